@@ -1,0 +1,80 @@
+#include "Host/HostOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+template <typename T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
+    ParsedOptions result;
+    HostOptions& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return result;
+            if (!parseNumber(v, o.frames) || o.frames < 0) {
+                result.error = "--frames takes a whole number >= 0, not '" + v + "'";
+                return result;
+            }
+        } else if (a == "--frame-time") {
+            if (!value(v)) return result;
+            if (!parseNumber(v, o.frameTime) || !(o.frameTime > 0.0)) {
+                result.error = "--frame-time takes seconds > 0, not '" + v + "'";
+                return result;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return result;
+            std::uint64_t s = 0;
+            if (!parseNumber(v, s)) {
+                result.error = "--seed takes a whole number, not '" + v + "'";
+                return result;
+            }
+            o.seed = s;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return result;
+        } else if (a == "--content-dir") {
+            if (!value(o.contentDir)) return result;
+        } else {
+            result.error = "unknown option '" + a + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string hostUsage() {
+    return "usage: quorin [--frames N] [--frame-time SECONDS] [--seed N] [--data-dir DIR]\n"
+           "              [--content-dir DIR] [--trace]\n"
+           "Runs the game headless at a fixed frame time (default 1/120 s).\n";
+}
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quorin";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quorin";
+    return ".quorin-data";
+}
+
+}  // namespace host

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The command line of the quorin executable.
+struct HostOptions {
+    long frames = -1;                // -1: run until the game quits
+    double frameTime = 1.0 / 120.0;  // seconds per frame step
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;             // empty: the user's data folder
+    std::string contentDir;          // empty: the project's content folder
+    bool trace = false;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    HostOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParsedOptions parseHostOptions(const std::vector<std::string>& args);
+std::string hostUsage();
+
+// $XDG_DATA_HOME/quorin, else ~/.local/share/quorin.
+std::string defaultDataDir();
+
+}  // namespace host

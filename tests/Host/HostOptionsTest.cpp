@@ -1,0 +1,25 @@
+#include "Host/HostOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+
+TEST(HostOptions, ReadsEveryOption) {
+    auto p = parseHostOptions({"--frames", "10", "--seed", "7", "--data-dir", "/d", "--content-dir", "/c",
+                               "--trace", "--frame-time", "0.5"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.options.frames, 10);
+    EXPECT_EQ(p.options.seed, 7u);
+    EXPECT_EQ(p.options.dataDir, "/d");
+    EXPECT_EQ(p.options.contentDir, "/c");
+    EXPECT_TRUE(p.options.trace);
+    EXPECT_DOUBLE_EQ(p.options.frameTime, 0.5);
+}
+
+TEST(HostOptions, RejectsBadInput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "x"}, {"--frames", "-3"}, {"--seed", "1.5"}, {"--frame-time", "0"}, {"--bogus"}};
+    for (const auto& args : bad) EXPECT_NE(parseHostOptions(args).error, "") << args[0];
+}
+
+}  // namespace host
