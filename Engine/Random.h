@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <random>
+
+namespace engine {
+
+// The one shared uniform random source. Float draws include both ends; int draws exclude the
+// upper end. Seeded by the host; tests may script the next draws and count every draw.
+class Random {
+public:
+    // Float in [min, max], both ends reachable. min > max is allowed and swaps nothing: the result
+    // lies between the two.
+    static float range(float min, float max);
+    // Int in [min, max); returns min when max <= min.
+    static int range(int min, int max);
+    // Float in [0, 1].
+    static float value();
+
+    static void seed(std::uint64_t seed);
+
+    // Scripted draws: each queued value answers the next draw of its kind instead of the
+    // generator. A scripted float is a value in [0, 1] mapped onto [min, max]; a scripted int is
+    // returned as it is (tests pick values inside the range they expect).
+    static void scriptFloats(std::initializer_list<float> unitValues);
+    static void scriptInts(std::initializer_list<int> values);
+    static void clearScript();
+
+    // Every draw since the last reset, scripted or not.
+    static std::uint64_t drawCount();
+    static void resetDrawCount();
+
+private:
+    static std::mt19937_64& generator();
+    static std::deque<float>& scriptedFloats();
+    static std::deque<int>& scriptedInts();
+    static std::uint64_t& draws();
+};
+
+}  // namespace engine
