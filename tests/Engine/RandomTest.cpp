@@ -21,7 +21,7 @@ protected:
 TEST_F(RandomTest, FloatRangeReachesBothEndsExactly) {
     struct Case { float min, max; };
     // Pairs where min + (max - min) would round away from max.
-    const Case cases[] = {{0.1f, 0.7f}, {-3.5f, 2.25f}, {1e-3f, 12345.678f}, {5.0f, 1.0f}, {2.0f, 2.0f}};
+    const Case cases[] = {{-7.3f, 0.1f}, {0.1f, -0.2f}, {0.3f, 0.1f}, {-7.3f, 1e-8f}, {0.0f, 1.0f}, {2.0f, 2.0f}};
     for (const auto& c : cases) {
         Random::scriptFloats({0.0f, 1.0f});
         EXPECT_EQ(Random::range(c.min, c.max), c.min) << c.min << ".." << c.max;
