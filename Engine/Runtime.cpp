@@ -9,6 +9,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
+#include "Engine/Tweens.h"
 
 namespace engine {
 
@@ -111,6 +112,7 @@ void Runtime::step(double frameTime) {
     }
 
     RoutineScheduler::resumeFramePhase();
+    Tweens::update();
     runHook(FramePhase::Tweens);
 
     for (std::size_t i = 0, n = frameList_.size(); i < n; ++i) {
@@ -313,6 +315,7 @@ std::size_t Runtime::objectCount() {
 }
 
 void Runtime::reset() {
+    Tweens::clear();
     RoutineScheduler::clear();
     destroyQueue_.clear();
     pendingStarts_.clear();
