@@ -16,7 +16,8 @@ struct DateTime {
 
     static DateTime fromTicks(std::int64_t ms);
     std::int64_t ticks() const;  // milliseconds since 0001-01-01 00:00:00.000
-    // Checked construction: none when a field is out of range (month 13, February 30, hour 24...).
+    // Checked construction: none when a field is out of range (year outside 1..9999, month 13,
+    // February 30, hour 24...).
     static std::optional<DateTime> make(int year, int month, int day, int hour = 0, int minute = 0,
                                         int second = 0, int millisecond = 0);
 
@@ -24,7 +25,7 @@ struct DateTime {
     DayOfWeek dayOfWeek() const;
     int dayOfYear() const;  // 1..366
     DateTime addMilliseconds(std::int64_t ms) const;
-    DateTime addSeconds(double seconds) const;
+    DateTime addSeconds(double seconds) const;  // rounded to the millisecond; NaN/inf: unchanged
     DateTime addDays(int days) const;
     static int daysInMonth(int year, int month);
     static bool isLeapYear(int year);
@@ -37,7 +38,7 @@ struct DateTime {
 std::int64_t operator-(const DateTime& a, const DateTime& b);
 
 // The wall clock. By default it reads the system's local time; a test (or the host) may set it,
-// after which it only moves when told to.
+// after which it only moves when told to. Safe to read from any thread.
 class Clock {
 public:
     static DateTime now();

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// The switchable logger. While disabled every message is discarded. Messages carry a topic.
+// The switchable logger, on by default and callable from any thread. While disabled every message
+// is discarded. Messages carry a topic; the default sink writes "[level] topic: message".
 class Log {
 public:
     enum class Level { Info, Warning, Error };
@@ -24,7 +25,8 @@ public:
 };
 
 // The host's trace: one line per notable step (scene load, popup open and close, toast), printed
-// to stdout when the host was started with --trace. Independent of the logger's switch.
+// to stdout (flushed) when the host was started with --trace. Off by default, and independent of
+// the logger's switch.
 class Trace {
 public:
     static void line(std::string_view text);

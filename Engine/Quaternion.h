@@ -33,6 +33,7 @@ struct Quaternion {
         return v + t * w + Vector3::cross(u, t);
     }
     bool operator==(const Quaternion&) const = default;
+    Quaternion inverse() const { return {-x, -y, -z, w}; }
 
     static float dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     Quaternion normalized() const {

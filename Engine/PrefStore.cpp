@@ -1,0 +1,462 @@
+#include "Engine/PrefStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <variant>
+
+#include "Engine/Clock.h"
+#include "Engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTopic = "PrefStore";
+// Marks a file as ours, so a foreign SQLite database is never taken for a store.
+constexpr int kApplicationId = 0x50524546;
+constexpr int kSchemaVersion = 1;
+
+// The stored kind of an entry; its numbers are part of the file format.
+enum Kind : int { KindInt = 1, KindFloat = 2, KindString = 3 };
+
+// Alternative index + 1 is the stored kind.
+using Value = std::variant<int, float, std::string>;
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { reset(); }
+
+    bool prepare(sqlite3* db, const char* sql) {
+        reset();
+        return sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
+    }
+    void reset() {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+struct State {
+    sqlite3* db = nullptr;
+    std::string path;
+    std::map<std::string, Value, std::less<>> committed;               // what the file holds
+    std::map<std::string, std::optional<Value>, std::less<>> staged;  // none: delete the key
+    bool clearStaged = false;  // deleteAll() since the last save: committed entries are gone
+    int batchDepth = 0;
+    bool saveRequested = false;
+    Statement begin, commit, rollback, upsert, erase, eraseAll;
+
+    ~State() { closeDatabase(); }
+
+    void closeDatabase() {
+        for (Statement* s : {&begin, &commit, &rollback, &upsert, &erase, &eraseAll}) s->reset();
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+const Value* find(const std::string& key) {
+    State& s = state();
+    if (auto it = s.staged.find(key); it != s.staged.end()) return it->second ? &*it->second : nullptr;
+    if (s.clearStaged) return nullptr;
+    auto it = s.committed.find(key);
+    return it == s.committed.end() ? nullptr : &it->second;
+}
+
+enum class OpenResult { Ok, Unreadable, Failed };
+
+struct OpenOutcome {
+    OpenResult result = OpenResult::Ok;
+    std::string reason;
+};
+
+bool isUnreadableCode(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+OpenOutcome sqliteFailure(sqlite3* db, int rc, const std::string& doing) {
+    std::string reason = doing + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    return {isUnreadableCode(rc) ? OpenResult::Unreadable : OpenResult::Failed, reason};
+}
+
+// Runs a statement that yields at most one row and returns its first column as integer or text.
+struct RowResult {
+    int rc = SQLITE_OK;
+    bool hasRow = false;
+    long long number = 0;
+    std::string text;
+};
+
+RowResult queryOne(sqlite3* db, const char* sql) {
+    RowResult r;
+    Statement st;
+    if (!st.prepare(db, sql)) {
+        r.rc = sqlite3_extended_errcode(db);
+        return r;
+    }
+    int rc = sqlite3_step(st.get());
+    if (rc == SQLITE_ROW) {
+        r.hasRow = true;
+        r.number = sqlite3_column_int64(st.get(), 0);
+        if (const unsigned char* t = sqlite3_column_text(st.get(), 0))
+            r.text.assign(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st.get(), 0));
+        rc = sqlite3_step(st.get());
+        while (rc == SQLITE_ROW) rc = sqlite3_step(st.get());
+    }
+    r.rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+    return r;
+}
+
+OpenOutcome createSchema(sqlite3* db) {
+    static constexpr const char* kSteps[] = {
+        "BEGIN IMMEDIATE",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
+        "PRAGMA application_id = 1347568966",  // kApplicationId
+        "PRAGMA user_version = 1",             // kSchemaVersion
+        "COMMIT",
+    };
+    static_assert(kApplicationId == 1347568966 && kSchemaVersion == 1);
+    for (const char* sql : kSteps) {
+        RowResult r = queryOne(db, sql);
+        if (r.rc != SQLITE_OK) {
+            OpenOutcome failure = sqliteFailure(db, r.rc, "creating the store");
+            if (!sqlite3_get_autocommit(db)) queryOne(db, "ROLLBACK");
+            return failure;
+        }
+    }
+    return {};
+}
+
+std::optional<Value> decodeRow(sqlite3_stmt* st) {
+    int kind = sqlite3_column_int(st, 1);
+    int type = sqlite3_column_type(st, 2);
+    if (kind == KindInt && type == SQLITE_INTEGER) {
+        long long v = sqlite3_column_int64(st, 2);
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+        return Value(static_cast<int>(v));
+    }
+    if (kind == KindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
+        return Value(static_cast<float>(sqlite3_column_double(st, 2)));
+    // SQLite stores a NaN as NULL.
+    if (kind == KindFloat && type == SQLITE_NULL) return Value(std::numeric_limits<float>::quiet_NaN());
+    if (kind == KindString && type == SQLITE_TEXT) {
+        const unsigned char* t = sqlite3_column_text(st, 2);
+        return Value(std::string(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, 2)));
+    }
+    return std::nullopt;
+}
+
+OpenOutcome loadEntries(State& s) {
+    Statement st;
+    if (!st.prepare(s.db, "SELECT key, kind, value FROM prefs"))
+        return sqliteFailure(s.db, sqlite3_extended_errcode(s.db), "reading the entries");
+    int rc;
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
+        const unsigned char* k = sqlite3_column_text(st.get(), 0);
+        std::string key(k ? reinterpret_cast<const char*>(k) : "", sqlite3_column_bytes(st.get(), 0));
+        if (std::optional<Value> v = decodeRow(st.get()))
+            s.committed.insert_or_assign(std::move(key), std::move(*v));
+        else
+            Log::warning(kTopic, "entry '" + key + "' holds an unusable value; it reads as absent");
+    }
+    if (rc != SQLITE_DONE) return sqliteFailure(s.db, rc, "reading the entries");
+    return {};
+}
+
+OpenOutcome openDatabase(State& s, const std::string& path) {
+    s.committed.clear();
+    int rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](OpenOutcome o) {
+        s.closeDatabase();
+        s.committed.clear();
+        return o;
+    };
+    if (rc != SQLITE_OK) return fail(sqliteFailure(s.db, rc, "opening"));
+    sqlite3_extended_result_codes(s.db, 1);
+    sqlite3_busy_timeout(s.db, 2000);
+    // Until the file is known to be ours, closing must not fold its journal into it or delete it:
+    // a file moved aside is kept as found.
+    sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(s.db, "main") == 1) return fail({OpenResult::Failed, "the file cannot be written"});
+
+    // Everything is checked before the first write, so a foreign file is moved aside unchanged.
+    RowResult appId = queryOne(s.db, "PRAGMA application_id");
+    if (appId.rc != SQLITE_OK) return fail(sqliteFailure(s.db, appId.rc, "reading the file"));
+    RowResult check = queryOne(s.db, "PRAGMA quick_check(1)");
+    if (check.rc != SQLITE_OK) return fail(sqliteFailure(s.db, check.rc, "checking the file"));
+    if (check.text != "ok") {
+        std::replace(check.text.begin(), check.text.end(), '\n', ' ');
+        return fail({OpenResult::Unreadable, "damaged: " + check.text});
+    }
+    RowResult version = queryOne(s.db, "PRAGMA user_version");
+    RowResult objects = queryOne(s.db, "SELECT count(*) FROM sqlite_schema");
+    for (const RowResult* r : {&version, &objects})
+        if (r->rc != SQLITE_OK) return fail(sqliteFailure(s.db, r->rc, "reading the file"));
+    bool fresh = objects.number == 0 && appId.number == 0 && version.number == 0;
+    if (!fresh && appId.number != kApplicationId)
+        return fail({OpenResult::Unreadable, "a SQLite database that is not a preference store"});
+    if (!fresh && version.number != kSchemaVersion)
+        return fail({OpenResult::Unreadable, "unknown store version " + std::to_string(version.number)});
+
+    if (!fresh) {
+        Statement probe;
+        if (!probe.prepare(s.db, "SELECT key, kind, value FROM prefs"))
+            return fail({OpenResult::Unreadable, std::string("wrong schema: ") + sqlite3_errmsg(s.db)});
+    }
+
+    RowResult mode = queryOne(s.db, "PRAGMA journal_mode = WAL");
+    if (mode.rc != SQLITE_OK) return fail(sqliteFailure(s.db, mode.rc, "choosing the journal"));
+    if (mode.text != "wal") return fail({OpenResult::Failed, "cannot use write-ahead logging (mode " + mode.text + ")"});
+    RowResult sync = queryOne(s.db, "PRAGMA synchronous = FULL");
+    if (sync.rc != SQLITE_OK) return fail(sqliteFailure(s.db, sync.rc, "setting durable commits"));
+    if (fresh) {
+        OpenOutcome created = createSchema(s.db);
+        if (created.result != OpenResult::Ok) return fail(created);
+    }
+
+    OpenOutcome loaded = loadEntries(s);
+    if (loaded.result != OpenResult::Ok) return fail(loaded);
+
+    bool prepared = s.begin.prepare(s.db, "BEGIN IMMEDIATE") && s.commit.prepare(s.db, "COMMIT") &&
+                    s.rollback.prepare(s.db, "ROLLBACK") &&
+                    s.upsert.prepare(s.db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)") &&
+                    s.erase.prepare(s.db, "DELETE FROM prefs WHERE key = ?1") &&
+                    s.eraseAll.prepare(s.db, "DELETE FROM prefs");
+    if (!prepared) return fail(sqliteFailure(s.db, sqlite3_extended_errcode(s.db), "preparing statements"));
+    sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    s.path = path;
+    return {};
+}
+
+std::string timestamp() {
+    DateTime t = Clock::now();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return buf;
+}
+
+bool pathTaken(const std::string& p) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
+}
+
+// Renames the file and its SQLite companions; a journal left beside a fresh file would be replayed
+// into it. Returns the new name of the file, or none.
+std::optional<std::string> moveAside(const std::string& path, std::string& error) {
+    std::string base = path + ".unreadable-" + timestamp();
+    std::string target = base;
+    for (int n = 2; pathTaken(target) || pathTaken(target + "-wal"); ++n) {
+        if (n > 1000) {
+            error = "no free name beside " + path;
+            return std::nullopt;
+        }
+        target = base + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    std::filesystem::rename(path, target, ec);
+    if (ec) {
+        error = "cannot rename " + path + ": " + ec.message();
+        return std::nullopt;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (!pathTaken(path + suffix)) continue;
+        std::filesystem::rename(path + suffix, target + suffix, ec);
+        if (ec) {
+            error = "cannot rename " + path + suffix + ": " + ec.message();
+            return std::nullopt;
+        }
+    }
+    return target;
+}
+
+void shout(Log::Level level, const std::string& message) {
+    // The logger may be switched off; a lost or unusable store must still be seen.
+    if (level == Log::Level::Error)
+        Log::error(kTopic, message);
+    else
+        Log::warning(kTopic, message);
+    std::fprintf(stderr, "%s: %s\n", level == Log::Level::Error ? "error" : "warning", message.c_str());
+}
+
+bool bindAndStep(sqlite3_stmt* st, const std::string& key, const std::optional<Value>& value) {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    int rc = sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (rc == SQLITE_OK && value) {
+        rc = sqlite3_bind_int(st, 2, static_cast<int>(value->index()) + 1);
+        if (rc == SQLITE_OK) {
+            if (const int* i = std::get_if<int>(&*value))
+                rc = sqlite3_bind_int(st, 3, *i);
+            else if (const float* f = std::get_if<float>(&*value))
+                rc = sqlite3_bind_double(st, 3, *f);
+            else {
+                const std::string& text = std::get<std::string>(*value);
+                rc = sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+            }
+        }
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+}
+
+bool stepOnce(sqlite3_stmt* st) {
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+}
+
+bool commitStaged(State& s) {
+    bool ok = stepOnce(s.begin.get());
+    if (ok && s.clearStaged) ok = stepOnce(s.eraseAll.get());
+    for (auto it = s.staged.begin(); ok && it != s.staged.end(); ++it)
+        ok = bindAndStep(it->second ? s.upsert.get() : s.erase.get(), it->first, it->second);
+    // Read the message before a rollback replaces it.
+    std::string message = ok ? "" : sqlite3_errmsg(s.db);
+    if (ok) ok = stepOnce(s.commit.get());
+    if (!ok) {
+        if (message.empty()) message = sqlite3_errmsg(s.db);
+        if (!sqlite3_get_autocommit(s.db)) stepOnce(s.rollback.get());
+        Log::error(kTopic, "save failed, changes kept for the next save: " + message);
+        return false;
+    }
+    if (s.clearStaged) s.committed.clear();
+    for (auto& [key, value] : s.staged) {
+        if (value)
+            s.committed.insert_or_assign(key, std::move(*value));
+        else
+            s.committed.erase(key);
+    }
+    s.staged.clear();
+    s.clearStaged = false;
+    return true;
+}
+
+}  // namespace
+
+PrefStore::Batch::Batch() { ++state().batchDepth; }
+
+PrefStore::Batch::~Batch() {
+    State& s = state();
+    if (--s.batchDepth == 0 && s.saveRequested) {
+        s.saveRequested = false;
+        save();
+    }
+}
+
+bool PrefStore::open(const std::string& filePath) {
+    State& s = state();
+    if (s.db) close();
+
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(filePath).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (ec) {
+        shout(Log::Level::Error, "cannot create the folder of the preference store " + filePath + ": " + ec.message());
+        return false;
+    }
+
+    OpenOutcome outcome = openDatabase(s, filePath);
+    if (outcome.result == OpenResult::Unreadable) {
+        std::string moveError;
+        std::optional<std::string> movedTo = moveAside(filePath, moveError);
+        if (!movedTo) {
+            shout(Log::Level::Error, "the preference store " + filePath + " cannot be read (" + outcome.reason +
+                                         ") and cannot be moved aside (" + moveError +
+                                         "); it is left untouched and preferences are not saved");
+            return false;
+        }
+        shout(Log::Level::Warning, "the preference store " + filePath + " cannot be read (" + outcome.reason +
+                                       "); it was kept as " + *movedTo + " and a fresh store was started");
+        outcome = openDatabase(s, filePath);
+    }
+    if (outcome.result != OpenResult::Ok) {
+        shout(Log::Level::Error, "cannot open the preference store " + filePath + ": " + outcome.reason +
+                                     "; preferences are not saved");
+        return false;
+    }
+    return true;
+}
+
+void PrefStore::close() {
+    State& s = state();
+    s.closeDatabase();
+    s.path.clear();
+    s.committed.clear();
+    s.staged.clear();
+    s.clearStaged = false;
+    s.saveRequested = false;
+}
+
+int PrefStore::getInt(const std::string& key, int defaultValue) {
+    const Value* v = find(key);
+    const int* i = v ? std::get_if<int>(v) : nullptr;
+    return i ? *i : defaultValue;
+}
+
+float PrefStore::getFloat(const std::string& key, float defaultValue) {
+    const Value* v = find(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : defaultValue;
+}
+
+std::string PrefStore::getString(const std::string& key, const std::string& defaultValue) {
+    const Value* v = find(key);
+    const std::string* t = v ? std::get_if<std::string>(v) : nullptr;
+    return t ? *t : defaultValue;
+}
+
+void PrefStore::setInt(const std::string& key, int value) { state().staged.insert_or_assign(key, Value(value)); }
+
+void PrefStore::setFloat(const std::string& key, float value) { state().staged.insert_or_assign(key, Value(value)); }
+
+void PrefStore::setString(const std::string& key, const std::string& value) {
+    state().staged.insert_or_assign(key, Value(value));
+}
+
+bool PrefStore::hasKey(const std::string& key) { return find(key) != nullptr; }
+
+void PrefStore::deleteKey(const std::string& key) { state().staged.insert_or_assign(key, std::nullopt); }
+
+void PrefStore::deleteAll() {
+    State& s = state();
+    s.staged.clear();
+    s.clearStaged = true;
+}
+
+bool PrefStore::save() {
+    State& s = state();
+    if (s.batchDepth > 0) {
+        s.saveRequested = true;
+        return true;
+    }
+    if (!s.db) {
+        Log::error(kTopic, "save asked while no store is open; changes stay in memory");
+        return false;
+    }
+    if (s.staged.empty() && !s.clearStaged) return true;
+    return commitStaged(s);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The device's key-value preference store: ints, floats and strings under text keys, kept in one
+// SQLite file. Static, main thread only.
+//
+// Rules:
+// - Writes become durable only at save(): setters and deletes stage in memory, save() commits them.
+// - save() commits everything staged in one transaction: all of it or none; on failure the staged
+//   changes are kept and false is returned.
+// - close() drops every write staged since the last save(), as a crash would.
+// - Reads see staged values at once; a read of a key holding another type returns the default.
+// - A file that is not a readable store (not SQLite, foreign schema, corrupt) is renamed to
+//   "<file>.unreadable-YYYYMMDD-HHMMSS" and kept, a warning goes to the log and to stderr, and a
+//   fresh store starts.
+// - Before open() (or after close()) the store lives in memory only: reads see defaults and staged
+//   writes, save() returns false and keeps them; a later open() keeps them staged for its first save.
+// - While a Batch is alive, save() only notes the request and returns true; the end of the
+//   outermost Batch makes the one commit.
+class PrefStore {
+public:
+    // Groups the saves of one step the player sees (spend, then raise a level) into one commit.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
+    // Creates missing parent folders and the file. False only when no store could be had; the
+    // store then stays in memory only. Opening again first closes the current file.
+    static bool open(const std::string& filePath);
+    static void close();
+
+    static int getInt(const std::string& key, int defaultValue = 0);
+    static float getFloat(const std::string& key, float defaultValue = 0.f);
+    static std::string getString(const std::string& key, const std::string& defaultValue = "");
+    static void setInt(const std::string& key, int value);
+    static void setFloat(const std::string& key, float value);
+    static void setString(const std::string& key, const std::string& value);
+    static bool hasKey(const std::string& key);
+    static void deleteKey(const std::string& key);
+    static void deleteAll();
+
+    static bool save();
+};
+
+}  // namespace engine

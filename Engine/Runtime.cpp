@@ -1,0 +1,382 @@
+#include "Engine/Runtime.h"
+
+#include <exception>
+
+#include "Engine/Component.h"
+#include "Engine/Log.h"
+#include "Engine/MainThreadQueue.h"
+#include "Engine/Routine.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Time.h"
+
+namespace engine {
+
+namespace {
+std::vector<std::unique_ptr<SceneObject>> gRoots[3];
+std::string gActiveScene;
+constexpr std::uint32_t kNoIndex = static_cast<std::uint32_t>(-1);
+}  // namespace
+
+std::vector<std::unique_ptr<SceneObject>>& World::roots(int realm) { return gRoots[realm]; }
+std::string& World::activeScene() { return gActiveScene; }
+
+std::unique_ptr<SceneObject> World::take(SceneObject* o) {
+    auto& list = o->parent_ ? o->parent_->children_ : gRoots[static_cast<int>(o->rootRealm_)];
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == o) {
+            std::unique_ptr<SceneObject> owned = std::move(*it);
+            list.erase(it);
+            owned->parent_ = nullptr;
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+void World::put(std::unique_ptr<SceneObject> o, SceneObject* parent, int realm) {
+    o->parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(std::move(o));
+    } else {
+        o->rootRealm_ = static_cast<ObjectRealm>(realm);
+        gRoots[realm].push_back(std::move(o));
+    }
+}
+
+void Time::advance(double frameTime) {
+    ++frameCount_;
+    unscaledDelta_ = frameTime;
+    delta_ = frameTime * timeScale_;
+    time_ += delta_;
+    realtime_ += frameTime;
+}
+
+void Time::reset() {
+    delta_ = unscaledDelta_ = time_ = realtime_ = 0;
+    timeScale_ = 1;
+    frameCount_ = 0;
+}
+
+void Runtime::handlerFailed(const char* what) {
+    ++handlerErrors_;
+    Log::error("handler", what);
+}
+
+void Runtime::invoke(Component* c, void (Component::*handler)()) {
+    try {
+        (c->*handler)();
+    } catch (const std::exception& e) {
+        handlerFailed(e.what());
+    } catch (...) {
+        handlerFailed("unknown exception");
+    }
+}
+
+void Runtime::setPhaseHook(FramePhase phase, std::function<void()> hook) { hooks_[static_cast<int>(phase)] = std::move(hook); }
+
+void Runtime::step(double frameTime) {
+    inFrame_ = true;
+    Time::advance(frameTime);
+
+    auto runHook = [](FramePhase p) {
+        if (auto& h = hooks_[static_cast<int>(p)]) {
+            try {
+                h();
+            } catch (const std::exception& e) {
+                handlerFailed(e.what());
+            }
+        }
+    };
+
+    runHook(FramePhase::Input);
+
+    auto starts = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto& h : starts) {
+        Component* c = h.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->enableDelivered_ && !c->started_) {
+            c->started_ = true;
+            refresh(c);
+            invoke(c, &Component::onFirstFrame);
+        }
+    }
+
+    runHook(FramePhase::Triggers);
+
+    framePass(frameList_, &Component::onFrame, &Component::noFrame_);
+
+    RoutineScheduler::resumeFramePhase();
+    runHook(FramePhase::Tweens);
+
+    framePass(lateList_, &Component::onLateFrame, &Component::noLateFrame_);
+
+    RoutineScheduler::resumeEndOfFramePhase();
+    runDestroyQueue();
+    SceneManager::applyPendingLoads();
+    compactFrameLists();
+    inFrame_ = false;
+    MainThreadQueue::drain();
+}
+
+// One pass of per-frame or late handlers. The try block wraps the whole pass rather than each
+// call (a throw resumes the pass after the thrower), which keeps the common path a plain loop.
+void Runtime::framePass(FrameList& list, void (Component::*handler)(), bool Component::*absent) {
+    const std::size_t n = list.size();
+    std::size_t i = 0;
+    while (i < n) {
+        try {
+            for (; i < n; ++i) {
+                const FrameEntry e = list[i];
+                if (!e.ready) continue;
+                (e.component->*handler)();
+                if (e.component->*absent) {
+                    list[i] = {nullptr, false};
+                    frameListDirty_ = true;
+                }
+            }
+        } catch (const std::exception& ex) {
+            handlerFailed(ex.what());
+            ++i;
+        } catch (...) {
+            handlerFailed("unknown exception");
+            ++i;
+        }
+    }
+}
+
+void Runtime::stepFrames(int frames, double frameTime) {
+    for (int i = 0; i < frames; ++i) step(frameTime);
+}
+
+void Runtime::stepSeconds(double seconds, double frameTime) {
+    const double end = Time::realtimeAsDouble() + seconds - 1e-9;
+    do step(frameTime);
+    while (Time::realtimeAsDouble() < end);
+}
+
+void Runtime::create(Component* c) {
+    c->created_ = true;
+    c->frameIndex_ = static_cast<std::uint32_t>(frameList_.size());
+    frameList_.push_back({c, false});
+    c->lateIndex_ = static_cast<std::uint32_t>(lateList_.size());
+    lateList_.push_back({c, false});
+    invoke(c, &Component::onCreate);
+}
+
+void Runtime::refresh(Component* c) {
+    const bool ready = c->started_ && c->enableDelivered_;
+    if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_].ready = ready;
+    if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_].ready = ready;
+}
+
+void Runtime::enable(Component* c) {
+    c->enableDelivered_ = true;
+    refresh(c);
+    if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        pendingStarts_.emplace_back(c);
+    }
+    invoke(c, &Component::onEnable);
+}
+
+void Runtime::disable(Component* c) {
+    if (!c->enableDelivered_) return;
+    c->enableDelivered_ = false;
+    refresh(c);
+    invoke(c, &Component::onDisable);
+}
+
+void Runtime::activate(SceneObject* o) {
+    Handle<SceneObject> self(o);
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        if (!self || !o->activeInHierarchy()) return;
+        Component* c = o->components_[i].get();
+        if (!c->created_) create(c);
+        if (self && o->activeInHierarchy() && c->enabled_ && !c->enableDelivered_) enable(c);
+    }
+    for (std::size_t i = 0; i < o->children_.size(); ++i) {
+        if (!self || !o->activeInHierarchy()) return;
+        SceneObject* child = o->children_[i].get();
+        if (child->activeSelf_) activate(child);
+    }
+}
+
+void Runtime::deactivate(SceneObject* o) {
+    Handle<SceneObject> self(o);
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        disable(c);
+        RoutineScheduler::stopAll(c);
+        if (!self) return;
+    }
+    for (std::size_t i = 0; i < o->children_.size(); ++i) {
+        SceneObject* child = o->children_[i].get();
+        if (child->activeSelf_) deactivate(child);
+        if (!self) return;
+    }
+}
+
+void Runtime::queueDestroy(Object* target) {
+    if (!target || target->destroyPending_) return;
+    target->destroyPending_ = true;
+    destroyQueue_.emplace_back(target);
+}
+
+void Runtime::runDestroyQueue() {
+    // Destroy handlers may ask for more destroys; those are done in this same phase.
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        Object* o = destroyQueue_[i].object();
+        if (!o) continue;
+        if (auto* so = dynamic_cast<SceneObject*>(o)) destroyNow(so);
+        else if (auto* c = dynamic_cast<Component*>(o)) destroyNow(c);
+    }
+    destroyQueue_.clear();
+}
+
+void Runtime::destroyHandlers(SceneObject* o) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        RoutineScheduler::stopAll(c);
+        if (c->created_) invoke(c, &Component::onDestroy);
+        RoutineScheduler::stopAll(c);
+    }
+    for (std::size_t i = 0; i < o->children_.size(); ++i) destroyHandlers(o->children_[i].get());
+}
+
+void Runtime::forget(SceneObject* o) {
+    for (auto& c : o->components_) {
+        if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_] = {nullptr, false};
+        if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_] = {nullptr, false};
+        c->frameIndex_ = c->lateIndex_ = kNoIndex;
+        frameListDirty_ = true;
+    }
+    for (auto& ch : o->children_) forget(ch.get());
+}
+
+void Runtime::destroyNow(SceneObject* o) {
+    Handle<SceneObject> self(o);
+    o->destroyPending_ = true;
+    if (o->activeInHierarchy()) deactivate(o);
+    if (!self) return;
+    destroyHandlers(o);
+    if (!self) return;
+    forget(o);
+    std::unique_ptr<SceneObject> owned = World::take(o);
+    owned.reset();
+}
+
+void Runtime::destroyNow(Component* c) {
+    SceneObject* owner = c->owner_;
+    Handle<Component> self(c);
+    c->destroyPending_ = true;
+    disable(c);
+    RoutineScheduler::stopAll(c);
+    if (self && c->created_) invoke(c, &Component::onDestroy);
+    if (!self) return;
+    RoutineScheduler::stopAll(c);
+    if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_] = {nullptr, false};
+    if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_] = {nullptr, false};
+    c->frameIndex_ = c->lateIndex_ = kNoIndex;
+    frameListDirty_ = true;
+    if (!owner) return;
+    auto& list = owner->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == c) {
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void Runtime::compact(FrameList& list, std::uint32_t Component::*index) {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        if (Component* c = list[r].component) {
+            c->*index = static_cast<std::uint32_t>(w);
+            list[w++] = list[r];
+        }
+    }
+    list.resize(w);
+}
+
+void Runtime::compactFrameLists() {
+    if (!frameListDirty_) return;
+    compact(frameList_, &Component::frameIndex_);
+    compact(lateList_, &Component::lateIndex_);
+    frameListDirty_ = false;
+}
+
+// Notices walk the scene graph (they are rare), persistent objects first, then the scene's.
+void Runtime::forEachEnabled(const std::function<void(Component*)>& f) {
+    std::vector<Handle<Component>> targets;
+    std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
+        if (!o->activeInHierarchy()) return;
+        for (auto& c : o->components_)
+            if (c->enableDelivered_) targets.emplace_back(c.get());
+        for (auto& ch : o->children_) collect(ch.get());
+    };
+    for (int realm : {static_cast<int>(ObjectRealm::Persistent), static_cast<int>(ObjectRealm::Scene)})
+        for (auto& r : gRoots[realm]) collect(r.get());
+    for (auto& h : targets)
+        if (Component* c = h.get(); c && c->enableDelivered_) f(c);
+}
+
+void Runtime::broadcastFocus(bool hasFocus) {
+    forEachEnabled([&](Component* c) {
+        try {
+            c->onApplicationFocus(hasFocus);
+        } catch (const std::exception& e) {
+            handlerFailed(e.what());
+        }
+    });
+}
+
+void Runtime::broadcastPause(bool paused) {
+    forEachEnabled([&](Component* c) {
+        try {
+            c->onApplicationPause(paused);
+        } catch (const std::exception& e) {
+            handlerFailed(e.what());
+        }
+    });
+}
+
+void Runtime::broadcastQuit() {
+    forEachEnabled([](Component* c) { invoke(c, &Component::onApplicationQuit); });
+}
+
+std::size_t Runtime::objectCount() {
+    std::size_t n = 0;
+    std::function<void(const SceneObject&)> count = [&](const SceneObject& o) {
+        ++n;
+        for (std::size_t i = 0; i < o.childCount(); ++i) count(*o.child(i));
+    };
+    for (int r = 0; r < 3; ++r)
+        for (auto& o : gRoots[r]) count(*o);
+    return n;
+}
+
+void Runtime::reset() {
+    RoutineScheduler::clear();
+    destroyQueue_.clear();
+    pendingStarts_.clear();
+    frameList_.clear();
+    lateList_.clear();
+    frameListDirty_ = false;
+    for (int r = 0; r < 3; ++r) {
+        auto roots = std::move(gRoots[r]);
+        gRoots[r].clear();
+        roots.clear();
+    }
+    RoutineScheduler::clear();
+    SceneManager::resetState();
+    MainThreadQueue::clear();
+    Time::reset();
+    handlerErrors_ = 0;
+    inFrame_ = false;
+}
+
+}  // namespace engine

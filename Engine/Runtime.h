@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Object.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// The frame loop. One step runs, in this order:
+//   1. time: frame count + 1; game time advances by frame time × time scale, real time by frame time
+//   2. input: queued pointer and key events are delivered
+//   3. first-frame handlers of components first enabled before this step, in the order enabled
+//   4. 2D trigger overlaps (a slot the battle fills)
+//   5. per-frame handlers, in creation order
+//   6. routines waiting for a frame, for seconds or for a condition
+//   7. tweens
+//   8. late per-frame handlers, in creation order
+//   9. routines waiting for the end of the frame
+//  10. destroys asked so far: disable handlers, destroy handlers, removal
+//  11. scene loads asked during the frame
+//  12. the main-thread queue
+// A handler or routine that throws is logged and counted; the frame goes on.
+enum class FramePhase { Input, Triggers, Tweens };
+
+class Runtime {
+public:
+    static void step(double frameTime);
+    static void stepFrames(int frames, double frameTime);
+    // Steps until `seconds` of real time have passed (at least one frame).
+    static void stepSeconds(double seconds, double frameTime);
+    static bool inFrame() { return inFrame_; }
+
+    // Fills a slot of the frame; an empty function clears it.
+    static void setPhaseHook(FramePhase phase, std::function<void()> hook);
+
+    // Application notices: delivered at once to every enabled component on an active object, in
+    // creation order.
+    static void broadcastFocus(bool hasFocus);
+    static void broadcastPause(bool paused);
+    static void broadcastQuit();
+
+    // Handlers and routines that threw since the last reset.
+    static std::size_t handlerErrors() { return handlerErrors_; }
+
+    // Tests: removes every object without running handlers, stops every routine, resets time and
+    // the active scene; scene and template registrations stay.
+    static void reset();
+
+    // Counts for tests and benchmarks.
+    static std::size_t objectCount();
+    static std::size_t pendingDestroyCount() { return destroyQueue_.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneManager;
+    friend class TemplateStore;
+
+    static void activate(SceneObject* o);
+    static void deactivate(SceneObject* o);
+    static void create(Component* c);
+    static void enable(Component* c);
+    static void disable(Component* c);
+    static void queueDestroy(Object* target);
+    static void runDestroyQueue();
+    static void destroyNow(SceneObject* o);
+    static void destroyNow(Component* c);
+    static void destroyHandlers(SceneObject* o);
+    static void forget(SceneObject* o);
+    static void compactFrameLists();
+    static void forEachEnabled(const std::function<void(Component*)>& f);
+    static void invoke(Component* c, void (Component::*handler)());
+    static void handlerFailed(const char* what);
+
+    static inline bool inFrame_ = false;
+    // Components with a per-frame (or late) handler, in creation order, each with the flag the
+    // pass tests kept next to the pointer so idle entries cost no visit to the component.
+    struct FrameEntry {
+        Component* component;
+        bool ready;  // started, enabled and active
+    };
+    using FrameList = std::vector<FrameEntry>;
+    static void refresh(Component* c);
+    static void framePass(FrameList& list, void (Component::*handler)(), bool Component::*absent);
+    static void compact(FrameList& list, std::uint32_t Component::*index);
+    static inline FrameList frameList_, lateList_;
+    static inline std::vector<Handle<Component>> pendingStarts_;
+    static inline std::vector<Handle<Object>> destroyQueue_;
+    static inline std::function<void()> hooks_[3];
+    static inline std::size_t handlerErrors_ = 0;
+    static inline bool frameListDirty_ = false;
+};
+
+// Owner of the root objects: the active scene's, the persistent ones and the templates.
+class World {
+public:
+    static std::vector<std::unique_ptr<SceneObject>>& roots(int realm);
+    static std::string& activeScene();
+    static std::unique_ptr<SceneObject> take(SceneObject* o);
+    static void put(std::unique_ptr<SceneObject> o, SceneObject* parent, int realm);
+};
+
+}  // namespace engine
