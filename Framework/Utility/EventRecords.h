@@ -23,9 +23,9 @@
 // it and raises a copy, so raising through trigger allocates nothing.
 namespace Quorin {
 
-class HeroAsset;
-class RelicAsset;
-class WaveBonusAsset;
+struct HeroAsset;
+struct RelicAsset;
+struct WaveBonusAsset;
 
 enum class TutorialAction : std::int32_t { Open = 0, Close = 1 };
 enum class SpellUpdateType : std::int32_t { AddNew = 0, Upgrade = 1, Remove = 2 };
