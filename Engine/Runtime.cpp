@@ -116,6 +116,9 @@ void Runtime::step(double frameTime) {
     RoutineScheduler::resumeEndOfFramePhase();
     runDestroyQueue();
     SceneManager::applyPendingLoads();
+    // A copy that a freshly loaded scene's creation handler rejects goes in this frame, before it
+    // sees a frame of its own.
+    runDestroyQueue();
     compactFrameLists();
     inFrame_ = false;
     MainThreadQueue::drain();
