@@ -35,6 +35,7 @@ void Animator::addState(std::string name, float lengthSeconds, bool loop) {
         }
     }
     states_.push_back({std::move(name), lengthSeconds, loop});
+    if (run_->state.empty() && isActiveAndEnabled()) run_->state = states_.front().name;
 }
 
 bool Animator::hasState(const std::string& name) const { return find(name) != nullptr; }

@@ -18,8 +18,8 @@ namespace engine {
 // (its whole part counts the loops done), a non-looping state's stops at 1, which is how its
 // completion is seen. A state of length 0 is complete at once (normalized time 1).
 //
-// The first state added is the default: an animator enabled without a current state enters it at
-// time 0. The current state is kept across disable and enable; a copy starts without one.
+// The first state added is the default: an enabled animator without a current state enters it at
+// time 0 (on enable, or when the state is added to an animator already enabled). The current state is kept across disable and enable; a copy starts without one.
 class Animator : public Component {
 public:
     struct State {

@@ -54,6 +54,7 @@ void ParticleEffect::onDisable() { *state_ = State{}; }
 void ParticleEffect::onFrame() {
     State& s = *state_;
     if (!s.playing || !(simulationSpeed > 0)) return;
+    s.output = true;
     const double t = s.time + static_cast<double>(Time::deltaTime()) * simulationSpeed;
     if (loop) {
         s.time = wrap(t);

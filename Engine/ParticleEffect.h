@@ -25,7 +25,7 @@ public:
     void play();
     // Stops playing; what was emitted stays shown until clear() or the next play, which restarts.
     void stop();
-    // Drops what was emitted; a playing effect goes on playing.
+    // Drops what was emitted; a playing effect goes on playing and emits anew from its next frame.
     void clear();
     // Restarts at time 0 and advances to `seconds` of effect time (wrapped when looping, held at
     // the duration otherwise), leaving the effect not playing; play() continues from there.
