@@ -16,6 +16,7 @@
 #include "AssetData/TowerAsset.h"
 #include "AssetData/WaveBonusAsset.h"
 #include "Engine/Color.h"
+#include "Engine/Json.h"
 
 #include <cstdint>
 #include <map>
@@ -25,19 +26,11 @@
 
 namespace Quorin {
 
-// The registry of the game's content. Records are shared so that stores may reorder a list in
-// place while formations and screens keep pointing at the same record. Every lookup is a linear
-// search for the first record whose key matches, and gives nullptr when none does.
-class PersistenceAsset {
-public:
-    // The first registry created becomes the instance; later ones do not replace it.
-    PersistenceAsset();
-    ~PersistenceAsset();
-    PersistenceAsset(const PersistenceAsset&) = delete;
-    PersistenceAsset& operator=(const PersistenceAsset&) = delete;
-
-    static PersistenceAsset* instance();
-
+// Every record of the content, as the registry holds it. Records are shared so that stores may
+// reorder a list in place while formations and screens keep pointing at the same record. Every
+// lookup is a linear search for the first record whose key matches, and gives nullptr when none
+// does.
+struct PersistenceContent {
     std::string grayscaleMaterial;  // resource name of the material for heroes not yet owned
     std::string defaultAvatar;      // resource name of the profile's default avatar
     ResearchAsset researchHeroRootAsset;
@@ -80,6 +73,22 @@ public:
     // Searches the hero, relic and combination collections in that order.
     std::shared_ptr<CollectionAsset> getCollection(std::int32_t id) const;
     const ListSoulRitualAsset* getListSoulRitual(RitualType ritualType) const;
+};
+
+// The registry of the game's content.
+class PersistenceAsset : public PersistenceContent {
+public:
+    // The first registry created becomes the instance; later ones do not replace it.
+    PersistenceAsset();
+    ~PersistenceAsset();
+    PersistenceAsset(const PersistenceAsset&) = delete;
+    PersistenceAsset& operator=(const PersistenceAsset&) = delete;
+
+    static PersistenceAsset* instance();
+
+    // Reads the whole pack from the content folder (engine::ContentFiles). All or nothing: on any
+    // error, every error is appended, the registry keeps what it held and the result is false.
+    bool load(std::vector<engine::JsonError>& errors);
 };
 
 }  // namespace Quorin

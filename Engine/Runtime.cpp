@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "Engine/AudioListener.h"
+#include "Engine/AudioLog.h"
 #include "Engine/Component.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
@@ -116,6 +118,9 @@ void Runtime::step(double frameTime) {
     RoutineScheduler::resumeEndOfFramePhase();
     runDestroyQueue();
     SceneManager::applyPendingLoads();
+    // A copy that a freshly loaded scene's creation handler rejects goes in this frame, before it
+    // sees a frame of its own.
+    runDestroyQueue();
     compactFrameLists();
     inFrame_ = false;
     MainThreadQueue::drain();
@@ -374,6 +379,8 @@ void Runtime::reset() {
     RoutineScheduler::clear();
     SceneManager::resetState();
     MainThreadQueue::clear();
+    AudioLog::clear();
+    AudioListener::reset();
     Time::reset();
     handlerErrors_ = 0;
     inFrame_ = false;

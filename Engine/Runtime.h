@@ -24,7 +24,7 @@ class SceneObject;
 //   8. late per-frame handlers, in creation order
 //   9. routines waiting for the end of the frame
 //  10. destroys asked so far: disable handlers, destroy handlers, removal
-//  11. scene loads asked during the frame
+//  11. scene loads asked during the frame, then the destroys their handlers asked
 //  12. the main-thread queue
 // A handler or routine that throws is logged and counted; the frame goes on.
 enum class FramePhase { Input, Triggers, Tweens };
