@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "Engine/AudioListener.h"
+#include "Engine/AudioLog.h"
 #include "Engine/Component.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
@@ -377,6 +379,8 @@ void Runtime::reset() {
     RoutineScheduler::clear();
     SceneManager::resetState();
     MainThreadQueue::clear();
+    AudioLog::clear();
+    AudioListener::reset();
     Time::reset();
     handlerErrors_ = 0;
     inFrame_ = false;
