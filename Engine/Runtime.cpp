@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Engine/Component.h"
+#include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
 #include "Engine/Routine.h"
@@ -89,7 +90,18 @@ void Runtime::step(double frameTime) {
         }
     };
 
+    // The hook first, so a host feeding device events through it has them delivered this frame.
     runHook(FramePhase::Input);
+    Input::beginInputPhase();
+    for (;;) {
+        try {
+            if (!Input::deliverNext()) break;
+        } catch (const std::exception& e) {
+            handlerFailed(e.what());
+        } catch (...) {
+            handlerFailed("unknown exception");
+        }
+    }
 
     auto starts = std::move(pendingStarts_);
     pendingStarts_.clear();
@@ -326,6 +338,7 @@ void Runtime::reset() {
     RoutineScheduler::clear();
     SceneManager::resetState();
     MainThreadQueue::clear();
+    Input::reset();
     Time::reset();
     handlerErrors_ = 0;
     inFrame_ = false;
