@@ -6,6 +6,11 @@
 
 namespace engine {
 
+const std::string& Component::name() const {
+    static const std::string none;
+    return owner_ ? owner_->name() : none;
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

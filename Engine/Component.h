@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Engine/Object.h"
 #include "Engine/Routine.h"
@@ -16,10 +18,12 @@ public:
     Component() = default;
     // A copy (made when a template is instantiated) takes the authored data only: it belongs to no
     // object yet and has run no handler.
-    Component(const Component& o) : Object(o), enabled_(o.enabled_), cloner_(o.cloner_) {}
+    Component(const Component& o) : Object(o), cloner_(o.cloner_), enabled_(o.enabled_) {}
     ~Component() override = default;
 
     SceneObject* owner() const { return owner_; }
+    // The owning object's name (components have none of their own).
+    const std::string& name() const;
     bool enabled() const { return enabled_; }
     // Runs onEnable/onDisable at once when the object is active in the hierarchy. Disabling a
     // component does not stop its routines; deactivating its object does.
@@ -49,9 +53,11 @@ protected:
     // Once, at the start of the first frame step after the component was first enabled.
     virtual void onFirstFrame() {}
     // Once a frame while enabled and active, after its first frame, in creation order.
-    virtual void onFrame() {}
+    // (The base versions do nothing and take the component off that pass for good: an override
+    // must not call them.)
+    virtual void onFrame() { noFrame_ = true; }
     // Once a frame after routines and tweens, same conditions as onFrame.
-    virtual void onLateFrame() {}
+    virtual void onLateFrame() { noLateFrame_ = true; }
     // When the component stops being enabled and active: at once on deactivation or disable, and
     // at the end of the frame before onDestroy when destroyed.
     virtual void onDisable() {}
@@ -64,14 +70,18 @@ protected:
 
 private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    // Packed so that a component's own fields begin on its first cache line.
     SceneObject* owner_ = nullptr;
+    Cloner cloner_ = nullptr;
+    std::uint32_t frameIndex_ = static_cast<std::uint32_t>(-1);
+    std::uint32_t lateIndex_ = static_cast<std::uint32_t>(-1);
     bool enabled_ = true;
     bool created_ = false;
     bool enableDelivered_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    std::size_t frameIndex_ = static_cast<std::size_t>(-1);
-    Cloner cloner_ = nullptr;
+    bool noFrame_ = false;
+    bool noLateFrame_ = false;
 };
 
 }  // namespace engine

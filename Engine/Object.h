@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -8,20 +9,27 @@
 
 namespace engine {
 
+// The liveness record that handles share with their object: freed when the object is gone and
+// no handle refers to it any more.
+struct LifeBlock {
+    std::uint32_t handles = 0;
+    bool alive = true;
+};
+
 // Base of everything the engine owns and destroys: scene objects and components.
-// Identity lives in a life token; handles watch it. A destroyed object stays readable until the
-// end of the frame in which destroy was asked, then its token dies and every handle reads none.
+// Identity lives in a life block; handles watch it. A destroyed object stays readable until the
+// end of the frame in which destroy was asked, then it dies and every handle reads none.
 class Object {
 public:
-    Object() : life_(std::make_shared<char>(0)) {}
-    explicit Object(std::string name) : name_(std::move(name)), life_(std::make_shared<char>(0)) {}
+    Object() : life_(new LifeBlock) {}
     // A copy is a new identity with the same authored data.
-    Object(const Object& other) : name_(other.name_), life_(std::make_shared<char>(0)) {}
+    Object(const Object&) : life_(new LifeBlock) {}
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object() {
+        life_->alive = false;
+        if (life_->handles == 0) delete life_;
+    }
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
     // True from the destroy request until the object is removed at the end of the frame.
     bool isDestroyPending() const { return destroyPending_; }
 
@@ -29,8 +37,7 @@ protected:
     friend class HandleBase;
     friend class SceneObject;
     friend class Runtime;
-    std::string name_;
-    std::shared_ptr<char> life_;
+    LifeBlock* life_;
     bool destroyPending_ = false;
 };
 
@@ -62,33 +69,55 @@ private:
 class HandleBase {
 public:
     HandleBase() = default;
-    explicit HandleBase(Object* o) : obj_(o), life_(o ? std::weak_ptr<char>(o->life_) : std::weak_ptr<char>()) {}
-    HandleBase(const HandleBase& o) : obj_(o.obj_), life_(o.life_) { track(); }
+    explicit HandleBase(Object* o) : obj_(o), life_(o ? o->life_ : nullptr) { acquire(); }
+    HandleBase(const HandleBase& o) : obj_(o.obj_), life_(o.life_) {
+        acquire();
+        track();
+    }
     HandleBase& operator=(const HandleBase& o) {
-        obj_ = o.obj_;
-        life_ = o.life_;
+        if (this != &o) {
+            LifeBlock* old = life_;
+            obj_ = o.obj_;
+            life_ = o.life_;
+            acquire();
+            release(old);
+        }
         track();
         return *this;
     }
     ~HandleBase() {
+        release(life_);
         if (auto* c = CloneContext::current()) c->forget(this);
     }
 
-    Object* object() const { return life_.expired() ? nullptr : obj_; }
-    bool alive() const { return !life_.expired(); }
-    void reset() { obj_ = nullptr; life_.reset(); }
+    Object* object() const { return life_ && life_->alive ? obj_ : nullptr; }
+    bool alive() const { return life_ && life_->alive; }
+    void reset() {
+        release(life_);
+        obj_ = nullptr;
+        life_ = nullptr;
+    }
 
 protected:
     friend class CloneContext;
     void retarget(Object* o) {
+        LifeBlock* old = life_;
         obj_ = o;
-        life_ = o ? std::weak_ptr<char>(o->life_) : std::weak_ptr<char>();
+        life_ = o ? o->life_ : nullptr;
+        acquire();
+        release(old);
     }
     void track() {
         if (auto* c = CloneContext::current()) c->remember(this);
     }
+    void acquire() {
+        if (life_) ++life_->handles;
+    }
+    static void release(LifeBlock* b) {
+        if (b && --b->handles == 0 && !b->alive) delete b;
+    }
     Object* obj_ = nullptr;
-    std::weak_ptr<char> life_;
+    LifeBlock* life_ = nullptr;
 };
 
 template <typename T>

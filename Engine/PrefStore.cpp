@@ -194,6 +194,9 @@ OpenOutcome openDatabase(State& s, const std::string& path) {
     if (rc != SQLITE_OK) return fail(sqliteFailure(s.db, rc, "opening"));
     sqlite3_extended_result_codes(s.db, 1);
     sqlite3_busy_timeout(s.db, 2000);
+    // Until the file is known to be ours, closing must not fold its journal into it or delete it:
+    // a file moved aside is kept as found.
+    sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(s.db, "main") == 1) return fail({OpenResult::Failed, "the file cannot be written"});
 
     // Everything is checked before the first write, so a foreign file is moved aside unchanged.
@@ -240,6 +243,7 @@ OpenOutcome openDatabase(State& s, const std::string& path) {
                     s.erase.prepare(s.db, "DELETE FROM prefs WHERE key = ?1") &&
                     s.eraseAll.prepare(s.db, "DELETE FROM prefs");
     if (!prepared) return fail(sqliteFailure(s.db, sqlite3_extended_errcode(s.db), "preparing statements"));
+    sqlite3_db_config(s.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     s.path = path;
     return {};
 }

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "Engine/AudioListener.h"
+#include "Engine/AudioLog.h"
 #include "Engine/Component.h"
 #include "Engine/Input.h"
 #include "Engine/Log.h"
@@ -16,7 +18,7 @@ namespace engine {
 namespace {
 std::vector<std::unique_ptr<SceneObject>> gRoots[3];
 std::string gActiveScene;
-constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+constexpr std::uint32_t kNoIndex = static_cast<std::uint32_t>(-1);
 }  // namespace
 
 std::vector<std::unique_ptr<SceneObject>>& World::roots(int realm) { return gRoots[realm]; }
@@ -111,31 +113,55 @@ void Runtime::step(double frameTime) {
         c->startQueued_ = false;
         if (c->enableDelivered_ && !c->started_) {
             c->started_ = true;
+            refresh(c);
             invoke(c, &Component::onFirstFrame);
         }
     }
 
     runHook(FramePhase::Triggers);
 
-    for (std::size_t i = 0, n = frameList_.size(); i < n; ++i) {
-        Component* c = frameList_[i];
-        if (c && c->started_ && c->enableDelivered_) invoke(c, &Component::onFrame);
-    }
+    framePass(frameList_, &Component::onFrame, &Component::noFrame_);
 
     RoutineScheduler::resumeFramePhase();
     runHook(FramePhase::Tweens);
 
-    for (std::size_t i = 0, n = frameList_.size(); i < n; ++i) {
-        Component* c = frameList_[i];
-        if (c && c->started_ && c->enableDelivered_) invoke(c, &Component::onLateFrame);
-    }
+    framePass(lateList_, &Component::onLateFrame, &Component::noLateFrame_);
 
     RoutineScheduler::resumeEndOfFramePhase();
     runDestroyQueue();
     SceneManager::applyPendingLoads();
-    compactFrameList();
+    // A copy that a freshly loaded scene's creation handler rejects goes in this frame, before it
+    // sees a frame of its own.
+    runDestroyQueue();
+    compactFrameLists();
     inFrame_ = false;
     MainThreadQueue::drain();
+}
+
+// One pass of per-frame or late handlers. The try block wraps the whole pass rather than each
+// call (a throw resumes the pass after the thrower), which keeps the common path a plain loop.
+void Runtime::framePass(FrameList& list, void (Component::*handler)(), bool Component::*absent) {
+    const std::size_t n = list.size();
+    std::size_t i = 0;
+    while (i < n) {
+        try {
+            for (; i < n; ++i) {
+                const FrameEntry e = list[i];
+                if (!e.ready) continue;
+                (e.component->*handler)();
+                if (e.component->*absent) {
+                    list[i] = {nullptr, false};
+                    frameListDirty_ = true;
+                }
+            }
+        } catch (const std::exception& ex) {
+            handlerFailed(ex.what());
+            ++i;
+        } catch (...) {
+            handlerFailed("unknown exception");
+            ++i;
+        }
+    }
 }
 
 void Runtime::stepFrames(int frames, double frameTime) {
@@ -150,13 +176,22 @@ void Runtime::stepSeconds(double seconds, double frameTime) {
 
 void Runtime::create(Component* c) {
     c->created_ = true;
-    c->frameIndex_ = frameList_.size();
-    frameList_.push_back(c);
+    c->frameIndex_ = static_cast<std::uint32_t>(frameList_.size());
+    frameList_.push_back({c, false});
+    c->lateIndex_ = static_cast<std::uint32_t>(lateList_.size());
+    lateList_.push_back({c, false});
     invoke(c, &Component::onCreate);
+}
+
+void Runtime::refresh(Component* c) {
+    const bool ready = c->started_ && c->enableDelivered_;
+    if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_].ready = ready;
+    if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_].ready = ready;
 }
 
 void Runtime::enable(Component* c) {
     c->enableDelivered_ = true;
+    refresh(c);
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
         pendingStarts_.emplace_back(c);
@@ -167,6 +202,7 @@ void Runtime::enable(Component* c) {
 void Runtime::disable(Component* c) {
     if (!c->enableDelivered_) return;
     c->enableDelivered_ = false;
+    refresh(c);
     invoke(c, &Component::onDisable);
 }
 
@@ -229,8 +265,9 @@ void Runtime::destroyHandlers(SceneObject* o) {
 
 void Runtime::forget(SceneObject* o) {
     for (auto& c : o->components_) {
-        if (c->frameIndex_ != kNoIndex && c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_] = nullptr;
-        c->frameIndex_ = kNoIndex;
+        if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_] = {nullptr, false};
+        if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_] = {nullptr, false};
+        c->frameIndex_ = c->lateIndex_ = kNoIndex;
         frameListDirty_ = true;
     }
     for (auto& ch : o->children_) forget(ch.get());
@@ -257,7 +294,9 @@ void Runtime::destroyNow(Component* c) {
     if (self && c->created_) invoke(c, &Component::onDestroy);
     if (!self) return;
     RoutineScheduler::stopAll(c);
-    if (c->frameIndex_ != kNoIndex && c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_] = nullptr;
+    if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_] = {nullptr, false};
+    if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_] = {nullptr, false};
+    c->frameIndex_ = c->lateIndex_ = kNoIndex;
     frameListDirty_ = true;
     if (!owner) return;
     auto& list = owner->components_;
@@ -269,48 +308,61 @@ void Runtime::destroyNow(Component* c) {
     }
 }
 
-void Runtime::compactFrameList() {
-    if (!frameListDirty_) return;
+void Runtime::compact(FrameList& list, std::uint32_t Component::*index) {
     std::size_t w = 0;
-    for (std::size_t r = 0; r < frameList_.size(); ++r) {
-        if (Component* c = frameList_[r]) {
-            c->frameIndex_ = w;
-            frameList_[w++] = c;
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        if (Component* c = list[r].component) {
+            c->*index = static_cast<std::uint32_t>(w);
+            list[w++] = list[r];
         }
     }
-    frameList_.resize(w);
+    list.resize(w);
+}
+
+void Runtime::compactFrameLists() {
+    if (!frameListDirty_) return;
+    compact(frameList_, &Component::frameIndex_);
+    compact(lateList_, &Component::lateIndex_);
     frameListDirty_ = false;
 }
 
+// Notices walk the scene graph (they are rare), persistent objects first, then the scene's.
+void Runtime::forEachEnabled(const std::function<void(Component*)>& f) {
+    std::vector<Handle<Component>> targets;
+    std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
+        if (!o->activeInHierarchy()) return;
+        for (auto& c : o->components_)
+            if (c->enableDelivered_) targets.emplace_back(c.get());
+        for (auto& ch : o->children_) collect(ch.get());
+    };
+    for (int realm : {static_cast<int>(ObjectRealm::Persistent), static_cast<int>(ObjectRealm::Scene)})
+        for (auto& r : gRoots[realm]) collect(r.get());
+    for (auto& h : targets)
+        if (Component* c = h.get(); c && c->enableDelivered_) f(c);
+}
+
 void Runtime::broadcastFocus(bool hasFocus) {
-    for (std::size_t i = 0, n = frameList_.size(); i < n; ++i) {
-        Component* c = frameList_[i];
-        if (!c || !c->enableDelivered_) continue;
+    forEachEnabled([&](Component* c) {
         try {
             c->onApplicationFocus(hasFocus);
         } catch (const std::exception& e) {
             handlerFailed(e.what());
         }
-    }
+    });
 }
 
 void Runtime::broadcastPause(bool paused) {
-    for (std::size_t i = 0, n = frameList_.size(); i < n; ++i) {
-        Component* c = frameList_[i];
-        if (!c || !c->enableDelivered_) continue;
+    forEachEnabled([&](Component* c) {
         try {
             c->onApplicationPause(paused);
         } catch (const std::exception& e) {
             handlerFailed(e.what());
         }
-    }
+    });
 }
 
 void Runtime::broadcastQuit() {
-    for (std::size_t i = 0, n = frameList_.size(); i < n; ++i) {
-        Component* c = frameList_[i];
-        if (c && c->enableDelivered_) invoke(c, &Component::onApplicationQuit);
-    }
+    forEachEnabled([](Component* c) { invoke(c, &Component::onApplicationQuit); });
 }
 
 std::size_t Runtime::objectCount() {
@@ -329,6 +381,7 @@ void Runtime::reset() {
     destroyQueue_.clear();
     pendingStarts_.clear();
     frameList_.clear();
+    lateList_.clear();
     frameListDirty_ = false;
     for (int r = 0; r < 3; ++r) {
         auto roots = std::move(gRoots[r]);
@@ -339,6 +392,8 @@ void Runtime::reset() {
     SceneManager::resetState();
     MainThreadQueue::clear();
     Input::reset();
+    AudioLog::clear();
+    AudioListener::reset();
     Time::reset();
     handlerErrors_ = 0;
     inFrame_ = false;

@@ -24,7 +24,7 @@ class SceneObject;
 //   8. late per-frame handlers, in creation order
 //   9. routines waiting for the end of the frame
 //  10. destroys asked so far: disable handlers, destroy handlers, removal
-//  11. scene loads asked during the frame
+//  11. scene loads asked during the frame, then the destroys their handlers asked
 //  12. the main-thread queue
 // A handler or routine that throws is logged and counted; the frame goes on.
 enum class FramePhase { Input, Triggers, Tweens };
@@ -74,12 +74,23 @@ private:
     static void destroyNow(Component* c);
     static void destroyHandlers(SceneObject* o);
     static void forget(SceneObject* o);
-    static void compactFrameList();
+    static void compactFrameLists();
+    static void forEachEnabled(const std::function<void(Component*)>& f);
     static void invoke(Component* c, void (Component::*handler)());
     static void handlerFailed(const char* what);
 
     static inline bool inFrame_ = false;
-    static inline std::vector<Component*> frameList_;
+    // Components with a per-frame (or late) handler, in creation order, each with the flag the
+    // pass tests kept next to the pointer so idle entries cost no visit to the component.
+    struct FrameEntry {
+        Component* component;
+        bool ready;  // started, enabled and active
+    };
+    using FrameList = std::vector<FrameEntry>;
+    static void refresh(Component* c);
+    static void framePass(FrameList& list, void (Component::*handler)(), bool Component::*absent);
+    static void compact(FrameList& list, std::uint32_t Component::*index);
+    static inline FrameList frameList_, lateList_;
     static inline std::vector<Handle<Component>> pendingStarts_;
     static inline std::vector<Handle<Object>> destroyQueue_;
     static inline std::function<void()> hooks_[3];

@@ -44,6 +44,9 @@ public:
     SceneObject(const SceneObject&) = delete;
     ~SceneObject() override;
 
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
     // Active flags.
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -118,13 +121,14 @@ public:
 private:
     friend class Runtime;
     friend class World;
-    explicit SceneObject(std::string name) : Object(std::move(name)) {}
+    explicit SceneObject(std::string name) : name_(std::move(name)) {}
 
     Component* attach(std::unique_ptr<Component> c);
     std::unique_ptr<SceneObject> cloneTree(CloneContext& ctx) const;
     template <typename T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
+    std::string name_;
     SceneObject* parent_ = nullptr;
     ObjectRealm rootRealm_ = ObjectRealm::Scene;  // for roots only
     std::vector<std::unique_ptr<SceneObject>> children_;

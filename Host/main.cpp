@@ -1,5 +1,7 @@
 #include <iostream>
 
+#include "Host/DemoScene.h"
+#include "Host/HostApp.h"
 #include "Host/HostOptions.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +15,6 @@ int main(int argc, char** argv) {
         std::cout << host::hostUsage();
         return 0;
     }
-    return 0;
+    host::HostApp app(parsed.options);
+    return app.run(host::registerDemoScenes);
 }

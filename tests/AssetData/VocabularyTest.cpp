@@ -177,7 +177,9 @@ TEST(Vocabulary, BuffTypeTable) {
 }
 
 TEST(Vocabulary, FixedNumbersAndNames) {
-    EXPECT_EQ(toNumber(PackageType::SoulRitualMage) + toNumber(RitualType::King), toNumber(PackageType::SoulRitualKing));
+    // The pass of ritual r is package type 30 + r.
+    EXPECT_EQ(toNumber(PackageType::SoulRitualMage) + toNumber(RitualType::King),
+              toNumber(PackageType::SoulRitualKing));
     EXPECT_EQ(toNumber(PackageType::SoulRitualKing), 32);
     EXPECT_EQ(toString(HeroGrade::Mythic), "Mythic");
     EXPECT_EQ(toString(static_cast<HeroGrade>(6)), "Mythic");

@@ -213,14 +213,17 @@ TEST_F(PrefStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
         EXPECT_EQ(PrefStore::getInt("fresh"), 1);
     }
 
-    // A second failure in the same second keeps both old files.
+    // A second failure in the same second keeps both old files, and the old file's journal moves
+    // with it rather than being replayed into the fresh store.
     PrefStore::close();
     fs::path first = file.string() + ".unreadable-20310405-060708";
     fs::remove(file);
-    writeBytes(file, cases[0].bytes);
+    writeBytes(file, cases[1].bytes);  // a journal beside a file under one page long is dropped by SQLite
+    writeBytes(file.string() + "-wal", "stale journal");
     ASSERT_TRUE(PrefStore::open(file.string()));
+    EXPECT_EQ(readBytes(file.string() + ".unreadable-20310405-060708-2-wal"), "stale journal");
     EXPECT_TRUE(readBytes(first) == cases[4].bytes);
-    EXPECT_TRUE(readBytes(file.string() + ".unreadable-20310405-060708-2") == cases[0].bytes);
+    EXPECT_TRUE(readBytes(file.string() + ".unreadable-20310405-060708-2") == cases[1].bytes);
 }
 
 TEST_F(PrefStoreTest, NoStoreWhenTheFolderCannotBeMade) {

@@ -233,3 +233,23 @@ TEST_F(RuntimeTest, PhaseHooksRunInTheirSlot) {
 }
 
 }  // namespace engine::test
+
+namespace engine::test {
+
+// A new scene's object that destroys itself on creation is gone by the end of the loading frame.
+TEST_F(RuntimeTest, DestroysAskedWhileASceneLoadsAreDoneInThatFrame) {
+    struct SelfRemover : Component {
+        void onCreate() override { SceneObject::destroy(owner()); }
+    };
+    Handle<SceneObject> made;
+    SceneManager::registerScene("RuntimeTest.Rejecting", [&] {
+        made = SceneObject::create("copy");
+        made->addComponent<SelfRemover>();
+    });
+    SceneManager::loadAsync("RuntimeTest.Rejecting");
+    step();
+    EXPECT_EQ(SceneManager::activeSceneName(), "RuntimeTest.Rejecting");
+    EXPECT_FALSE(made);
+}
+
+}  // namespace engine::test

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "AssetData/Vocabulary.h"
+#include "Framework/Utility/ValueFormation.h"
+#include "Game/SpellStat.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Quorin {
+
+// A level upgrade of a spell (element i of its list leads to level i + 1) or, with no spell id,
+// a spell training.
+struct SpellUpgradeAsset {
+    std::int32_t id = 0;
+    GradeColor grade = GradeColor::None;
+    SpellGroup affectedGroup = SpellGroup::None;
+    std::string displayName;
+    std::string description;
+    float value1 = 0;
+    float value2 = 0;
+    float value3 = 0;
+    std::vector<ValueFormation> listValue;
+    SpellStat spellStat;
+
+    // Not authored: the spell catalog sets it on every upgrade of a spell at start-up.
+    SpellId spellId() const { return spellId_; }
+    void setSpellId(SpellId id) { spellId_ = id; }
+
+private:
+    SpellId spellId_ = SpellId::None;
+};
+
+struct SpellAsset {
+    SpellId spellId = SpellId::None;
+    SpellGroup spellGroup = SpellGroup::None;
+    SpellClass spellClass = SpellClass::None;
+    bool isExclusive = false;  // a hero's exclusive spell
+    std::string displayName;
+    std::string description;
+    std::string icon;           // resource name
+    std::string iconAwakening;  // resource name of the awakened form's icon
+    std::vector<SpellUpgradeAsset> listUpgradeAsset;
+};
+
+struct SpellClassAsset {};
+
+// A spell a test battle starts with.
+struct TestSpellId {
+    SpellId spellId = SpellId::None;
+    std::int32_t level = 1;
+};
+
+}  // namespace Quorin

@@ -1,0 +1,123 @@
+#include "Framework/Utility/DateUtility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "Engine/PrefStore.h"
+#include "Engine/Time.h"
+#include "Game/BattleConstants.h"
+
+namespace {
+
+constexpr std::int64_t kMsPerSecond = 1000;
+
+// Monday 1 ... Sunday 7.
+int isoWeekday(const engine::DateTime& date) {
+    const int d = static_cast<int>(date.dayOfWeek());
+    return d == 0 ? 7 : d;
+}
+
+int isoWeekday(engine::DayOfWeek day) {
+    const int d = static_cast<int>(day);
+    return d == 0 ? 7 : d;
+}
+
+// The Monday that starts the week of `date`.
+engine::DateTime mondayOf(const engine::DateTime& date) { return date.date().addDays(1 - isoWeekday(date)); }
+
+// Day of the year of the first Monday of `year`.
+int firstMondayOfYear(int year) {
+    const auto januaryFirst = engine::DateTime{year, 1, 1};
+    return (8 - isoWeekday(januaryFirst)) % 7 + 1;
+}
+
+int wholeSecondsUntil(const engine::DateTime& from, const engine::DateTime& to) {
+    return static_cast<int>((to - from) / kMsPerSecond);
+}
+
+void setAndSave(const char* key, int value) {
+    engine::PrefStore::setInt(key, value);
+    engine::PrefStore::save();
+}
+
+}  // namespace
+
+int DateUtility::toDateInt(const engine::DateTime& date) { return date.year * 10000 + date.month * 100 + date.day; }
+
+int DateUtility::weekOfYear(const engine::DateTime& date) {
+    const engine::DateTime monday = mondayOf(date);
+    return (monday.dayOfYear() - firstMondayOfYear(monday.year)) / 7 + 1;
+}
+
+int DateUtility::toWeekInt(const engine::DateTime& date) {
+    // The year of the week's Monday, not of the date: early January days stay in December's week.
+    return mondayOf(date).year * 100 + weekOfYear(date);
+}
+
+int DateUtility::getNowDateInt() { return toDateInt(engine::Clock::now()); }
+int DateUtility::getNowWeekInt() { return toWeekInt(engine::Clock::now()); }
+int DateUtility::getWeekOfYear() { return weekOfYear(engine::Clock::now()); }
+
+engine::DateTime DateUtility::getTomorrowDate() { return engine::Clock::today().addDays(1); }
+
+engine::DateTime DateUtility::getNextWeekday(engine::DayOfWeek day) {
+    const engine::DateTime today = engine::Clock::today();
+    return today.addDays(isoWeekday(day) - isoWeekday(today) + 7);
+}
+
+int DateUtility::getTimeLeftUntilTomorrow() {
+    const engine::DateTime now = engine::Clock::now();
+    return wholeSecondsUntil(now, now.date().addDays(1));
+}
+
+int DateUtility::getTimeLeftUntilNextWeek() {
+    const engine::DateTime now = engine::Clock::now();
+    const engine::DateTime today = now.date();
+    return wholeSecondsUntil(now, today.addDays(1 - isoWeekday(today) + 7));
+}
+
+std::string DateUtility::toSavedText(const engine::DateTime& date) {
+    return Quorin::BattleConstants::formatCulture().formatGeneralDateTime(date);
+}
+
+std::optional<engine::DateTime> DateUtility::fromSavedText(std::string_view text) {
+    return Quorin::BattleConstants::formatCulture().parseGeneralDateTime(text);
+}
+
+void DateUtility::saveDateTime(const std::string& key, const engine::DateTime& date) {
+    engine::PrefStore::setString(key, toSavedText(date));
+    engine::PrefStore::save();
+}
+
+void DateUtility::saveDateTimeNow(const std::string& key) { saveDateTime(key, engine::Clock::now()); }
+
+engine::DateTime DateUtility::getSavedDateTime(const std::string& key, const engine::DateTime& defaultValue) {
+    if (!engine::PrefStore::hasKey(key)) return defaultValue;
+    return fromSavedText(engine::PrefStore::getString(key)).value_or(defaultValue);
+}
+
+int DateUtility::getPrevOnlineTimeInDay() { return engine::PrefStore::getInt(kOnlineTimeInDayKey); }
+void DateUtility::setOnlineTimeInDay(int time) { setAndSave(kOnlineTimeInDayKey, time); }
+int DateUtility::getLastOnlineDate() { return engine::PrefStore::getInt(kLastOnlineDateKey); }
+void DateUtility::setLastOnlineDate(int date) { setAndSave(kLastOnlineDateKey, date); }
+int DateUtility::getSignedDay() { return engine::PrefStore::getInt(kSignedDayKey); }
+void DateUtility::setSignedDay(int day) { setAndSave(kSignedDayKey, day); }
+
+int DateUtility::getNowOnlineTimeInDay() {
+    const int prev = getPrevOnlineTimeInDay();
+    const int last = getLastOnlineDate();
+    const engine::DateTime now = engine::Clock::now();
+    const int today = toDateInt(now);
+    const std::int64_t clock = (now - now.date()) / kMsPerSecond;
+    const auto played = static_cast<std::int64_t>(std::floor(engine::Time::timeAsDouble()));
+    const std::int64_t runToday = std::min(clock, played);
+    if (last == today) {
+        // A damaged saved total must not overflow the sum.
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{prev} + runToday, 0,
+                                                         std::numeric_limits<int>::max()));
+    }
+    if (today < last) return 0;
+    return static_cast<int>(runToday);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Numbers authored inside content records together with the text they are shown in.
+namespace Quorin {
+
+// A plain value; a percentage holds a fraction (0.15 is shown as 15).
+struct ValueFormation {
+    bool isPercentage = false;
+    float value = 0;
+
+    ValueFormation() = default;
+    ValueFormation(float value, bool isPercentage) : isPercentage(isPercentage), value(value) {}
+
+    float displayedValue() const { return isPercentage ? value * 100 : value; }
+    std::int32_t valueInt() const { return static_cast<std::int32_t>(value); }
+};
+
+// A value that grows by incrementValue every incrementInterval levels.
+struct ValueIncrement : ValueFormation {
+    float incrementValue = 0;
+    std::int32_t incrementInterval = 1;
+
+    // An interval of 0 never steps; a negative one steps backwards.
+    float getValue(std::int32_t upgradedLevel) const {
+        const std::int32_t steps = incrementInterval == 0 ? 0 : upgradedLevel / incrementInterval;
+        return value + incrementValue * static_cast<float>(steps);
+    }
+    float getDisplayedValue(std::int32_t upgradedLevel) const {
+        const float v = getValue(upgradedLevel);
+        return isPercentage ? v * 100 : v;
+    }
+    float displayedIncrementValue() const { return isPercentage ? incrementValue * 100 : incrementValue; }
+};
+
+// A format text with one value per placeholder {0}, {1}, ...
+struct StringFormation {
+    std::string content;
+    std::vector<ValueFormation> listValue;
+};
+
+struct StringValueIncrement {
+    std::string content;
+    std::vector<ValueIncrement> listValue;
+};
+
+}  // namespace Quorin

@@ -1,0 +1,61 @@
+#include "Host/HostApp.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "Engine/Application.h"
+#include "Engine/ContentFiles.h"
+#include "Engine/Log.h"
+#include "Engine/PrefStore.h"
+#include "Engine/Random.h"
+#include "Engine/Runtime.h"
+#include "Engine/SceneManager.h"
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+std::string HostApp::resolveContentDir(const std::string& option) {
+    if (!option.empty()) return option;
+#ifdef QUORIN_SOURCE_CONTENT_DIR
+    if (fs::is_directory(QUORIN_SOURCE_CONTENT_DIR)) return QUORIN_SOURCE_CONTENT_DIR;
+#endif
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    for (fs::path dir = exe.parent_path(); !ec && !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+        if (fs::is_directory(dir / "content")) return (dir / "content").string();
+    }
+    return "content";
+}
+
+int HostApp::run(const SceneRegistration& registerScenes) {
+    engine::Trace::setEnabled(options_.trace);
+    if (options_.seed) engine::Random::seed(*options_.seed);
+
+    const std::string dataDir = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+    const std::string storePath = (fs::path(dataDir) / "preferences.db").string();
+    if (!engine::PrefStore::open(storePath)) {
+        std::cerr << "quorin: cannot create the preference store at " << storePath << "\n";
+        return 1;
+    }
+    engine::ContentFiles::setRoot(resolveContentDir(options_.contentDir));
+
+    const std::string first = registerScenes();
+    if (!engine::SceneManager::load(first)) {
+        std::cerr << "quorin: no first scene '" << first << "'\n";
+        engine::PrefStore::close();
+        return 1;
+    }
+    long frame = 0;
+    while ((options_.frames < 0 || frame < options_.frames) && !engine::Application::quitRequested()) {
+        engine::Runtime::step(options_.frameTime);
+        ++frame;
+    }
+    engine::Runtime::broadcastQuit();
+    engine::PrefStore::save();
+    engine::PrefStore::close();
+    engine::Trace::line("host: stopped after " + std::to_string(frame) + " frames");
+    return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Host/HostOptions.h"
+
+namespace host {
+
+// The executable's life: set up the platform from the command line, boot the first scene and
+// step frames at a fixed frame time until the frame budget is spent or the game quits.
+class HostApp {
+public:
+    using SceneRegistration = std::function<std::string()>;  // registers scenes, returns the first
+
+    explicit HostApp(HostOptions options) : options_(std::move(options)) {}
+    // Returns the process exit code.
+    int run(const SceneRegistration& registerScenes);
+
+    // The content folder: the option, else the project's content/ found from the build or from
+    // the executable's location.
+    static std::string resolveContentDir(const std::string& option);
+
+private:
+    HostOptions options_;
+};
+
+}  // namespace host

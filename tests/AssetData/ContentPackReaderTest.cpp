@@ -1,0 +1,217 @@
+#include "AssetData/ContentPackReader.h"
+
+#include "AssetData/PersistenceAsset.h"
+#include "Engine/ContentFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace Quorin {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string allErrors(const std::vector<engine::JsonError>& errors) {
+    std::string text;
+    for (const auto& e : errors) text += e.text() + "\n";
+    return text;
+}
+
+TEST(ContentPack, ThePackLoadsWithTheFixedCounts) {
+    engine::ContentFiles::setRoot(QUORIN_SOURCE_CONTENT_DIR);
+    PersistenceAsset registry;
+    std::vector<engine::JsonError> errors;
+    ASSERT_TRUE(registry.load(errors)) << allErrors(errors);
+    EXPECT_TRUE(errors.empty());
+
+    EXPECT_EQ(registry.listHero.size(), 24u);
+    EXPECT_EQ(registry.listRelic.size(), 47u);
+    EXPECT_EQ(registry.listTower.size(), 5u);
+    EXPECT_EQ(registry.listCollectionHero.size(), 20u);
+    EXPECT_EQ(registry.listCollectionRelic.size(), 47u);
+    EXPECT_EQ(registry.listCollectionCombination.size(), 7u);
+    EXPECT_EQ(registry.listSpellAsset.size(), 49u);
+    for (const auto& spell : registry.listSpellAsset) EXPECT_EQ(spell->listUpgradeAsset.size(), 6u);
+    EXPECT_EQ(registry.mapStageAsset.size(), 63u);
+    EXPECT_EQ(registry.listQuestAsset.size(), 25u);
+    EXPECT_EQ(registry.listProductPackage.size(), enumCount<PackageType>() - 1);
+    EXPECT_EQ(registry.listEventAttendanceAsset.size(), 2u);
+    EXPECT_EQ(registry.listAchievementAsset.size(), enumCount<AchievementId>() - 1);
+    EXPECT_EQ(registry.listWaveBonusAsset.size(), 10u);
+    EXPECT_EQ(registry.listCurseAsset.size(), 7u);
+    EXPECT_EQ(registry.listFateAsset.size(), 7u);
+    EXPECT_EQ(registry.mapSpellClassRuneAsset.size(), 4u);
+    EXPECT_EQ(registry.getListSoulRitual(RitualType::Mage)->listAsset.size(), 20u);
+    EXPECT_EQ(registry.getListSoulRitual(RitualType::Divine)->listAsset.size(), 70u);
+
+    // Records the stores own from the first start, and a few read values.
+    ASSERT_NE(registry.getHero(7), nullptr);
+    ASSERT_NE(registry.getTower(1), nullptr);
+    EXPECT_EQ(registry.getTower(5)->packageType, PackageType::EternalTower);
+    EXPECT_EQ(registry.getStageAsset(3001)->totalRounds, 999);
+    EXPECT_EQ(registry.getStageAsset(1)->waveBonusRoundRange, 5);  // the default, not authored
+    const auto relic44 = registry.getRelic(44);
+    EXPECT_FLOAT_EQ(relic44->value2.value, 0.1f);
+    EXPECT_TRUE(relic44->value2.isPercentage);
+    EXPECT_EQ(registry.getProductPackage(PackageType::Diamond2)->pid(), "quorin.diamond2");
+    EXPECT_EQ(registry.mapQualityGradeColor.at(HeroGrade::Legendary), (engine::Color{1, 178 / 255.0f, 46 / 255.0f, 1}));
+    const auto quest = registry.getQuest(TimedRewardId::QwCompleteQd20);
+    EXPECT_EQ(quest->questValue(), 20);
+    EXPECT_EQ(quest->timedInfo.timedCycle, TimedCycle::Weekly);
+}
+
+// A copy of the real pack in a folder of its own, to break one file at a time.
+class BrokenPack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("quorin-pack-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (const auto& entry : fs::directory_iterator(QUORIN_SOURCE_CONTENT_DIR))
+            fs::copy_file(entry.path(), dir_ / entry.path().filename());
+        engine::ContentFiles::setRoot(dir_.string());
+    }
+    void TearDown() override {
+        engine::ContentFiles::setRoot("");
+        fs::remove_all(dir_);
+    }
+
+    std::string text(const std::string& file) {
+        std::ifstream in(dir_ / file);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void write(const std::string& file, const std::string& content) { std::ofstream(dir_ / file) << content; }
+    void edit(const std::string& file, const std::function<void(json&)>& change) {
+        json doc = json::parse(text(file));
+        change(doc);
+        write(file, doc.dump(2));
+    }
+
+    fs::path dir_;
+};
+
+struct BreakCase {
+    const char* name;
+    const char* file;
+    std::function<void(json&)> change;  // none: the file is removed
+    const char* where;                  // empty: any place in the file
+    const char* message;
+};
+
+TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
+    const BreakCase cases[] = {
+        {"typo'd key", "heroes.json",
+         [](json& d) {
+             auto& h = d["listHero"][0];
+             h["displayNmae"] = h["displayName"];
+             h.erase("displayName");
+         },
+         "listHero[0](id=1)", "unknown key 'displayNmae'"},
+        {"wrong type", "relics.json", [](json& d) { d["listRelic"][2]["grade"] = 3; }, "listRelic[2](id=3).grade",
+         "expected a name"},
+        {"unknown name", "packages.json", [](json& d) { d["listProductPackage"][0]["packageType"] = "NormalChets"; },
+         "listProductPackage[0](packageType=NormalChets).packageType", "unknown name 'NormalChets'"},
+        {"missing field", "spells.json",
+         [](json& d) { d["listSpellAsset"][0]["listUpgradeAsset"][1].erase("spellStat"); },
+         "listSpellAsset[0](spellId=Fireball).listUpgradeAsset[1].spellStat", "missing required field 'spellStat'"},
+        {"fraction for a whole number", "stages.json", [](json& d) { d["listStage"][4]["totalRounds"] = 20.5; },
+         "listStage[4](stageId=5).totalRounds", "expected a whole number"},
+        {"duplicate id", "heroes.json", [](json& d) { d["listHero"][1]["id"] = 1; }, "listHero[1](id=1)",
+         "duplicate id 1; first at listHero[0](id=1)"},
+        {"duplicate stage", "stages.json", [](json& d) { d["listStage"][1]["stageId"] = 1; }, "listStage[1](stageId=1)",
+         "duplicate stageId 1"},
+        {"duplicate map key", "soulRituals.json", [](json& d) { d["mapListSoulRitualAsset"][1]["key"] = "Mage"; },
+         "mapListSoulRitualAsset[1].key", "duplicate key Mage"},
+        {"missing file", "quests.json", nullptr, "", "cannot open content file 'quests.json'"},
+        {"empty file", "levels.json", [](json& d) { d = json::object(); }, "listLevelAsset", "missing required field"},
+        {"malformed text", "towers.json", nullptr, "line ", "unexpected end of input"},
+        {"missing list", "curses.json", [](json& d) { d.erase("listCurseAsset"); }, "listCurseAsset",
+         "missing required field 'listCurseAsset'"},
+        {"list of the wrong shape", "fates.json", [](json& d) { d["listFateAsset"] = json::object(); }, "listFateAsset",
+         "expected an array"},
+        {"bad colour", "registry.json", [](json& d) { d["mapQualityGradeColor"][0]["value"] = "#12345"; },
+         "mapQualityGradeColor[0].value", "expected a colour"},
+        {"inverted range", "packages.json",
+         [](json& d) {
+             d["listProductPackage"][0]["listPackage"][0]["rangedAmount"] = {{"min", 3}, {"max", 1}};
+         },
+         "listProductPackage[0](packageType=NormalChest).listPackage[0].rangedAmount", "min is above max"},
+        {"store price without product id", "packages.json",
+         [](json& d) { d["listProductPackage"][10]["packagePricing"].erase("pid"); },
+         "listProductPackage[10](packageType=Diamond1).packagePricing.pid", "a store price needs a product id"},
+        {"unknown hero in a cell", "collections.json",
+         [](json& d) { d["listCollectionHero"][0]["listCell"][1]["itemId"] = 99; },
+         "listCollectionHero[0](id=1).listCell[1].itemId", "no hero has id 99"},
+        {"missing start hero", "heroes.json", [](json& d) { d["listHero"].erase(6); }, "", "no hero with id 7"},
+        {"missing package", "packages.json", [](json& d) { d["listProductPackage"].erase(35); }, "",
+         "no package of type TimeDungeonTicketDiamond"},
+        {"missing stage", "stages.json", [](json& d) { d["listStage"].erase(62); }, "", "no stage with stageId 3001"},
+        {"short ritual", "soulRituals.json",
+         [](json& d) { d["mapListSoulRitualAsset"][3]["value"]["listAsset"].erase(0); }, "",
+         "ritual Divine has 69 items; it needs 70"},
+        {"spell without its last level", "spells.json",
+         [](json& d) { d["listSpellAsset"][48]["listUpgradeAsset"].erase(5); },
+         "listSpellAsset[48](spellId=ChainLightning).listUpgradeAsset", "a spell has 6 upgrades"},
+        {"stage of one round", "stages.json", [](json& d) { d["listStage"][0]["totalRounds"] = 1; },
+         "listStage[0](stageId=1).totalRounds", "at least 2 rounds"},
+        {"quest outside the quest ids", "quests.json",
+         [](json& d) { d["listQuestAsset"][0]["timedInfo"]["rewardId"] = "DailyLogin"; },
+         "listQuestAsset[0](rewardId=DailyLogin).timedInfo.rewardId", "a quest's id is one of"},
+        {"rune under another class", "equipment.json",
+         [](json& d) { d["mapSpellClassRuneAsset"][0]["value"]["affectedClass"] = "Chaos"; },
+         "mapSpellClassRuneAsset[0].value.affectedClass", "the class it is listed under"},
+    };
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.change)
+            edit(c.file, c.change);
+        else if (std::string(c.name) == "malformed text")
+            write(c.file, text(c.file).substr(0, 40));
+        else
+            fs::remove(dir_ / c.file);
+
+        PersistenceAsset registry;
+        std::vector<engine::JsonError> errors;
+        EXPECT_FALSE(registry.load(errors));
+        bool found = false;
+        for (const auto& e : errors)
+            found = found || (e.file == c.file && e.where.find(c.where) != std::string::npos &&
+                              e.message.find(c.message) != std::string::npos);
+        EXPECT_TRUE(found) << allErrors(errors);
+        EXPECT_TRUE(registry.listHero.empty());
+    }
+}
+
+TEST_F(BrokenPack, EveryErrorIsCollectedAndARefusedPackChangesNothing) {
+    PersistenceAsset registry;
+    std::vector<engine::JsonError> errors;
+    ASSERT_TRUE(registry.load(errors)) << allErrors(errors);
+    const auto hero7 = registry.getHero(7);
+
+    edit("heroes.json", [](json& d) { d["listHero"][0]["grade"] = "Mythik"; });
+    edit("towers.json", [](json& d) { d["listTower"][1]["pricing"]["priceCurrency"] = 2; });
+    fs::remove(dir_ / "levels.json");
+    EXPECT_FALSE(registry.load(errors));
+    EXPECT_GE(errors.size(), 3u);
+    for (const char* file : {"heroes.json", "towers.json", "levels.json"}) {
+        bool named = false;
+        for (const auto& e : errors) named = named || e.file == file;
+        EXPECT_TRUE(named) << file << "\n" << allErrors(errors);
+    }
+    EXPECT_EQ(registry.getHero(7), hero7);
+    EXPECT_EQ(registry.listHero.size(), 24u);
+}
+
+}  // namespace
+}  // namespace Quorin
