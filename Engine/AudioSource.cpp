@@ -21,7 +21,7 @@ bool AudioSource::canPlay(const char* what) const {
     SceneObject* o = owner();
     if (o && !o->isTemplate() && enabled() && o->activeInHierarchy()) return true;
     Log::warning("audio", std::string(what) + " refused: the source on '" + (o ? o->name() : std::string("?")) +
-                              "' is not enabled on an active object");
+                              "' is on a template, disabled or on an inactive object");
     return false;
 }
 

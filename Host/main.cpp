@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "Host/DemoScene.h"
+#include "Framework/Utility/GameScenes.h"
 #include "Host/HostApp.h"
 #include "Host/HostOptions.h"
 
@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     host::HostApp app(parsed.options);
-    return app.run(host::registerDemoScenes);
+    return app.run(Quorin::GameScenes::registerAll);
 }

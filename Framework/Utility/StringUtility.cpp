@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "Engine/Log.h"
+#include "Engine/Routine.h"
+#include "Framework/Utility/InitScript.h"
 #include "Framework/Utility/NumberFormatter.h"
 #include "Framework/Utility/NumericFormat.h"
 #include "Framework/Utility/TextUnits.h"
@@ -178,15 +180,26 @@ engine::Vector3 StringUtility::getDirectionFromBaseAndAngleOffet(engine::Vector3
     return {baseDirection.x * c - baseDirection.y * s, baseDirection.x * s + baseDirection.y * c, baseDirection.z};
 }
 
+namespace {
+
+// Game time: stands still while the time scale is 0.
+engine::Routine runAfterDelay(float delay, std::function<void()> callback) {
+    co_await engine::wait::seconds(delay);
+    callback();
+}
+
+}  // namespace
+
 void StringUtility::scheduledCallback(float delay, std::function<void()> callback) {
     if (!callback) return;
     startRoutineOnInitScript(delay, std::move(callback));
 }
 
 void StringUtility::startRoutineOnInitScript(float delay, std::function<void()> callback) {
-    // To connect once the start-up object and its routines exist: start a routine on
-    // InitScript::instance that waits `delay` seconds of scaled time (standing still while the
-    // time scale is 0) and then runs `callback` once. Until then the request is logged and dropped.
-    (void)callback;
-    engine::Log::warning(kLogTopic, FormatString("no start-up routine to run a callback after {0} s", delay));
+    Quorin::InitScript* host = Quorin::InitScript::instance();
+    if (!host) {
+        engine::Log::warning(kLogTopic, FormatString("no start-up object to run a callback after {0} s", delay));
+        return;
+    }
+    host->startRoutine(runAfterDelay(delay, std::move(callback)));
 }
