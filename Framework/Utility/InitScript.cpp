@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Application.h"
+#include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
@@ -91,8 +92,8 @@ void InitScript::onCreate() {
 
 void InitScript::applyEngineSettings() {
     engine::Application::setTargetFrameRate(kTargetFrameRate);
-    // TODO: multi-touch off (one touch tracked) once the engine's input lands:
-    //       engine::Input::setMultiTouchEnabled(false);
+    // One touch tracked.
+    engine::Input::setMultiTouch(false);
     engine::Screen::setSleepTimeout(engine::Screen::kNeverSleep);
     // TODO: once the engine's tweens land: initialize them with default options, then set their
     //       capacity to kTweenCapacity tweens and kSequenceCapacity sequences.
