@@ -11,6 +11,7 @@
 #include "Framework/Ad/AdManager.h"
 #include "Framework/Ad/AnalyticsHelper.h"
 #include "Framework/Utility/Device.h"
+#include "Framework/Utility/SettingsStore.h"
 
 namespace Quorin {
 
@@ -38,7 +39,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
     // The stores started before the data managers. Each step gets its action when its store is
     // built; until then it is skipped.
     plan.initSteps = {
-        {"SettingsStore::init", {}},
+        {"SettingsStore::init", SettingsStore::init},
         {"StaminaStore::init", {}},
         {"SurvivalPassStore::init", {}},
         {"StageProgress::init", {}},
