@@ -5,6 +5,7 @@
 #include "Engine/AudioListener.h"
 #include "Engine/AudioLog.h"
 #include "Engine/Component.h"
+#include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
 #include "Engine/Routine.h"
@@ -91,7 +92,18 @@ void Runtime::step(double frameTime) {
         }
     };
 
+    // The hook first, so a host feeding device events through it has them delivered this frame.
     runHook(FramePhase::Input);
+    Input::beginInputPhase();
+    for (;;) {
+        try {
+            if (!Input::deliverNext()) break;
+        } catch (const std::exception& e) {
+            handlerFailed(e.what());
+        } catch (...) {
+            handlerFailed("unknown exception");
+        }
+    }
 
     auto starts = std::move(pendingStarts_);
     pendingStarts_.clear();
@@ -379,6 +391,7 @@ void Runtime::reset() {
     RoutineScheduler::clear();
     SceneManager::resetState();
     MainThreadQueue::clear();
+    Input::reset();
     AudioLog::clear();
     AudioListener::reset();
     Time::reset();
