@@ -62,6 +62,7 @@ private:
     friend class Component;
     friend class SceneManager;
     friend class TemplateStore;
+    friend class Tween;
 
     static void activate(SceneObject* o);
     static void deactivate(SceneObject* o);
