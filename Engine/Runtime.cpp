@@ -5,12 +5,14 @@
 #include "Engine/AudioListener.h"
 #include "Engine/AudioLog.h"
 #include "Engine/Component.h"
+#include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
 #include "Engine/Routine.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
+#include "Engine/Tweens.h"
 
 namespace engine {
 
@@ -91,7 +93,18 @@ void Runtime::step(double frameTime) {
         }
     };
 
+    // The hook first, so a host feeding device events through it has them delivered this frame.
     runHook(FramePhase::Input);
+    Input::beginInputPhase();
+    for (;;) {
+        try {
+            if (!Input::deliverNext()) break;
+        } catch (const std::exception& e) {
+            handlerFailed(e.what());
+        } catch (...) {
+            handlerFailed("unknown exception");
+        }
+    }
 
     auto starts = std::move(pendingStarts_);
     pendingStarts_.clear();
@@ -111,6 +124,7 @@ void Runtime::step(double frameTime) {
     framePass(frameList_, &Component::onFrame, &Component::noFrame_);
 
     RoutineScheduler::resumeFramePhase();
+    Tweens::update();
     runHook(FramePhase::Tweens);
 
     framePass(lateList_, &Component::onLateFrame, &Component::noLateFrame_);
@@ -365,6 +379,7 @@ std::size_t Runtime::objectCount() {
 }
 
 void Runtime::reset() {
+    Tweens::clear();
     RoutineScheduler::clear();
     destroyQueue_.clear();
     pendingStarts_.clear();
@@ -379,6 +394,7 @@ void Runtime::reset() {
     RoutineScheduler::clear();
     SceneManager::resetState();
     MainThreadQueue::clear();
+    Input::reset();
     AudioLog::clear();
     AudioListener::reset();
     Time::reset();

@@ -1,0 +1,109 @@
+#include "Engine/Input.h"
+
+#include "Engine/Component.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UiHitTest.h"
+
+namespace engine {
+
+namespace {
+
+// The first enabled component implementing T on `target` or its nearest parent that has one.
+template <typename T>
+Component* findHandler(SceneObject* target) {
+    for (SceneObject* o = target; o; o = o->parent())
+        for (std::size_t i = 0; i < o->componentCount(); ++i) {
+            Component* c = o->componentAt(i);
+            if (c->isActiveAndEnabled() && dynamic_cast<T*>(c)) return c;
+        }
+    return nullptr;
+}
+
+// The handler still exists and may receive events.
+template <typename T>
+T* live(const Handle<Component>& h) {
+    Component* c = h.get();
+    return c && c->isActiveAndEnabled() ? dynamic_cast<T*>(c) : nullptr;
+}
+
+}  // namespace
+
+void Input::pointerDown(Vector2 screenPoint, int pointerId) { queue_.push_back({Kind::Down, {screenPoint, pointerId}}); }
+
+void Input::pointerUp(Vector2 screenPoint, int pointerId) { queue_.push_back({Kind::Up, {screenPoint, pointerId}}); }
+
+void Input::click(Vector2 screenPoint, int pointerId) {
+    pointerDown(screenPoint, pointerId);
+    pointerUp(screenPoint, pointerId);
+}
+
+void Input::pressBackKey() { queue_.push_back({Kind::BackKey, {}}); }
+
+void Input::beginInputPhase() {
+    backKeyDown_ = false;
+    delivering_ = std::move(queue_);
+    queue_.clear();
+}
+
+bool Input::deliverNext() {
+    if (delivering_.empty()) return false;
+    const Queued q = delivering_.front();
+    delivering_.pop_front();
+    switch (q.kind) {
+        case Kind::Down: deliverDown(q.event); break;
+        case Kind::Up: deliverUp(q.event); break;
+        case Kind::BackKey: backKeyDown_ = true; break;
+    }
+    return true;
+}
+
+Input::Press* Input::findPress(int pointerId) {
+    for (Press& p : presses_)
+        if (p.pointerId == pointerId) return &p;
+    return nullptr;
+}
+
+void Input::deliverDown(const PointerEvent& e) {
+    if (findPress(e.pointerId)) {
+        // A down without its up: the earlier press ends here, without a click.
+        Press old = *findPress(e.pointerId);
+        std::erase_if(presses_, [&](const Press& p) { return p.pointerId == e.pointerId; });
+        if (auto* h = live<PointerUpHandler>(old.upHandler)) h->onPointerUp(e);
+    }
+    if (!multiTouch_ && !presses_.empty()) return;
+
+    SceneObject* target = UiHitTest::topmostTarget(e.position);
+    presses_.push_back({e.pointerId, findHandler<PointerUpHandler>(target), findHandler<PointerClickHandler>(target)});
+    if (Component* c = findHandler<PointerDownHandler>(target)) dynamic_cast<PointerDownHandler*>(c)->onPointerDown(e);
+}
+
+void Input::deliverUp(const PointerEvent& e) {
+    Press* found = findPress(e.pointerId);
+    if (!found) {
+        if (!multiTouch_ && !presses_.empty()) return;
+        SceneObject* target = UiHitTest::topmostTarget(e.position);
+        if (Component* c = findHandler<PointerUpHandler>(target)) dynamic_cast<PointerUpHandler*>(c)->onPointerUp(e);
+        return;
+    }
+    const Press press = *found;
+    std::erase_if(presses_, [&](const Press& p) { return p.pointerId == e.pointerId; });
+    if (auto* h = live<PointerUpHandler>(press.upHandler)) h->onPointerUp(e);
+
+    // The up handler may have changed the scene; the click target is looked up afterwards.
+    Component* pressed = press.clickHandler.get();
+    if (!pressed) return;
+    SceneObject* target = UiHitTest::topmostTarget(e.position);
+    if (findHandler<PointerClickHandler>(target) != pressed) return;
+    if (auto* h = live<PointerClickHandler>(press.clickHandler)) h->onPointerClick(e);
+}
+
+void Input::reset() {
+    queue_.clear();
+    delivering_.clear();
+    presses_.clear();
+    backKeyDown_ = false;
+    multiTouch_ = true;
+    vibrations_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+#include "Engine/Object.h"
+#include "Engine/Vector.h"
+
+namespace engine {
+
+class Component;
+
+// A pointer event: where it happened, in screen space (see Canvas), and which pointer (finger).
+struct PointerEvent {
+    Vector2 position;
+    int pointerId = 0;
+};
+
+// Interfaces a component implements to receive pointer events. An event goes to the topmost touch
+// target under the point (UiHitTest), and there to the first enabled component, on that object or
+// else on the nearest parent, that implements the event's interface.
+class PointerDownHandler {
+public:
+    virtual ~PointerDownHandler() = default;
+    virtual void onPointerDown(const PointerEvent& event) = 0;
+};
+
+class PointerUpHandler {
+public:
+    virtual ~PointerUpHandler() = default;
+    virtual void onPointerUp(const PointerEvent& event) = 0;
+};
+
+class PointerClickHandler {
+public:
+    virtual ~PointerClickHandler() = default;
+    virtual void onPointerClick(const PointerEvent& event) = 0;
+};
+
+// Touch, back key and vibration. The host and tests inject events; they are queued and delivered
+// in the input phase of the next frame step (Runtime.h), in the order injected. Events injected
+// while the input phase runs wait for the next frame.
+//
+// A pointer's press: the down goes to the down handler found from the target under the point. The
+// up goes to the up handler found at the down (so a pressed button is always released), or, for
+// an up without a down, to the one under the point. A click follows the up when the click handler
+// found from the target under the up point is the one found at the down.
+// With multi-touch off only one pointer is tracked: while one is down, other pointers' events are
+// dropped. A second down of the same pointer first releases the earlier press (no click).
+class Input {
+public:
+    static void pointerDown(Vector2 screenPoint, int pointerId = 0);
+    static void pointerUp(Vector2 screenPoint, int pointerId = 0);
+    // A down and an up at the same point, delivered in the same frame.
+    static void click(Vector2 screenPoint, int pointerId = 0);
+    static void pressBackKey();
+    static std::size_t queuedCount() { return queue_.size(); }
+
+    // True from the input phase of the frame in which the back key's press was delivered until the
+    // next frame's input phase; game code polls it in its frame handler.
+    static bool backKeyDown() { return backKeyDown_; }
+
+    static void setMultiTouch(bool enabled) { multiTouch_ = enabled; }
+    static bool multiTouchEnabled() { return multiTouch_; }
+
+    // The device has no vibration here: calls are counted.
+    static void vibrate() { ++vibrations_; }
+    static int vibrationCount() { return vibrations_; }
+
+private:
+    friend class Runtime;
+    enum class Kind { Down, Up, BackKey };
+    struct Queued {
+        Kind kind;
+        PointerEvent event;
+    };
+    struct Press {
+        int pointerId;
+        Handle<Component> upHandler;
+        Handle<Component> clickHandler;
+    };
+
+    // The runtime's input phase: begin, then deliver until it returns false.
+    static void beginInputPhase();
+    static bool deliverNext();
+    // Drops queued events, presses and the back-key state; multi-touch on, vibrations 0.
+    static void reset();
+
+    static void deliverDown(const PointerEvent& e);
+    static void deliverUp(const PointerEvent& e);
+    static Press* findPress(int pointerId);
+
+    static inline std::deque<Queued> queue_;
+    static inline std::deque<Queued> delivering_;
+    static inline std::vector<Press> presses_;
+    static inline bool backKeyDown_ = false;
+    static inline bool multiTouch_ = true;
+    static inline int vibrations_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Component.h"
+#include "Engine/Object.h"
+#include "Engine/Vector.h"
+
+namespace engine {
+
+class SceneObject;
+
+// A window on a larger content object. The scroll view's own rectangle is the viewport; `content`
+// is the object that moves behind it. The normalized position says where the content stands, per
+// axis: 0 puts the content's left (bottom) edge on the viewport's left (bottom) edge, 1 its right
+// (top) edge on the viewport's right (top) edge. On an axis where the content is no larger than
+// the viewport, the position reads 0 and setting it moves nothing. Only enabled axes move;
+// positions outside [0, 1] move the content past its ends.
+// Drag gestures are not modelled: the velocity is only what callers set, and stopMovement clears it.
+class ScrollView : public Component {
+public:
+    Handle<SceneObject> content;
+    bool horizontal = true;
+    bool vertical = true;
+
+    Vector2 normalizedPosition() const;
+    void setNormalizedPosition(Vector2 position);
+    float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+    float verticalNormalizedPosition() const { return normalizedPosition().y; }
+    void setHorizontalNormalizedPosition(float x);
+    void setVerticalNormalizedPosition(float y);
+
+    // Units per second, screen space.
+    Vector2 velocity() const { return velocity_; }
+    void setVelocity(Vector2 v) { velocity_ = v; }
+    void stopMovement() { velocity_ = {}; }
+
+private:
+    void moveAxis(int axis, float t);
+
+    Vector2 velocity_;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Visual.h"
+
+namespace engine {
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// A text label on a canvas. The text is kept exactly as written, markup tags included; laying it
+// out and reading the tags belong to whatever draws it.
+class Text : public Visual {
+public:
+    std::string text;
+    float fontSize = 36;
+    TextAlignment alignment = TextAlignment::TopLeft;
+};
+
+}  // namespace engine

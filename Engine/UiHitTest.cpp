@@ -1,0 +1,80 @@
+#include "Engine/UiHitTest.h"
+
+#include <algorithm>
+
+#include "Engine/Canvas.h"
+#include "Engine/CanvasGroup.h"
+#include "Engine/Runtime.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Visual.h"
+
+namespace engine {
+
+Rect uiWorldRect(const SceneObject& o) {
+    const Vector2 size = o.rectSize();
+    const Vector2 pivot = o.rect().pivot;
+    const Vector3 scale = o.lossyScale();
+    const Vector3 pos = o.position();
+    const float w = size.x * scale.x, h = size.y * scale.y;
+    float x = pos.x - w * pivot.x, y = pos.y - h * pivot.y;
+    // A mirrored axis has a negative extent; the rectangle then starts at its other end.
+    float width = w, height = h;
+    if (width < 0) {
+        x += width;
+        width = -width;
+    }
+    if (height < 0) {
+        y += height;
+        height = -height;
+    }
+    return {x, y, width, height};
+}
+
+namespace {
+
+void collectCanvases(SceneObject& o, std::vector<Canvas*>& out) {
+    if (!o.activeInHierarchy()) return;
+    for (Canvas* c : o.getComponents<Canvas>())
+        if (c->isActiveAndEnabled()) {
+            out.push_back(c);
+            break;
+        }
+    for (std::size_t i = 0; i < o.childCount(); ++i) collectCanvases(*o.child(i), out);
+}
+
+// The topmost target at or below `o` within the canvas that owns `o`; nested canvases are
+// searched on their own.
+SceneObject* searchCanvas(SceneObject& o, Vector2 p, bool isCanvasRoot) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (!isCanvasRoot && o.getComponent<Canvas>()) return nullptr;
+    for (std::size_t i = o.childCount(); i-- > 0;)
+        if (SceneObject* hit = searchCanvas(*o.child(i), p, false)) return hit;
+    return UiHitTest::isTouchTarget(o, p) ? &o : nullptr;
+}
+
+}  // namespace
+
+std::vector<Canvas*> UiHitTest::canvasesInDrawOrder() {
+    std::vector<Canvas*> out;
+    for (ObjectRealm realm : {ObjectRealm::Scene, ObjectRealm::Persistent})
+        for (auto& root : World::roots(static_cast<int>(realm))) collectCanvases(*root, out);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return out;
+}
+
+bool UiHitTest::isTouchTarget(const SceneObject& o, Vector2 p) {
+    if (!o.activeInHierarchy()) return false;
+    bool target = false;
+    for (Visual* v : o.getComponents<Visual>())
+        if (v->raycastTarget && v->isActiveAndEnabled()) target = true;
+    return target && uiWorldRect(o).contains(p) && CanvasGroup::allowsTouches(o);
+}
+
+SceneObject* UiHitTest::topmostTarget(Vector2 screenPoint) {
+    std::vector<Canvas*> canvases = canvasesInDrawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (SceneObject* hit = searchCanvas(*(*it)->owner(), screenPoint, true)) return hit;
+    return nullptr;
+}
+
+}  // namespace engine
