@@ -41,6 +41,10 @@ int HostApp::run(const SceneRegistration& registerScenes) {
     engine::ContentFiles::setRoot(resolveContentDir(options_.contentDir));
 
     const std::string first = registerScenes();
+    if (first.empty()) {
+        engine::PrefStore::close();
+        return 1;
+    }
     if (!engine::SceneManager::load(first)) {
         std::cerr << "quorin: no first scene '" << first << "'\n";
         engine::PrefStore::close();
