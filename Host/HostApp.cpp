@@ -58,6 +58,8 @@ int HostApp::run(const SceneRegistration& registerScenes) {
     engine::Runtime::broadcastQuit();
     engine::PrefStore::save();
     engine::PrefStore::close();
+    // Ends routines still waiting and frees every object, so nothing outlives the run.
+    engine::Runtime::reset();
     engine::Trace::line("host: stopped after " + std::to_string(frame) + " frames");
     return 0;
 }
