@@ -12,6 +12,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
+#include "Engine/Tweens.h"
 
 namespace engine {
 
@@ -123,6 +124,7 @@ void Runtime::step(double frameTime) {
     framePass(frameList_, &Component::onFrame, &Component::noFrame_);
 
     RoutineScheduler::resumeFramePhase();
+    Tweens::update();
     runHook(FramePhase::Tweens);
 
     framePass(lateList_, &Component::onLateFrame, &Component::noLateFrame_);
@@ -377,6 +379,7 @@ std::size_t Runtime::objectCount() {
 }
 
 void Runtime::reset() {
+    Tweens::clear();
     RoutineScheduler::clear();
     destroyQueue_.clear();
     pendingStarts_.clear();

@@ -15,7 +15,7 @@ class SceneObject;
 
 // The frame loop. One step runs, in this order:
 //   1. time: frame count + 1; game time advances by frame time × time scale, real time by frame time
-//   2. input: queued pointer and key events are delivered
+//   2. input: the input hook, then the queued pointer and key events are delivered (Input.h)
 //   3. first-frame handlers of components first enabled before this step, in the order enabled
 //   4. 2D trigger overlaps (a slot the battle fills)
 //   5. per-frame handlers, in creation order
@@ -62,6 +62,7 @@ private:
     friend class Component;
     friend class SceneManager;
     friend class TemplateStore;
+    friend class Tween;
 
     static void activate(SceneObject* o);
     static void deactivate(SceneObject* o);

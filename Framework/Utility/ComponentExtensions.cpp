@@ -1,6 +1,7 @@
 #include "Framework/Utility/ComponentExtensions.h"
 
 #include "Engine/Random.h"
+#include "Engine/Text.h"
 
 namespace {
 
@@ -9,7 +10,21 @@ engine::Routine runDelayed(float delay, std::function<void()> action) {
     if (action) action();
 }
 
+void setNthText(const engine::Component& button, std::size_t index, const std::string& text) {
+    if (!button.owner()) return;
+    std::vector<engine::Text*> labels = button.owner()->getComponentsInChildren<engine::Text>(false);
+    if (labels.size() > index) labels[index]->text = text;
+}
+
 }  // namespace
+
+void ComponentExtensions::setTextSecondary(const engine::Component& button, const std::string& text) {
+    setNthText(button, 1, text);
+}
+
+void ComponentExtensions::setTextTertiary(const engine::Component& button, const std::string& text) {
+    setNthText(button, 2, text);
+}
 
 engine::RoutineRef ComponentExtensions::invokeDelayed(engine::Component& component, float delay,
                                                       std::function<void()> action) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Engine/Routine.h"
 #include "Engine/SceneObject.h"
 #include "Engine/SpriteRenderer.h"
+#include "Engine/Visual.h"
 #include "Engine/Vector.h"
 
 // Whether a random offset has a z part.
@@ -26,8 +28,12 @@ public:
 
     static engine::Color withAlpha(engine::Color color, float alpha) { return color.withAlpha(alpha); }
     static void setAlpha(engine::SpriteRenderer& renderer, float alpha) { renderer.color.a = alpha; }
-    // The UI graphic's setAlpha and the button's setTextSecondary/setTextTertiary join when the
-    // engine's UI graphics, text labels and the button with text exist.
+    static void setAlpha(engine::Visual& graphic, float alpha) { graphic.color.a = alpha; }
+
+    // The text labels on the button's object and its active descendants, in the engine's order:
+    // the second (third) gets `text` when there is one; otherwise nothing changes.
+    static void setTextSecondary(const engine::Component& button, const std::string& text);
+    static void setTextTertiary(const engine::Component& button, const std::string& text);
 
     static void setActiveTrue(engine::SceneObject& obj) { obj.setActive(true); }
     static void setActiveFalse(engine::SceneObject& obj) { obj.setActive(false); }

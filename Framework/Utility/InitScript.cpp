@@ -4,12 +4,14 @@
 #include <string>
 
 #include "Engine/Application.h"
+#include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "Framework/Ad/AdManager.h"
 #include "Framework/Ad/AnalyticsHelper.h"
 #include "Framework/Utility/Device.h"
+#include "Framework/Utility/SettingsStore.h"
 
 namespace Quorin {
 
@@ -37,7 +39,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
     // The stores started before the data managers. Each step gets its action when its store is
     // built; until then it is skipped.
     plan.initSteps = {
-        {"SettingsStore::init", {}},
+        {"SettingsStore::init", SettingsStore::init},
         {"StaminaStore::init", {}},
         {"SurvivalPassStore::init", {}},
         {"StageProgress::init", {}},
@@ -91,8 +93,8 @@ void InitScript::onCreate() {
 
 void InitScript::applyEngineSettings() {
     engine::Application::setTargetFrameRate(kTargetFrameRate);
-    // TODO: multi-touch off (one touch tracked) once the engine's input lands:
-    //       engine::Input::setMultiTouchEnabled(false);
+    // One touch tracked.
+    engine::Input::setMultiTouch(false);
     engine::Screen::setSleepTimeout(engine::Screen::kNeverSleep);
     // TODO: once the engine's tweens land: initialize them with default options, then set their
     //       capacity to kTweenCapacity tweens and kSequenceCapacity sequences.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Random.h"
+#include "Engine/Text.h"
 #include "tests/Engine/EngineFixture.h"
 
 namespace {
@@ -102,6 +103,10 @@ TEST_F(ComponentExtensionsTest, AlphaAndActiveHelpersKeepTheRest) {
     r->color = c;
     ComponentExtensions::setAlpha(*r, 0.25f);
     EXPECT_EQ(r->color, (engine::Color{0.1f, 0.2f, 0.3f, 0.25f}));
+    auto* label = o->addComponent<engine::Text>();
+    label->color = c;
+    ComponentExtensions::setAlpha(*label, 0.75f);
+    EXPECT_EQ(label->color, (engine::Color{0.1f, 0.2f, 0.3f, 0.75f}));
 
     std::vector<Handle<SceneObject>> objects = {SceneObject::create("a"), Handle<SceneObject>(), SceneObject::create("b")};
     ComponentExtensions::setActiveAll(objects, false);
@@ -109,6 +114,30 @@ TEST_F(ComponentExtensionsTest, AlphaAndActiveHelpersKeepTheRest) {
     EXPECT_FALSE(objects[2]->activeSelf());
     ComponentExtensions::setActiveTrue(*objects[0]);
     EXPECT_TRUE(objects[0]->activeSelf());
+}
+
+// The labels of the button's object and active descendants, in engine order.
+TEST_F(ComponentExtensionsTest, SecondAndThirdTextsGoToTheirLabelWhenThereIsOne) {
+    Handle<SceneObject> button = SceneObject::create("button");
+    auto* host = button->addComponent<Plain>();
+    auto* first = button->addComponent<engine::Text>();
+    first->text = "first";
+    ComponentExtensions::setTextSecondary(*host, "two");
+    EXPECT_EQ(first->text, "first");  // a single label: nothing changes
+
+    Handle<SceneObject> hidden = SceneObject::create("hidden", button.get());
+    auto* skipped = hidden->addComponent<engine::Text>();
+    hidden->setActive(false);
+    auto* second = SceneObject::create("second", button.get())->addComponent<engine::Text>();
+    ComponentExtensions::setTextSecondary(*host, "two");
+    ComponentExtensions::setTextTertiary(*host, "three");
+    EXPECT_EQ(second->text, "two");
+    EXPECT_EQ(skipped->text, "");
+    EXPECT_EQ(first->text, "first");
+
+    auto* third = SceneObject::create("third", button.get())->addComponent<engine::Text>();
+    ComponentExtensions::setTextTertiary(*host, "three");
+    EXPECT_EQ(third->text, "three");
 }
 
 }  // namespace

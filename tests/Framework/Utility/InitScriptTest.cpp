@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Application.h"
+#include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
@@ -161,6 +162,7 @@ TEST_F(InitScriptTest, AppliesTheEngineSettingsAndSilencesTheLog) {
     create(plan());
     EXPECT_EQ(engine::Application::targetFrameRate(), 120);
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kNeverSleep);
+    EXPECT_FALSE(engine::Input::multiTouchEnabled());
     EXPECT_EQ(Device::screenOrientation(), Orientation::Portrait);
     EXPECT_EQ(Device::screenHeight(), 2400);
     EXPECT_FALSE(engine::Log::enabled());

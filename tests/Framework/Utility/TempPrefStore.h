@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Engine/PrefStore.h"
+
+namespace Quorin::test {
+
+// A preference store file in a fresh temporary folder, opened for the test and removed after it.
+// reopen() closes and opens the file again, as a restart of the app would (unsaved writes lost).
+class TempPrefStore {
+public:
+    TempPrefStore() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorin-prefs-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dir_ = pattern;
+        EXPECT_FALSE(dir_.empty());
+        file_ = (std::filesystem::path(dir_) / "prefs.db").string();
+        engine::PrefStore::close();
+        EXPECT_TRUE(engine::PrefStore::open(file_));
+        engine::PrefStore::deleteAll();
+        engine::PrefStore::save();
+    }
+    ~TempPrefStore() {
+        engine::PrefStore::close();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    TempPrefStore(const TempPrefStore&) = delete;
+    TempPrefStore& operator=(const TempPrefStore&) = delete;
+
+    void reopen() {
+        engine::PrefStore::close();
+        EXPECT_TRUE(engine::PrefStore::open(file_));
+    }
+    const std::string& file() const { return file_; }
+
+private:
+    std::string dir_;
+    std::string file_;
+};
+
+}  // namespace Quorin::test
