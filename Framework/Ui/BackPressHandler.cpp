@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Input.h"
+
 namespace Quorin {
 
 std::vector<BackPressHandler::Entry>& BackPressHandler::listeners() {
@@ -53,7 +55,7 @@ BackPressListener* BackPressHandler::top() {
 }
 
 void BackPressHandler::onFrame() {
-    // Polled once the engine's input layer lands; dispatching goes through onBackPress().
+    if (engine::Input::backKeyDown()) onBackPress();
 }
 
 }  // namespace Quorin

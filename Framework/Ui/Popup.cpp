@@ -134,7 +134,7 @@ engine::Routine Popup::callbackPreOpen(Popup* self) {
     self->notify(PopupAction::PreOpen);
 }
 
-engine::Routine Popup::closeRoutine(Popup* self, float wait, std::uint64_t openCount) {
+engine::Routine Popup::closeRoutine(Popup* self, double wait, std::uint64_t openCount) {
     RunState& s = *self->state_;
     // Each outside call may reopen the popup; the rest of this close is then abandoned.
     auto reopened = [&s, openCount] { return s.openCount != openCount; };

@@ -51,7 +51,7 @@ public:
     static constexpr std::string_view kDimBackgroundName = "DimBackground";
     static constexpr float kDimFadeInSeconds = 0.3f;
     static constexpr float kDimFadeOutSeconds = 0.2f;
-    static constexpr float kAnimatedCloseSeconds = 0.3f;
+    static constexpr double kAnimatedCloseSeconds = 0.3;
 
     // Authored per template.
     engine::Color backgroundColor{0, 0, 0, 230.0f / 255.0f};
@@ -122,7 +122,7 @@ private:
     void notify(PopupAction action);
     engine::Animator* animator() const;
     static engine::Routine callbackPreOpen(Popup* self);
-    static engine::Routine closeRoutine(Popup* self, float wait, std::uint64_t openCount);
+    static engine::Routine closeRoutine(Popup* self, double wait, std::uint64_t openCount);
 
     engine::FreshOnCopy<RunState> state_;
 };
