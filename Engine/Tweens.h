@@ -14,7 +14,7 @@ namespace engine {
 // Values animated over time through a getter and a setter, delayed calls and sequences.
 //   Tweens::to([&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 0.3f).setEase(Ease::InQuad).setLink(obj);
 // Rules:
-// - Tweens update in the Runtime's tween phase (after routines, before late handlers), in creation order.
+// - Main thread only. Tweens update in the Runtime's tween phase (after routines, before late handlers), in creation order; the FramePhase::Tweens hook runs right after.
 // - A tween made during a frame first updates in the next frame, and that update advances it by that frame's delta.
 // - Delays and durations are game seconds (Time::deltaTime); with setIgnoreTimeScale, real seconds (Time::unscaledDeltaTime).
 // - The start value is read from the getter when the tween starts, after its delay; a relative end is that start + the value given.

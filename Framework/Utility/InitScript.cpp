@@ -8,6 +8,7 @@
 #include "Engine/Log.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
+#include "Engine/Tweens.h"
 #include "Framework/Ad/AdManager.h"
 #include "Framework/Ad/AnalyticsHelper.h"
 #include "Framework/Utility/Device.h"
@@ -19,8 +20,8 @@ namespace {
 
 constexpr const char* kLogTopic = "startup";
 constexpr int kTargetFrameRate = 120;
-[[maybe_unused]] constexpr int kTweenCapacity = 1000;
-[[maybe_unused]] constexpr int kSequenceCapacity = 200;
+constexpr int kTweenCapacity = 1000;
+constexpr int kSequenceCapacity = 200;
 
 void traceFrame(const char* what) {
     engine::Trace::line(std::string("startup: ") + what + " frame " + std::to_string(engine::Time::frameCount()));
@@ -96,8 +97,8 @@ void InitScript::applyEngineSettings() {
     // One touch tracked.
     engine::Input::setMultiTouch(false);
     engine::Screen::setSleepTimeout(engine::Screen::kNeverSleep);
-    // TODO: once the engine's tweens land: initialize them with default options, then set their
-    //       capacity to kTweenCapacity tweens and kSequenceCapacity sequences.
+    // The tweens need no set-up beyond their defaults; only room for the game's peak.
+    engine::Tweens::setCapacity(kTweenCapacity, kSequenceCapacity);
     Device::setScreenOrientation(Device::designOrientation);
     // From here on every log and error message of the game is discarded.
     engine::Log::setEnabled(false);

@@ -26,7 +26,9 @@ struct ValueIncrement : ValueFormation {
 
     // An interval of 0 never steps; a negative one steps backwards.
     float getValue(std::int32_t upgradedLevel) const {
-        const std::int32_t steps = incrementInterval == 0 ? 0 : upgradedLevel / incrementInterval;
+        // In 64 bits: the lowest level over an interval of -1 does not fit 32.
+        const std::int64_t steps =
+            incrementInterval == 0 ? 0 : std::int64_t{upgradedLevel} / std::int64_t{incrementInterval};
         return value + incrementValue * static_cast<float>(steps);
     }
     float getDisplayedValue(std::int32_t upgradedLevel) const {
@@ -37,14 +39,21 @@ struct ValueIncrement : ValueFormation {
 };
 
 // A format text with one value per placeholder {0}, {1}, ...
+// Formatting fails (and gives `content` unchanged) when the list is shorter than the placeholders.
 struct StringFormation {
     std::string content;
     std::vector<ValueFormation> listValue;
+
+    // `content` with each entry's displayedValue, as a float, in list order.
+    std::string getFormattedContent() const;
 };
 
 struct StringValueIncrement {
     std::string content;
     std::vector<ValueIncrement> listValue;
+
+    // `content` with each entry's getDisplayedValue(upgradedLevel), as a float, in list order.
+    std::string getFormattedContent(std::int32_t upgradedLevel) const;
 };
 
 }  // namespace Quorin

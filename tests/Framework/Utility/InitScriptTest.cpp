@@ -13,6 +13,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
+#include "Engine/Tweens.h"
 #include "Framework/Ad/AdManager.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/Device.h"
@@ -164,6 +165,8 @@ TEST_F(InitScriptTest, AppliesTheEngineSettingsAndSilencesTheLog) {
     EXPECT_EQ(engine::Application::targetFrameRate(), 120);
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kNeverSleep);
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
+    EXPECT_EQ(engine::Tweens::tweenCapacity(), 1000);
+    EXPECT_EQ(engine::Tweens::sequenceCapacity(), 200);
     EXPECT_EQ(Device::screenOrientation(), Orientation::Portrait);
     EXPECT_EQ(Device::screenHeight(), 2400);
     EXPECT_FALSE(engine::Log::enabled());

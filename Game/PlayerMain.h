@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Object.h"
+#include "Game/Player.h"
+
+namespace Quorin {
+
+// The battle scene's player, published as the one instance when it is created; none once its
+// object is gone.
+class PlayerMain : public Player {
+public:
+    static PlayerMain* instance() { return instance_.get(); }
+
+protected:
+    void onCreate() override {
+        Player::onCreate();
+        instance_ = this;
+    }
+
+private:
+    static inline engine::Handle<PlayerMain> instance_;
+};
+
+}  // namespace Quorin
