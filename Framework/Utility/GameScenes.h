@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quorin {
 
@@ -13,6 +14,10 @@ public:
 
     // Registers every scene; returns the first scene's name, for the host to load.
     static std::string registerAll();
+
+    // Reads the content pack into the game's registry (PersistenceAsset::instance). False, with
+    // every problem found, when the pack is broken: the game must not start on half of it.
+    static bool loadContent(std::vector<std::string>& errors);
 };
 
 }  // namespace Quorin

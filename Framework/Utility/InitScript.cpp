@@ -13,6 +13,7 @@
 #include "Framework/Ad/AnalyticsHelper.h"
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/SettingsStore.h"
+#include "Helper/SpellCatalog.h"
 
 namespace Quorin {
 
@@ -70,7 +71,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         // Only schedules the ad set-up 0.1 s later.
         {"AdManager::startupInit", [] { AdManager::instance()->startupInit(); }},
         {"TimedRewardManager::lateInit", {}},
-        {"SpellCatalog::lateInit", {}},
+        {"SpellCatalog::lateInit", SpellCatalog::lateInit},
     };
 
     plan.outsideServices = {
