@@ -12,7 +12,10 @@ public:
     static PlayerMain* instance() { return instance_.get(); }
 
 protected:
-    void onCreate() override { instance_ = this; }
+    void onCreate() override {
+        Player::onCreate();
+        instance_ = this;
+    }
 
 private:
     static inline engine::Handle<PlayerMain> instance_;

@@ -63,9 +63,19 @@ public:
     static constexpr std::string_view kTrainingDisplayNameFormat = "{0} {1}";
     // By SpellStatType number; None has no name.
     static constexpr std::array<std::string_view, 12> kStatNames{
-        "",         "Damage",           "Cooldown",         "Duration",
-        "Projectile Speed", "Projectile Count", "Projectile Interval", "Range",
-        "Penetration",      "Crit Rate",        "Crit Damage",      "Damage Interval"};
+        "",
+        "Damage",
+        "Cooldown",
+        "Duration",
+        "Projectile Speed",
+        "Projectile Count",
+        "Projectile Interval",
+        "Range",
+        "Penetration",
+        "Crit Rate",
+        "Crit Damage",
+        "Damage Interval",
+    };
     static constexpr std::string_view kLogTopic = "SpellCatalog";
 };
 

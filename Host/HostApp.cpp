@@ -41,6 +41,10 @@ int HostApp::run(const SceneRegistration& registerScenes) {
     engine::ContentFiles::setRoot(resolveContentDir(options_.contentDir));
 
     const std::string first = registerScenes();
+    if (first.empty()) {
+        engine::PrefStore::close();
+        return 1;
+    }
     if (!engine::SceneManager::load(first)) {
         std::cerr << "quorin: no first scene '" << first << "'\n";
         engine::PrefStore::close();
@@ -54,6 +58,8 @@ int HostApp::run(const SceneRegistration& registerScenes) {
     engine::Runtime::broadcastQuit();
     engine::PrefStore::save();
     engine::PrefStore::close();
+    // Ends routines still waiting and frees every object, so nothing outlives the run.
+    engine::Runtime::reset();
     engine::Trace::line("host: stopped after " + std::to_string(frame) + " frames");
     return 0;
 }

@@ -11,7 +11,8 @@ namespace host {
 // step frames at a fixed frame time until the frame budget is spent or the game quits.
 class HostApp {
 public:
-    using SceneRegistration = std::function<std::string()>;  // registers scenes, returns the first
+    // Registers scenes and returns the first; an empty name refuses the start (the game said why).
+    using SceneRegistration = std::function<std::string()>;
 
     explicit HostApp(HostOptions options) : options_(std::move(options)) {}
     // Returns the process exit code.

@@ -16,5 +16,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     host::HostApp app(parsed.options);
-    return app.run(Quorin::GameScenes::registerAll);
+    return app.run([]() -> std::string {
+        std::vector<std::string> errors;
+        if (!Quorin::GameScenes::loadContent(errors)) {
+            for (const auto& e : errors) std::cerr << "quorin: content: " << e << "\n";
+            std::cerr << "quorin: the content pack is broken; not starting\n";
+            return {};
+        }
+        return Quorin::GameScenes::registerAll();
+    });
 }

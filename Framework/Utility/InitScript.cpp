@@ -16,6 +16,7 @@
 #include "Helper/CurrencyStore.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
+#include "Helper/SpellCatalog.h"
 
 namespace Quorin {
 
@@ -85,7 +86,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         // Only schedules the ad set-up 0.1 s later.
         {"AdManager::startupInit", [] { AdManager::instance()->startupInit(); }},
         {"TimedRewardManager::lateInit", {}},
-        {"SpellCatalog::lateInit", {}},
+        {"SpellCatalog::lateInit", SpellCatalog::lateInit},
     };
 
     plan.outsideServices = {

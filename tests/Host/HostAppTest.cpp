@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "Engine/PrefStore.h"
 #include "Engine/Runtime.h"
@@ -35,6 +38,46 @@ TEST(HostApp, DemoRunsUntilItQuitsAndKeepsItsStoreAcrossRuns) {
 TEST(HostApp, ContentDirDefaultsToTheProjectFolder) {
     EXPECT_EQ(HostApp::resolveContentDir("/x"), "/x");
     EXPECT_TRUE(fs::is_directory(HostApp::resolveContentDir("")));
+}
+
+}  // namespace host
+
+namespace host {
+
+// The real binary refuses a broken content pack and names the place.
+TEST(HostBinary, RefusesBrokenContent) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-badcontent-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "content");
+    for (auto& e : fs::directory_iterator(HostApp::resolveContentDir(""))) fs::copy(e.path(), dir / "content");
+    {
+        std::ifstream in(dir / "content" / "heroes.json");
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        text.replace(text.find("\"grade\""), 7, "\"grde\"");
+        std::ofstream(dir / "content" / "heroes.json") << text;
+    }
+    const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --frames 3 --data-dir " + (dir / "data").string() +
+                            " --content-dir " + (dir / "content").string() + " 2>" + (dir / "err.txt").string();
+    const int status = std::system(cmd.c_str());
+    EXPECT_NE(status, 0);
+    std::ifstream err(dir / "err.txt");
+    std::string text((std::istreambuf_iterator<char>(err)), {});
+    EXPECT_NE(text.find("heroes.json: listHero[0](id=1)"), std::string::npos) << text;
+    EXPECT_NE(text.find("unknown key 'grde'"), std::string::npos) << text;
+    fs::remove_all(dir);
+}
+
+TEST(HostBinary, BootsTheGameAndTracesStartUp) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-boot-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --trace --frames 5 --data-dir " +
+                            (dir / "data").string() + " >" + (dir.string() + ".out");
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream out(dir.string() + ".out");
+    std::string text((std::istreambuf_iterator<char>(out)), {});
+    EXPECT_NE(text.find("startup: complete frame 2"), std::string::npos) << text;
+    fs::remove_all(dir);
+    fs::remove(dir.string() + ".out");
 }
 
 }  // namespace host
