@@ -1,6 +1,12 @@
 #include "Helper/CurrencyStore.h"
 
+#include "Framework/Ui/CanvasGlobal.h"
+
 namespace Quorin {
+
+void showCurrencyToast(const std::string& message, float lifeTime) {
+    if (CanvasGlobal* hub = CanvasGlobal::instance()) hub->showToast(message, lifeTime);
+}
 
 const std::vector<FreeAdTicketPack>& FreeAdTicketCurrency::listPack() {
     static const std::vector<FreeAdTicketPack> packs{{5, 300}, {10, 500}, {20, 900}};

@@ -14,9 +14,11 @@
 #include "Framework/Utility/DataManager.h"
 #include "Framework/Utility/StringUtility.h"
 #include "Helper/PrefKey.h"
-#include "Helper/StoreUiSeam.h"
 
 namespace Quorin {
+
+// The popup hub's toast, when a hub is live.
+void showCurrencyToast(const std::string& message, float lifeTime);
 
 // One countable currency of the player: the amount in memory, mirrored in the preference store
 // under "ResourceHelper" + separator + the display name (absent: getDefaultValue, not written
@@ -60,8 +62,7 @@ public:
     static bool tryToConsume(std::int32_t amount) { return instance().instanceTryToConsume(amount); }
     static void refreshUi() { instance().internalRefreshUi(); }
     static void showInsufficientToast() {
-        StoreUiSeam::showToast(StringUtility::FormatString(kInsufficientFormat, instance().getDisplayName()),
-                               kToastLifeTime);
+        showCurrencyToast(StringUtility::FormatString(kInsufficientFormat, instance().getDisplayName()), kToastLifeTime);
     }
 
     // The redraw of this currency's counters on screen (refreshAll of its counter kind), set by

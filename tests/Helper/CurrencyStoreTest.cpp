@@ -72,7 +72,7 @@ TEST_F(CurrencyStoreTest, TryToConsumeSpendsOnlyWhatIsHeld) {
         std::int32_t held, amount;
         bool spent;
         std::int32_t left;
-        std::vector<Toast> toasts;
+        std::vector<ShownToast> toasts;
         int refreshes;
     };
     const Case cases[] = {
@@ -85,11 +85,11 @@ TEST_F(CurrencyStoreTest, TryToConsumeSpendsOnlyWhatIsHeld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.held) + " - " + std::to_string(c.amount));
         GoldCurrency::setValue(c.held, true);
-        toasts.clear();
+        clearToasts();
         goldRefreshes = 0;
         EXPECT_EQ(GoldCurrency::tryToConsume(c.amount), c.spent);
         EXPECT_EQ(GoldCurrency::value(), c.left);
-        EXPECT_EQ(toasts, c.toasts);
+        EXPECT_EQ(toasts(), c.toasts);
         EXPECT_EQ(goldRefreshes, c.refreshes);
         restart();
         GoldCurrency::refreshCounters = [this] { ++goldRefreshes; };
@@ -154,7 +154,7 @@ TEST_F(CurrencyStoreTest, AFreeAdTicketPackIsBoughtWithDiamondsInOneStep) {
 
     DiamondCurrency::setValue(499, true);
     EXPECT_FALSE(FreeAdTicketCurrency::buyPack(1));
-    EXPECT_EQ(toasts, (std::vector<Toast>{{"Not enough Diamond", 1.5f}}));
+    EXPECT_EQ(toasts(), (std::vector<ShownToast>{{"Not enough Diamond", 1.5f}}));
     EXPECT_FALSE(FreeAdTicketCurrency::buyPack(3));
     EXPECT_FALSE(FreeAdTicketCurrency::buyPack(-1));
     EXPECT_EQ(FreeAdTicketCurrency::value(), 0);

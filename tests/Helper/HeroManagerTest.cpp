@@ -204,14 +204,14 @@ TEST_F(HeroManagerTest, AnUpgradeThatCannotBePaidChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        toasts.clear();
+        clearToasts();
         HeroManager::sLevel->setLevel(c.heroId, c.level);
         PrefStore::setInt(HeroManager::sReserveCard->mPrefKey().itemKey(c.heroId), c.cards);
         GoldCurrency::setValue(c.gold, true);
         std::int32_t xp = -1;
         EXPECT_EQ(HeroManager::upgradeHero(*registry.getHero(c.heroId), &xp), c.result);
         EXPECT_EQ(xp, 0);
-        EXPECT_EQ(toasts.size(), c.toasts);
+        EXPECT_EQ(toasts().size(), c.toasts);
         restartHeroes();
         EXPECT_EQ(level(c.heroId), c.level);
         EXPECT_EQ(cards(c.heroId), c.cards);

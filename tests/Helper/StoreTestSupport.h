@@ -16,7 +16,10 @@
 #include "Engine/Random.h"
 #include "Framework/Utility/WeightedRandomizer.h"
 #include "Helper/CurrencyStore.h"
-#include "Helper/StoreUiSeam.h"
+#include "Engine/SceneObject.h"
+#include "Framework/Ui/CanvasGlobal.h"
+#include "Framework/Ui/Toast.h"
+#include "tests/Engine/EngineFixture.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
 
 namespace Quorin::test {
@@ -81,25 +84,36 @@ inline void resetAllCurrencies() {
                     CrystalCurrency>();
 }
 
-// A temporary preference store, fresh currency stores, toasts caught, the random source unscripted.
-class StoreTest : public ::testing::Test {
+// A temporary preference store, fresh currency stores, a popup hub whose toast is watched, the
+// random source unscripted.
+class StoreTest : public engine::test::EngineTest {
 protected:
-    struct Toast {
+    struct ShownToast {
         std::string message;
         float lifeTime;
-        bool operator==(const Toast&) const = default;
+        bool operator==(const ShownToast&) const = default;
     };
 
     void SetUp() override {
+        EngineTest::SetUp();
         resetAllCurrencies();
         engine::Random::clearScript();
-        StoreUiSeam::toast = [this](const std::string& m, float t) { toasts.push_back({m, t}); };
+        hub = engine::SceneObject::create("hub")->addComponent<CanvasGlobal>();
+        clearToasts();
     }
     void TearDown() override {
-        StoreUiSeam::toast = nullptr;
         engine::Random::clearScript();
         resetAllCurrencies();
+        EngineTest::TearDown();
     }
+
+    // The hub's toast since the last clear (it keeps the last one shown).
+    std::vector<ShownToast> toasts() const {
+        const Toast* t = hub->toast.get();
+        if (!t || t->lastMessage().empty()) return {};
+        return {{t->lastMessage(), t->lastLifeTime()}};
+    }
+    void clearToasts() { hub->toast = engine::SceneObject::create("toast")->addComponent<Toast>(); }
 
     // Closes and opens the file, as a restart would: writes not yet saved are lost, and the
     // currency stores read again.
@@ -110,7 +124,7 @@ protected:
     std::map<std::string, std::string> committed() const { return committedEntries(store.file()); }
 
     TempPrefStore store;
-    std::vector<Toast> toasts;
+    CanvasGlobal* hub = nullptr;
 };
 
 }  // namespace Quorin::test
