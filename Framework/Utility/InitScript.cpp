@@ -17,6 +17,7 @@
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 #include "Helper/SpellCatalog.h"
+#include "Helper/UserProfile.h"
 
 namespace Quorin {
 
@@ -82,7 +83,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
     };
 
     plan.lateSteps = {
-        {"UserProfile::initMainUser", {}},
+        {"UserProfile::initMainUser", UserProfile::initMainUser},
         // Only schedules the ad set-up 0.1 s later.
         {"AdManager::startupInit", [] { AdManager::instance()->startupInit(); }},
         {"TimedRewardManager::lateInit", {}},
