@@ -14,6 +14,7 @@
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/SettingsStore.h"
 #include "Helper/SpellCatalog.h"
+#include "Helper/TimedRewardManager.h"
 
 namespace Quorin {
 
@@ -70,7 +71,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         {"UserProfile::initMainUser", {}},
         // Only schedules the ad set-up 0.1 s later.
         {"AdManager::startupInit", [] { AdManager::instance()->startupInit(); }},
-        {"TimedRewardManager::lateInit", {}},
+        {"TimedRewardManager::lateInit", TimedRewardManager::lateInit},
         {"SpellCatalog::lateInit", SpellCatalog::lateInit},
     };
 
