@@ -25,3 +25,4 @@ build/asan/quorin --frames 1200 --data-dir "$data" --trace
 
 echo "== benchmarks (short run)"
 build/dev/quorin_bench --benchmark_min_time=0.01
+scripts/fuzz.sh

@@ -9,10 +9,11 @@ namespace Quorin {
 // The game's scenes, registered with the engine by name.
 class GameScenes {
 public:
-    // Holds the initializer; later the loader and the popup hub join it.
+    // Holds the initializer and the popup hub; later the loader joins them.
     static constexpr std::string_view firstScene = "Loading";
 
-    // Registers every scene; returns the first scene's name, for the host to load.
+    // Registers every scene and the popup templates; returns the first scene's name, for the host
+    // to load.
     static std::string registerAll();
 
     // Reads the content pack into the game's registry (PersistenceAsset::instance). False, with

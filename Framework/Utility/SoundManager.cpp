@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Engine/AudioListener.h"
+#include "Engine/Tweens.h"
 #include "Framework/Utility/SettingsStore.h"
-#include "Framework/Utility/VolumeFade.h"
 #include "Helper/GameSession.h"
 
 using engine::AudioClipRef;
@@ -97,8 +97,20 @@ Handle<AudioSource> SoundManager::playClipStoppable(const SoundBuilder& builder)
 }
 
 void SoundManager::killMusicFade() {
-    if (state_->musicFade) stopRoutine(state_->musicFade);
-    state_->musicFade = {};
+    if (AudioSource* source = musicSource.get()) engine::Tweens::kill(source);
+}
+
+void SoundManager::startMusicFade(float to, float duration, std::function<void()> onComplete) {
+    Handle<AudioSource> source = musicSource;
+    engine::Tweens::to([source] { return source ? source->volume : 0.0f; },
+                       [source](float v) {
+                           if (source) source->volume = v;
+                       },
+                       to, duration)
+        .setEase(engine::Ease::Linear)
+        .setTarget(source.get())
+        .setLink(source->owner())
+        .onComplete(std::move(onComplete));
 }
 
 void SoundManager::playMusic(const AudioClipRef& clip, float volumeScale, bool loop) {
@@ -143,16 +155,14 @@ void SoundManager::fadeInMusic(float duration, std::function<void()> onComplete)
     if (!source) return;
     source->volume = 0;
     killMusicFade();
-    const float target = SettingsStore::music * state_->musicVolumeScale;
-    state_->musicFade = startRoutine(VolumeFade::run(musicSource, 0, target, duration, std::move(onComplete)));
+    startMusicFade(SettingsStore::music * state_->musicVolumeScale, duration, std::move(onComplete));
 }
 
 void SoundManager::fadeOutMusic(float duration, std::function<void()> onComplete) {
     AudioSource* source = musicSource.get();
     if (!source) return;
     killMusicFade();
-    state_->musicFade =
-        startRoutine(VolumeFade::run(musicSource, source->volume, 0, duration, std::move(onComplete)));
+    startMusicFade(0, duration, std::move(onComplete));
 }
 
 void SoundManager::OnEvent(UpdateMusicVolumeEvent) {

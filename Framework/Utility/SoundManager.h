@@ -24,8 +24,9 @@
 // Effects go round `soundSources` in authored order as overlapping one-shots; one looping or
 // delayed effect at a time plays on `stoppableSource`; music plays on `musicSource`. Delays of
 // builders are game seconds at normal speed: they are divided by the game speed
-// (GameSession::timeScale). Delayed plays, fades and the once-per-frame list run as routines on
-// this component, so they end with its object.
+// (GameSession::timeScale). Delayed plays and the once-per-frame list run as routines on
+// this component, so they end with its object; fades are tweens on game time, linked to the music
+// source's object.
 class SoundManager : public Quorin::SingletonBehaviour<SoundManager>,
                      public Quorin::EventListener<Quorin::UpdateMusicVolumeEvent>,
                      public Quorin::EventListener<Quorin::AdActionEvent> {
@@ -118,10 +119,11 @@ private:
         bool isMusicPlayingOnPause = false;
         bool isAdShown = false;
         std::vector<engine::AudioClipRef> listPlayedOnceThisFrame;
-        engine::RoutineRef musicFade;
     };
     void stopListening();
+    // Fades are tweens of the music source's volume, targeted at the source.
     void killMusicFade();
+    void startMusicFade(float to, float duration, std::function<void()> onComplete);
     static engine::Routine playClipDelayed(SoundManager* self, engine::AudioClipRef clip, float volumeScale, float wait);
     static engine::Routine playMusicDelayed(SoundManager* self, engine::AudioClipRef clip, float volumeScale,
                                             bool loop, float wait);

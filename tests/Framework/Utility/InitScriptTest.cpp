@@ -15,6 +15,7 @@
 #include "Engine/Time.h"
 #include "Engine/Tweens.h"
 #include "Framework/Ad/AdManager.h"
+#include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/GameScenes.h"
 #include "Framework/Utility/StringUtility.h"
@@ -259,11 +260,15 @@ TEST_F(InitScriptTest, TheGamesFirstSceneStartsUpAndHostsScheduledCallbacks) {
     EXPECT_TRUE(InitScript::instance()->isInitializationComplete());
     ASSERT_NE(AdManager::instance(), nullptr);
     EXPECT_TRUE(AdManager::instance()->owner()->isPersistent());
+    CanvasGlobal* hub = CanvasGlobal::instance();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->owner()->isPersistent());
 
     int ran = 0;
     StringUtility::scheduledCallback(0.05f, [&] { ++ran; });
     engine::SceneManager::load(GameScenes::registerAll());  // a scene change does not stop it
     step(5);
+    EXPECT_EQ(CanvasGlobal::instance(), hub) << "the scene's second hub removed itself";
     EXPECT_EQ(ran, 0);
     step(2);
     EXPECT_EQ(ran, 1);

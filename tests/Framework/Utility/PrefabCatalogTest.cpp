@@ -10,10 +10,7 @@
 #include "Engine/Log.h"
 #include "Engine/Runtime.h"
 #include "Engine/TemplateStore.h"
-
-namespace Quorin {
-class PopupResult {};
-}  // namespace Quorin
+#include "Popup/PopupResult.h"
 
 namespace {
 

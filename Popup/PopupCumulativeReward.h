@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Framework/Ui/Popup.h"
+
+namespace Quorin {
+
+// The cumulative reward screen. A bare popup until its screen is built.
+class PopupCumulativeReward : public Popup {};
+
+}  // namespace Quorin

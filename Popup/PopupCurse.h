@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Framework/Ui/BackPressHandler.h"
+#include "Framework/Ui/Popup.h"
+
+namespace Quorin {
+
+// The in-battle curse choice; the back key is refused. A bare popup until its screen is built.
+class PopupCurse : public Popup {
+public:
+    bool onBackPress() override { return BackPressHandler::BACK_PRESS_DISABLED; }
+};
+
+}  // namespace Quorin

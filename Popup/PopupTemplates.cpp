@@ -1,0 +1,169 @@
+#include "Popup/PopupTemplates.h"
+
+#include <optional>
+#include <string>
+
+#include "Engine/Canvas.h"
+#include "Engine/CanvasGroup.h"
+#include "Engine/Image.h"
+#include "Engine/SceneObject.h"
+#include "Engine/TemplateStore.h"
+#include "Engine/Text.h"
+#include "Framework/Ui/BackPressHandler.h"
+#include "Framework/Ui/CanvasGlobal.h"
+#include "Framework/Ui/Dialog.h"
+#include "Framework/Ui/Toast.h"
+#include "Framework/Utility/PrefabCatalog.h"
+#include "Popup/PopupBlackMarket.h"
+#include "Popup/PopupBossAppear.h"
+#include "Popup/PopupBuyIapPackage.h"
+#include "Popup/PopupBuyStamina.h"
+#include "Popup/PopupClaimEquipment.h"
+#include "Popup/PopupClaimReward.h"
+#include "Popup/PopupCollection.h"
+#include "Popup/PopupConfirmSellSpell.h"
+#include "Popup/PopupCumulativeReward.h"
+#include "Popup/PopupCurse.h"
+#include "Popup/PopupDailyDeal.h"
+#include "Popup/PopupDailyReward.h"
+#include "Popup/PopupDungeonStage.h"
+#include "Popup/PopupEventAttendance.h"
+#include "Popup/PopupFate.h"
+#include "Popup/PopupFreeAdTicket.h"
+#include "Popup/PopupGamePaused.h"
+#include "Popup/PopupGameSpeedBoost.h"
+#include "Popup/PopupHeroInfo.h"
+#include "Popup/PopupIngameToast.h"
+#include "Popup/PopupListEquipment.h"
+#include "Popup/PopupListEvent.h"
+#include "Popup/PopupListPackageReward.h"
+#include "Popup/PopupNewCard.h"
+#include "Popup/PopupNickName.h"
+#include "Popup/PopupOpenChest.h"
+#include "Popup/PopupQuest.h"
+#include "Popup/PopupQuickReward.h"
+#include "Popup/PopupRaidDungeon.h"
+#include "Popup/PopupRating.h"
+#include "Popup/PopupRemoveAd.h"
+#include "Popup/PopupResearchDetail.h"
+#include "Popup/PopupResearchHero.h"
+#include "Popup/PopupResearchSpell.h"
+#include "Popup/PopupResult.h"
+#include "Popup/PopupRoundWarning.h"
+#include "Popup/PopupSelectStage.h"
+#include "Popup/PopupSetting.h"
+#include "Popup/PopupSoulRitual.h"
+#include "Popup/PopupSpellInfo.h"
+#include "Popup/PopupStory.h"
+#include "Popup/PopupUpgradeSkill.h"
+#include "Popup/PopupWaveBonus.h"
+
+namespace Quorin {
+
+namespace {
+
+using engine::SceneObject;
+
+template <typename T>
+void bare(const std::optional<std::string>& customId = std::nullopt) {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<T>(customId), [](SceneObject& root) {
+        root.rect().stretch = true;
+        root.addComponent<T>();
+    });
+}
+
+engine::Text* label(SceneObject& parent, const char* name) {
+    return SceneObject::create(name, &parent)->addComponent<engine::Text>();
+}
+
+void dialog(std::string_view id, bool twoButtons) {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<Dialog>(std::string(id)),
+                                            [twoButtons](SceneObject& root) {
+                                                auto* d = root.addComponent<Dialog>();
+                                                d->textTitle = label(root, "Title");
+                                                d->textContent = label(root, "Content");
+                                                d->textButtonLeft = label(root, "ButtonLeft");
+                                                if (twoButtons) d->textButtonRight = label(root, "ButtonRight");
+                                            });
+}
+
+void hub() {
+    engine::TemplateStore::registerTemplate(std::string(PopupTemplates::kHubPath), [](SceneObject& root) {
+        root.addComponent<engine::Canvas>()->sortOrder = 100;
+        root.addComponent<BackPressHandler>();
+        SceneObject* transition = SceneObject::create("SceneTransition", &root).get();
+        transition->rect().stretch = true;
+        auto* group = transition->addComponent<engine::CanvasGroup>();
+        transition->addComponent<engine::Image>()->color = engine::Color::black();
+        SceneObject* toastObject = SceneObject::create("Toast", &root).get();
+        auto* toast = toastObject->addComponent<Toast>();
+        toastObject->setActive(false);
+        auto* hubComponent = root.addComponent<CanvasGlobal>();
+        // Popups go straight under the canvas, beside the dim backgrounds made for them.
+        hubComponent->canvasTransform = &root;
+        hubComponent->groupSceneTransition = group;
+        hubComponent->toast = toast;
+    });
+}
+
+}  // namespace
+
+void PopupTemplates::registerAll() {
+    hub();
+
+    bare<PopupDailyReward>();
+    bare<PopupNickName>();
+    bare<PopupRoundWarning>();
+    bare<PopupBlackMarket>();
+    bare<PopupCurse>();
+    bare<PopupNewCard>();
+    bare<PopupRating>();
+    bare<PopupDailyDeal>();
+    bare<PopupQuest>();
+    bare<PopupListEquipment>();
+    bare<PopupWaveBonus>();
+    bare<PopupFate>();
+    bare<PopupSetting>();
+    bare<PopupCollection>();
+    bare<PopupResearchHero>();
+    bare<PopupStory>();
+    bare<PopupGamePaused>();
+    bare<PopupQuickReward>();
+    bare<PopupFreeAdTicket>();
+    bare<PopupCumulativeReward>();
+    bare<PopupBuyStamina>();
+    bare<PopupListEvent>();
+    bare<PopupResult>();
+    bare<PopupResearchSpell>();
+    bare<PopupSelectStage>();
+
+    bare<PopupHeroInfo>();
+    bare<PopupListPackageReward>();
+    bare<PopupBossAppear>();
+    bare<PopupGameSpeedBoost>();
+    bare<PopupClaimEquipment>();
+    bare<PopupConfirmSellSpell>();
+    bare<PopupClaimReward>();
+    bare<PopupUpgradeSkill>();
+    bare<PopupSpellInfo>();
+    bare<PopupRaidDungeon>();
+    bare<PopupOpenChest>();
+    bare<PopupSoulRitual>();
+    bare<PopupIngameToast>();
+    bare<PopupResearchDetail>();
+    bare<PopupRemoveAd>();
+    for (DungeonType type : {DungeonType::Gold, DungeonType::Soul, DungeonType::Time})
+        bare<PopupDungeonStage>(std::string(CanvasGlobal::kPrefixDungeonStage) + std::string(toString(type)));
+    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance7Day));
+    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance14Day));
+    bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
+    bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
+    bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
+    bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));
+
+    dialog(CanvasGlobal::kKeyDialogOneButton, false);
+    dialog(CanvasGlobal::kKeyDialogTwoButton, true);
+    dialog(CanvasGlobal::kKeyDialogConfirmAdBooster, true);
+}
+
+}  // namespace Quorin
