@@ -16,6 +16,7 @@
 #include "Helper/CurrencyStore.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
+#include "Helper/ResearchManager.h"
 #include "Helper/SpellCatalog.h"
 #include "Helper/TimedRewardManager.h"
 
@@ -80,6 +81,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         &TimeDungeonTicketCurrency::instance(),
         &HeroManager::instance(),
         &RelicManager::instance(),
+        &ResearchManager::instance(),
     };
 
     plan.lateSteps = {
