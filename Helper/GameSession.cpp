@@ -10,4 +10,11 @@ void GameSession::setTimeScale(float value) {
     EventBus::TriggerEvent(OnTimeScaleChangedEvent{});
 }
 
+PlayMode GameSession::getPlayMode(std::int32_t stageId) {
+    if (stageId <= 0) return PlayMode::None;
+    if (stageId < 1000) return PlayMode::Stage;
+    if (stageId < 10000) return PlayMode::Dungeon;
+    return PlayMode::MagicTower;
+}
+
 }  // namespace Quorin

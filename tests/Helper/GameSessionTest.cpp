@@ -21,5 +21,15 @@ TEST(GameSession, TimeScaleIsStoredBeforeTheChangeIsAnnounced) {
     GameSession::setTimeScale(1);
 }
 
+TEST(GameSession, PlayModeFollowsTheStageIdsRange) {
+    const struct {
+        std::int32_t stageId;
+        PlayMode mode;
+    } cases[] = {{0, PlayMode::None},          {1, PlayMode::Stage},        {999, PlayMode::Stage},
+                 {1000, PlayMode::Dungeon},    {9999, PlayMode::Dungeon},   {10000, PlayMode::MagicTower},
+                 {-5, PlayMode::None},         {2001, PlayMode::Dungeon},   {2147483647, PlayMode::MagicTower}};
+    for (const auto& c : cases) EXPECT_EQ(GameSession::getPlayMode(c.stageId), c.mode) << c.stageId;
+}
+
 }  // namespace
 }  // namespace Quorin
