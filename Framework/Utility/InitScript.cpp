@@ -13,6 +13,7 @@
 #include "Framework/Ad/AnalyticsHelper.h"
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/SettingsStore.h"
+#include "Helper/AttendanceEventManager.h"
 #include "Helper/SpellCatalog.h"
 
 namespace Quorin {
@@ -64,7 +65,9 @@ InitScript::StartupPlan InitScript::gamePlan() {
     //   14 ResearchManager
     //   15 DungeonManager
     // The crystal currency is not started here.
-    plan.dataManagers = {};
+    plan.dataManagers = {
+        &AttendanceEventManager::instance(),
+    };
 
     plan.lateSteps = {
         {"UserProfile::initMainUser", {}},
