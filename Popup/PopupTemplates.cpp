@@ -91,8 +91,6 @@ void hub() {
     engine::TemplateStore::registerTemplate(std::string(PopupTemplates::kHubPath), [](SceneObject& root) {
         root.addComponent<engine::Canvas>()->sortOrder = 100;
         root.addComponent<BackPressHandler>();
-        SceneObject* popups = SceneObject::create("Popups", &root).get();
-        popups->rect().stretch = true;
         SceneObject* transition = SceneObject::create("SceneTransition", &root).get();
         transition->rect().stretch = true;
         auto* group = transition->addComponent<engine::CanvasGroup>();
@@ -101,7 +99,8 @@ void hub() {
         auto* toast = toastObject->addComponent<Toast>();
         toastObject->setActive(false);
         auto* hubComponent = root.addComponent<CanvasGlobal>();
-        hubComponent->canvasTransform = popups;
+        // Popups go straight under the canvas, beside the dim backgrounds made for them.
+        hubComponent->canvasTransform = &root;
         hubComponent->groupSceneTransition = group;
         hubComponent->toast = toast;
     });

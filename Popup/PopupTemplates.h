@@ -9,7 +9,7 @@ namespace Quorin {
 // are built: each template holds the popup's component with its default fields.
 class PopupTemplates {
 public:
-    // The hub's template: a root canvas with the back-key handler, the popup holder, the scene
+    // The hub's template: a root canvas, holding the popups, with the back-key handler, the scene
     // transition's group and the toast.
     static constexpr std::string_view kHubPath = "Ui/CanvasGlobal";
 

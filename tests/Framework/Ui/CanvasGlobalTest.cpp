@@ -86,7 +86,7 @@ TEST_F(CanvasGlobalTest, TheHubPersistsAndALaterCopyRemovesItself) {
     EXPECT_TRUE(hub->owner()->isPersistent());
     ASSERT_NE(hub->groupSceneTransition.get(), nullptr);
     EXPECT_FALSE(hub->groupSceneTransition->owner()->activeSelf());
-    EXPECT_EQ(CanvasGlobal::instanceTransform(), hub->canvasTransform.get());
+    EXPECT_EQ(CanvasGlobal::instanceTransform(), hub->owner()) << "popups go straight under the canvas";
     engine::Handle<SceneObject> second =
         SceneObject::instantiate(*engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)));
     step();
@@ -217,6 +217,16 @@ TEST_F(CanvasGlobalTest, ReopeningAnOpenCachedPopupKeepsItsPlaceOnTheBackKeyStac
     PopupQuest* quest = hub->showPopupQuest();
     hub->showPopupSetting();
     EXPECT_EQ(BackPressHandler::top(), quest);
+}
+
+TEST_F(CanvasGlobalTest, APopupDrawsAboveItsDimBackground) {
+    PopupQuest* quest = hub->showPopupQuest();
+    SceneObject* dim = quest->dimBackground();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->parent(), quest->owner()->parent());
+    EXPECT_EQ(dim->siblingIndex() + 1, quest->owner()->siblingIndex());
+    PopupSetting* setting = hub->openPopupInternal<PopupSetting>();
+    EXPECT_EQ(quest->owner()->siblingIndex() + 2, setting->owner()->siblingIndex()) << "its own dim between";
 }
 
 TEST_F(CanvasGlobalTest, DataIsInPlaceBeforePreOpen) {
