@@ -14,6 +14,9 @@
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/SettingsStore.h"
 #include "Helper/AttendanceEventManager.h"
+#include "Helper/CurrencyStore.h"
+#include "Helper/HeroManager.h"
+#include "Helper/RelicManager.h"
 #include "Helper/SpellCatalog.h"
 
 namespace Quorin {
@@ -66,6 +69,17 @@ InitScript::StartupPlan InitScript::gamePlan() {
     //   15 DungeonManager
     // The crystal currency is not started here.
     plan.dataManagers = {
+        &DiamondCurrency::instance(),
+        &GoldCurrency::instance(),
+        &FreeAdTicketCurrency::instance(),
+        &GoldenKeyCurrency::instance(),
+        &MagicRuneCurrency::instance(),
+        &TimeRuneCurrency::instance(),
+        &GoldDungeonTicketCurrency::instance(),
+        &SoulDungeonTicketCurrency::instance(),
+        &TimeDungeonTicketCurrency::instance(),
+        &HeroManager::instance(),
+        &RelicManager::instance(),
         &AttendanceEventManager::instance(),
     };
 
