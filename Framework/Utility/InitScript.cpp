@@ -17,6 +17,7 @@
 #include "Helper/CurrencyStore.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
+#include "Helper/ResearchManager.h"
 #include "Helper/SpellCatalog.h"
 
 namespace Quorin {
@@ -81,6 +82,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         &HeroManager::instance(),
         &RelicManager::instance(),
         &AttendanceEventManager::instance(),
+        &ResearchManager::instance(),
     };
 
     plan.lateSteps = {

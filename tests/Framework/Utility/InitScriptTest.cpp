@@ -26,6 +26,7 @@
 #include "Helper/CurrencyStore.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
+#include "Helper/ResearchManager.h"
 #include "tests/Engine/EngineFixture.h"
 #include "tests/Helper/StoreTestSupport.h"
 
@@ -297,7 +298,8 @@ TEST(InitScriptGamePlan, DataManagersStartInOrderAndWriteOnlyTheirGrants) {
         &MagicRuneCurrency::instance(),         &TimeRuneCurrency::instance(),
         &GoldDungeonTicketCurrency::instance(), &SoulDungeonTicketCurrency::instance(),
         &TimeDungeonTicketCurrency::instance(), &HeroManager::instance(),
-        &RelicManager::instance(),              &AttendanceEventManager::instance()};
+        &RelicManager::instance(),              &AttendanceEventManager::instance(),
+        &ResearchManager::instance()};
     EXPECT_EQ(plan.dataManagers, expected);
     engine::Clock::set({2024, 3, 15, 15, 30});
 
