@@ -55,6 +55,7 @@
 #include "Popup/PopupSoulRitual.h"
 #include "Popup/PopupSpellInfo.h"
 #include "Popup/PopupStory.h"
+#include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/PopupWaveBonus.h"
 
@@ -125,6 +126,7 @@ void PopupTemplates::registerAll() {
     bare<PopupFate>();
     bare<PopupSetting>();
     bare<PopupCollection>();
+    bare<PopupTower>();
     bare<PopupResearchHero>();
     bare<PopupStory>();
     bare<PopupGamePaused>();

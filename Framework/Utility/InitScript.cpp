@@ -18,6 +18,7 @@
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
 #include "Helper/SpellCatalog.h"
+#include "Helper/TowerManager.h"
 
 namespace Quorin {
 
@@ -80,6 +81,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         &TimeDungeonTicketCurrency::instance(),
         &HeroManager::instance(),
         &RelicManager::instance(),
+        &TowerManager::instance(),
         &ResearchManager::instance(),
     };
 
