@@ -18,6 +18,7 @@
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
 #include "Helper/SpellCatalog.h"
+#include "Helper/TimedRewardManager.h"
 #include "Helper/TowerManager.h"
 
 namespace Quorin {
@@ -89,7 +90,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         {"UserProfile::initMainUser", {}},
         // Only schedules the ad set-up 0.1 s later.
         {"AdManager::startupInit", [] { AdManager::instance()->startupInit(); }},
-        {"TimedRewardManager::lateInit", {}},
+        {"TimedRewardManager::lateInit", TimedRewardManager::lateInit},
         {"SpellCatalog::lateInit", SpellCatalog::lateInit},
     };
 
