@@ -4,7 +4,7 @@
 
 namespace Quorin {
 
-// The state of one claimable reward (a pass level, an attendance day).
+// The state of one claimable reward.
 enum class ClaimStatus : std::int32_t {
     InProgress = 0,  // not yet earned
     ReadyClaim = 1,
