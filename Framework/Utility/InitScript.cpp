@@ -22,6 +22,7 @@
 #include "Helper/StaminaStore.h"
 #include "Helper/SurvivalPassStore.h"
 #include "Helper/TimedRewardManager.h"
+#include "Helper/TowerManager.h"
 
 namespace Quorin {
 
@@ -84,6 +85,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         &TimeDungeonTicketCurrency::instance(),
         &HeroManager::instance(),
         &RelicManager::instance(),
+        &TowerManager::instance(),
         &AttendanceEventManager::instance(),
         &ResearchManager::instance(),
     };
