@@ -13,6 +13,9 @@
 #include "Framework/Ad/AnalyticsHelper.h"
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/SettingsStore.h"
+#include "Helper/CurrencyStore.h"
+#include "Helper/HeroManager.h"
+#include "Helper/RelicManager.h"
 #include "Helper/SpellCatalog.h"
 
 namespace Quorin {
@@ -64,7 +67,19 @@ InitScript::StartupPlan InitScript::gamePlan() {
     //   14 ResearchManager
     //   15 DungeonManager
     // The crystal currency is not started here.
-    plan.dataManagers = {};
+    plan.dataManagers = {
+        &DiamondCurrency::instance(),
+        &GoldCurrency::instance(),
+        &FreeAdTicketCurrency::instance(),
+        &GoldenKeyCurrency::instance(),
+        &MagicRuneCurrency::instance(),
+        &TimeRuneCurrency::instance(),
+        &GoldDungeonTicketCurrency::instance(),
+        &SoulDungeonTicketCurrency::instance(),
+        &TimeDungeonTicketCurrency::instance(),
+        &HeroManager::instance(),
+        &RelicManager::instance(),
+    };
 
     plan.lateSteps = {
         {"UserProfile::initMainUser", {}},

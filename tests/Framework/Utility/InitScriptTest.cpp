@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,7 +20,11 @@
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/GameScenes.h"
 #include "Framework/Utility/StringUtility.h"
+#include "Helper/CurrencyStore.h"
+#include "Helper/HeroManager.h"
+#include "Helper/RelicManager.h"
 #include "tests/Engine/EngineFixture.h"
+#include "tests/Helper/StoreTestSupport.h"
 
 namespace Quorin {
 namespace {
@@ -274,6 +279,34 @@ TEST_F(InitScriptTest, TheGamesFirstSceneStartsUpAndHostsScheduledCallbacks) {
     EXPECT_EQ(ran, 1);
     step(10);
     EXPECT_EQ(ran, 1);
+}
+
+// On a fresh install the game's data managers read their defaults and write only what the level
+// records and the relic formation grant: hero 7 owned, the formation's defaults (none) stored.
+TEST(InitScriptGamePlan, DataManagersStartInOrderAndWriteOnlyTheirGrants) {
+    test::TempPrefStore store;
+    test::resetAllCurrencies();
+    const InitScript::StartupPlan plan = InitScript::gamePlan();
+    const std::vector<DataManager*> expected{
+        &DiamondCurrency::instance(),           &GoldCurrency::instance(),
+        &FreeAdTicketCurrency::instance(),      &GoldenKeyCurrency::instance(),
+        &MagicRuneCurrency::instance(),         &TimeRuneCurrency::instance(),
+        &GoldDungeonTicketCurrency::instance(), &SoulDungeonTicketCurrency::instance(),
+        &TimeDungeonTicketCurrency::instance(), &HeroManager::instance(),
+        &RelicManager::instance()};
+    EXPECT_EQ(plan.dataManagers, expected);
+
+    for (DataManager* m : plan.dataManagers) m->init();
+    for (DataManager* m : plan.dataManagers) m->lateInit();
+    EXPECT_EQ(GoldDungeonTicketCurrency::value(), 1);
+    EXPECT_EQ(GoldCurrency::value(), 0);
+    EXPECT_EQ(HeroManager::sCurrentPick->currentId, 7);
+    store.reopen();
+    EXPECT_EQ(test::committedEntries(store.file()),
+              (std::map<std::string, std::string>{{"LevelHelper_HeroHelper_7", "1"},
+                                                  {"FormationDefault_CurrentPick_RelicHelperFormationHelper", "1"},
+                                                  {"Formation1_CurrentPick_RelicHelperFormationHelper", "AQ=="}}));
+    test::resetAllCurrencies();
 }
 
 }  // namespace
