@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Material.h"
 
 namespace engine {
 
@@ -40,12 +41,13 @@ struct SortKey {
     auto operator<=>(const SortKey&) const = default;
 };
 
-// Base of every component that a window would draw. Holds only ordering data; a disabled
-// renderer, or one on an inactive object, is not drawn.
+// Base of every component that a window would draw. Holds only ordering data and its material
+// instance; a disabled renderer, or one on an inactive object, is not drawn.
 class Renderer : public Component {
 public:
     std::string sortingLayerName = SortingLayers::kDefault;
     int sortingOrder = 0;
+    Material material;
 
     // Resolved through the nearest sorting group on this object or above it (inactive ones too).
     SortKey sortKey() const;

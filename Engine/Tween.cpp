@@ -234,15 +234,18 @@ bool ValueTween::start() {
 
 void ValueTween::render(std::int64_t loop, double fraction) {
     const bool back = loopType_ == LoopType::Yoyo && loop % 2 != 0;
-    const double p = ease(ease_, static_cast<float>(back ? 1 - fraction : fraction));
+    const double at = back ? 1 - fraction : fraction;
+    const double p = ease(ease_, static_cast<float>(at));
     const double shift = loopType_ == LoopType::Incremental ? static_cast<double>(loop) : 0;
     double v[4];
     for (int i = 0; i < lanes_; ++i) {
         const double change = to_[i] - from_[i];
         // The ends are copied, not computed, so that a finished tween lands exactly on its value.
+        // They are told by the time, not the eased value: back and elastic curves pass 0 and 1
+        // on the way and must overshoot there.
         if (shift != 0) v[i] = from_[i] + change * (shift + p);
-        else if (p >= 1) v[i] = to_[i];
-        else if (p <= 0) v[i] = from_[i];
+        else if (at >= 1) v[i] = to_[i];
+        else if (at <= 0) v[i] = from_[i];
         else v[i] = from_[i] + change * p;
     }
     try {

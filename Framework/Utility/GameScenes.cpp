@@ -1,13 +1,68 @@
 #include "Framework/Utility/GameScenes.h"
 
 #include "AssetData/PersistenceAsset.h"
+#include "Engine/Canvas.h"
+#include "Engine/CanvasGroup.h"
+#include "Engine/Image.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Slider.h"
 #include "Engine/TemplateStore.h"
+#include "Engine/Text.h"
 #include "Framework/Utility/InitScript.h"
+#include "Framework/Utility/LoadingScene.h"
+#include "Framework/Utility/UiTextLoading.h"
 #include "Popup/PopupTemplates.h"
 
 namespace Quorin {
+
+namespace {
+
+using engine::SceneObject;
+
+// Below the popup hub's canvas (so the story popup shows over it) and above every scene canvas
+// (so it covers the first frames of the next scene).
+constexpr int kLoadingCanvasOrder = 90;
+
+// The loading screen: a root canvas of its own, which outlives the scene, and the loader beside it.
+// Its parts appear one by one: the background, the bar, the label and the player's info.
+void buildLoadingScreen() {
+    SceneObject* canvas = SceneObject::create("LoadingCanvas").get();
+    canvas->addComponent<engine::Canvas>()->sortOrder = kLoadingCanvasOrder;
+    auto* group = canvas->addComponent<engine::CanvasGroup>();
+
+    SceneObject* background = SceneObject::create("Background", canvas).get();
+    background->rect().stretch = true;
+    background->addComponent<engine::Image>()->color = engine::Color::black();
+
+    SceneObject* bar = SceneObject::create("LoadingBar", canvas).get();
+    auto* slider = bar->addComponent<engine::Slider>();
+
+    SceneObject* label = SceneObject::create("LoadingText", canvas).get();
+    auto* text = label->addComponent<engine::Text>();
+    label->addComponent<UiTextLoading>()->textLoading = text;
+
+    SceneObject* info = SceneObject::create("UserInfo", canvas).get();
+    auto* user = info->addComponent<UiUserInfoBasic>();
+    user->textName = SceneObject::create("Name", info)->addComponent<engine::Text>();
+    user->textLevel = SceneObject::create("Level", info)->addComponent<engine::Text>();
+
+    SceneObject* loaderObject = SceneObject::create("LoadingScene").get();
+    loaderObject->setActive(false);
+    auto* loader = loaderObject->addComponent<LoadingScene>();
+    loader->rootCanvas = group;
+    loader->loadingBar = slider;
+    for (SceneObject* part : {background, bar, label, info}) {
+        part->setActive(false);
+        loader->objectsToLoad.emplace_back(part);
+    }
+    loaderObject->setActive(true);
+}
+
+// The main scene until the lobby is built: an empty root that marks it.
+void buildLobbyStandIn() { SceneObject::create("Lobby"); }
+
+}  // namespace
 
 std::string GameScenes::registerAll() {
     PopupTemplates::registerAll();
@@ -16,7 +71,9 @@ std::string GameScenes::registerAll() {
         // The popup hub keeps itself across scene loads; a later copy removes itself.
         if (auto hub = engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))
             engine::SceneObject::instantiate(*hub);
+        buildLoadingScreen();
     });
+    engine::SceneManager::registerScene(std::string(lobbyScene), buildLobbyStandIn);
     return std::string(firstScene);
 }
 

@@ -9,8 +9,12 @@ namespace Quorin {
 // The game's scenes, registered with the engine by name.
 class GameScenes {
 public:
-    // Holds the initializer and the popup hub; later the loader joins them.
+    // Holds the initializer, the popup hub and the loader.
     static constexpr std::string_view firstScene = "Loading";
+    // The main scene (the lobby), a bare stand-in until its pages are built.
+    static constexpr std::string_view lobbyScene = "Lobby";
+    // Not registered until the battle is built.
+    static constexpr std::string_view battleScene = "Battle";
 
     // Registers every scene and the popup templates; returns the first scene's name, for the host
     // to load.

@@ -18,7 +18,7 @@ class UiTextLoading : public engine::Component {
 public:
     static constexpr std::string_view kBaseText = "Loading";
     static constexpr std::string_view kDotText = ".";
-    static constexpr float kStepSeconds = 0.3f;
+    static constexpr double kStepSeconds = 0.3;
 
     engine::Handle<engine::Text> textLoading;
 

@@ -37,6 +37,19 @@ TEST_F(TweensTest, KillByTargetWithAndWithoutCompleting) {
     EXPECT_TRUE(c.isActive());
 }
 
+TEST_F(TweensTest, BackAndElasticEasesOvershootTheirEnds) {
+    tweenX(1, 0.3f).setEase(Ease::OutBack);
+    tweenY(1, 0.3f).setEase(Ease::InBack);
+    step(18);  // half-way
+    EXPECT_NEAR(x, ease(Ease::OutBack, 0.5f), 1e-5);
+    EXPECT_GT(x, 1);
+    step(3);  // 0.175 s: InBack still below its start
+    EXPECT_LT(y, 0);
+    step(20);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(y, 1);
+}
+
 TEST_F(TweensTest, CompletingEndlessLoopsEndsTheCurrentLoop) {
     TweenRef a = tweenX(1, 0.5f).setLoops(-1, LoopType::Yoyo).onComplete(note("a"));
     TweenRef b = tweenY(1, 0.5f).setLoops(-1, LoopType::Incremental);

@@ -80,4 +80,31 @@ TEST(HostBinary, BootsTheGameAndTracesStartUp) {
     fs::remove(dir.string() + ".out");
 }
 
+// The first run on a fresh data folder ends its loading on the story popup; the second run with
+// the same folder enters the main scene.
+TEST(HostBinary, FirstRunShowsTheStoryLaterRunsTheMainScene) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-runs-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto runOnce = [&dir](int run) {
+        const std::string out = dir.string() + ".out" + std::to_string(run);
+        const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --trace --frames 1500 --data-dir " +
+                                (dir / "data").string() + " >" + out;
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        std::ifstream in(out);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        fs::remove(out);
+        return text;
+    };
+    const std::string first = runOnce(1);
+    EXPECT_NE(first.find("scene load: Loading"), std::string::npos) << first;
+    EXPECT_NE(first.find("startup: complete frame 2"), std::string::npos) << first;
+    EXPECT_NE(first.find("popup open: PopupStory"), std::string::npos) << first;
+    EXPECT_EQ(first.find("scene load: Lobby"), std::string::npos) << first;
+
+    const std::string second = runOnce(2);
+    EXPECT_NE(second.find("scene load: Lobby"), std::string::npos) << second;
+    EXPECT_EQ(second.find("popup open: PopupStory"), std::string::npos) << second;
+    fs::remove_all(dir);
+}
+
 }  // namespace host

@@ -37,8 +37,7 @@ TEST_F(UiTextLoadingTest, CyclesZeroToThreeDotsEveryThreeTenths) {
     ASSERT_EQ(frames.size(), 6u);
     EXPECT_EQ(frames[0], 1);
     for (std::size_t i = 1; i < frames.size(); ++i) {
-        const int gap = frames[i] - frames[i - 1];
-        EXPECT_TRUE(gap == 36 || gap == 37) << "0.3 s at 120 frames a second, step " << i << ": " << gap;
+        EXPECT_EQ(frames[i] - frames[i - 1], 36) << "0.3 s at 120 frames a second, step " << i;
     }
 
     object->setActive(false);
