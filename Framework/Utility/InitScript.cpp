@@ -16,7 +16,9 @@
 #include "Helper/CurrencyStore.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
+#include "Helper/ResearchManager.h"
 #include "Helper/SpellCatalog.h"
+#include "Helper/TimedRewardManager.h"
 
 namespace Quorin {
 
@@ -79,13 +81,14 @@ InitScript::StartupPlan InitScript::gamePlan() {
         &TimeDungeonTicketCurrency::instance(),
         &HeroManager::instance(),
         &RelicManager::instance(),
+        &ResearchManager::instance(),
     };
 
     plan.lateSteps = {
         {"UserProfile::initMainUser", {}},
         // Only schedules the ad set-up 0.1 s later.
         {"AdManager::startupInit", [] { AdManager::instance()->startupInit(); }},
-        {"TimedRewardManager::lateInit", {}},
+        {"TimedRewardManager::lateInit", TimedRewardManager::lateInit},
         {"SpellCatalog::lateInit", SpellCatalog::lateInit},
     };
 

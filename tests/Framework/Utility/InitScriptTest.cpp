@@ -23,6 +23,7 @@
 #include "Helper/CurrencyStore.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
+#include "Helper/ResearchManager.h"
 #include "tests/Engine/EngineFixture.h"
 #include "tests/Helper/StoreTestSupport.h"
 
@@ -293,7 +294,7 @@ TEST(InitScriptGamePlan, DataManagersStartInOrderAndWriteOnlyTheirGrants) {
         &MagicRuneCurrency::instance(),         &TimeRuneCurrency::instance(),
         &GoldDungeonTicketCurrency::instance(), &SoulDungeonTicketCurrency::instance(),
         &TimeDungeonTicketCurrency::instance(), &HeroManager::instance(),
-        &RelicManager::instance()};
+        &RelicManager::instance(),              &ResearchManager::instance()};
     EXPECT_EQ(plan.dataManagers, expected);
 
     for (DataManager* m : plan.dataManagers) m->init();
