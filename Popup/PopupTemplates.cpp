@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Button.h"
 #include "Engine/Canvas.h"
 #include "Engine/CanvasGroup.h"
 #include "Engine/Image.h"
@@ -76,14 +77,27 @@ engine::Text* label(SceneObject& parent, const char* name) {
     return SceneObject::create(name, &parent)->addComponent<engine::Text>();
 }
 
+// A button with its label; a click calls `onClick` on the dialog of the copy it is part of.
+engine::Text* dialogButton(SceneObject& root, Dialog* dialog, const char* name, void (Dialog::*onClick)()) {
+    SceneObject* object = SceneObject::create(name, &root).get();
+    object->addComponent<engine::Image>();
+    engine::Handle<Dialog> target(dialog);  // retargeted into each copy
+    object->addComponent<engine::Button>()->onClick.add([target, onClick] {
+        if (Dialog* d = target.get()) (d->*onClick)();
+    });
+    return label(*object, "Label");
+}
+
 void dialog(std::string_view id, bool twoButtons) {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<Dialog>(std::string(id)),
                                             [twoButtons](SceneObject& root) {
                                                 auto* d = root.addComponent<Dialog>();
                                                 d->textTitle = label(root, "Title");
                                                 d->textContent = label(root, "Content");
-                                                d->textButtonLeft = label(root, "ButtonLeft");
-                                                if (twoButtons) d->textButtonRight = label(root, "ButtonRight");
+                                                d->textButtonLeft = dialogButton(root, d, "ButtonLeft", &Dialog::onClickButtonLeft);
+                                                if (twoButtons)
+                                                    d->textButtonRight =
+                                                        dialogButton(root, d, "ButtonRight", &Dialog::onClickButtonRight);
                                             });
 }
 
@@ -97,6 +111,8 @@ void hub() {
         transition->addComponent<engine::Image>()->color = engine::Color::black();
         SceneObject* toastObject = SceneObject::create("Toast", &root).get();
         auto* toast = toastObject->addComponent<Toast>();
+        toast->canvasGroup = toastObject->addComponent<engine::CanvasGroup>();
+        toast->textMessage = SceneObject::create("Message", toastObject)->addComponent<engine::Text>();
         toastObject->setActive(false);
         auto* hubComponent = root.addComponent<CanvasGlobal>();
         // Popups go straight under the canvas, beside the dim backgrounds made for them.

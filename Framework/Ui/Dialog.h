@@ -17,8 +17,11 @@ namespace Quorin {
 // right after opening and hands its listener to the caller. The labels are the template's; the
 // right one exists only in two-button templates.
 //
-// Filling only, for now: the button handlers and the closed notice come with the dialogs' own
-// behaviour.
+// A click on a button runs its action at the click (then the dialog closes) or, when the
+// listener says isCallbackOnClosed, at the end of the close, before the popup's own listeners.
+// Each action runs at most once per setting: it is cleared when it runs. Whatever closed the
+// dialog, onClosedCallback runs last, at the Closed notice. A dialog that is closing takes no
+// more clicks, so of two buttons only the first clicked acts; a back press runs no button action.
 class Dialog : public Popup {
 public:
     engine::Handle<engine::Text> textTitle;
@@ -34,7 +37,18 @@ public:
     void setListener(std::shared_ptr<DialogListener> listener) { listener_ = std::move(listener); }
     const std::shared_ptr<DialogListener>& listener() const { return listener_; }
 
+    // The buttons' click handlers.
+    void onClickButtonLeft();
+    void onClickButtonRight();
+
+protected:
+    void onPopupAction(PopupAction action) override;
+
 private:
+    enum class Side { Left, Right };
+    void onClickButton(Side side);
+    static std::function<void()> takeAction(DialogListener& listener, Side side);
+
     std::shared_ptr<DialogListener> listener_;
 };
 
