@@ -13,6 +13,7 @@
 #include "Framework/Ad/AnalyticsHelper.h"
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/SettingsStore.h"
+#include "Helper/AttendanceEventManager.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
@@ -81,6 +82,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         &TimeDungeonTicketCurrency::instance(),
         &HeroManager::instance(),
         &RelicManager::instance(),
+        &AttendanceEventManager::instance(),
         &ResearchManager::instance(),
     };
 
