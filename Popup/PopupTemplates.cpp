@@ -56,6 +56,7 @@
 #include "Popup/PopupSoulRitual.h"
 #include "Popup/PopupSpellInfo.h"
 #include "Popup/PopupStory.h"
+#include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/PopupWaveBonus.h"
 
@@ -141,6 +142,7 @@ void PopupTemplates::registerAll() {
     bare<PopupFate>();
     bare<PopupSetting>();
     bare<PopupCollection>();
+    bare<PopupTower>();
     bare<PopupResearchHero>();
     bare<PopupStory>();
     bare<PopupGamePaused>();

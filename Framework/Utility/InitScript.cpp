@@ -20,6 +20,7 @@
 #include "Helper/ResearchManager.h"
 #include "Helper/SpellCatalog.h"
 #include "Helper/TimedRewardManager.h"
+#include "Helper/TowerManager.h"
 
 namespace Quorin {
 
@@ -82,6 +83,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         &TimeDungeonTicketCurrency::instance(),
         &HeroManager::instance(),
         &RelicManager::instance(),
+        &TowerManager::instance(),
         &AttendanceEventManager::instance(),
         &ResearchManager::instance(),
     };

@@ -27,6 +27,7 @@
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
+#include "Helper/TowerManager.h"
 #include "tests/Engine/EngineFixture.h"
 #include "tests/Helper/StoreTestSupport.h"
 
@@ -298,8 +299,8 @@ TEST(InitScriptGamePlan, DataManagersStartInOrderAndWriteOnlyTheirGrants) {
         &MagicRuneCurrency::instance(),         &TimeRuneCurrency::instance(),
         &GoldDungeonTicketCurrency::instance(), &SoulDungeonTicketCurrency::instance(),
         &TimeDungeonTicketCurrency::instance(), &HeroManager::instance(),
-        &RelicManager::instance(),              &AttendanceEventManager::instance(),
-        &ResearchManager::instance()};
+        &RelicManager::instance(),              &TowerManager::instance(),
+        &AttendanceEventManager::instance(),    &ResearchManager::instance()};
     EXPECT_EQ(plan.dataManagers, expected);
     engine::Clock::set({2024, 3, 15, 15, 30});
 
@@ -312,6 +313,7 @@ TEST(InitScriptGamePlan, DataManagersStartInOrderAndWriteOnlyTheirGrants) {
     store.reopen();
     EXPECT_EQ(test::committedEntries(store.file()),
               (std::map<std::string, std::string>{{"LevelHelper_HeroHelper_7", "1"},
+                                                  {"LevelHelper_TowerHelper_1", "1"},
                                                   {"FormationDefault_CurrentPick_RelicHelperFormationHelper", "1"},
                                                   {"Formation1_CurrentPick_RelicHelperFormationHelper", "AQ=="},
                                                   {"AttendanceEventInitialized", "1"},
