@@ -56,6 +56,7 @@
 #include "Popup/PopupSoulRitual.h"
 #include "Popup/PopupSpellInfo.h"
 #include "Popup/PopupStory.h"
+#include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/PopupWaveBonus.h"
 
@@ -94,7 +95,8 @@ void dialog(std::string_view id, bool twoButtons) {
                                                 auto* d = root.addComponent<Dialog>();
                                                 d->textTitle = label(root, "Title");
                                                 d->textContent = label(root, "Content");
-                                                d->textButtonLeft = dialogButton(root, d, "ButtonLeft", &Dialog::onClickButtonLeft);
+                                                d->textButtonLeft =
+                                                    dialogButton(root, d, "ButtonLeft", &Dialog::onClickButtonLeft);
                                                 if (twoButtons)
                                                     d->textButtonRight =
                                                         dialogButton(root, d, "ButtonRight", &Dialog::onClickButtonRight);
@@ -141,6 +143,7 @@ void PopupTemplates::registerAll() {
     bare<PopupFate>();
     bare<PopupSetting>();
     bare<PopupCollection>();
+    bare<PopupTower>();
     bare<PopupResearchHero>();
     bare<PopupStory>();
     bare<PopupGamePaused>();

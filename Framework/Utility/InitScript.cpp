@@ -13,12 +13,16 @@
 #include "Framework/Ad/AnalyticsHelper.h"
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/SettingsStore.h"
+#include "Helper/AttendanceEventManager.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
 #include "Helper/SpellCatalog.h"
+#include "Helper/StaminaStore.h"
+#include "Helper/SurvivalPassStore.h"
 #include "Helper/TimedRewardManager.h"
+#include "Helper/TowerManager.h"
 #include "Helper/UserProfile.h"
 
 namespace Quorin {
@@ -48,8 +52,8 @@ InitScript::StartupPlan InitScript::gamePlan() {
     // built; until then it is skipped.
     plan.initSteps = {
         {"SettingsStore::init", SettingsStore::init},
-        {"StaminaStore::init", {}},
-        {"SurvivalPassStore::init", {}},
+        {"StaminaStore::init", StaminaStore::init},
+        {"SurvivalPassStore::init", SurvivalPassStore::init},
         {"StageProgress::init", {}},
     };
 
@@ -82,6 +86,8 @@ InitScript::StartupPlan InitScript::gamePlan() {
         &TimeDungeonTicketCurrency::instance(),
         &HeroManager::instance(),
         &RelicManager::instance(),
+        &TowerManager::instance(),
+        &AttendanceEventManager::instance(),
         &ResearchManager::instance(),
     };
 

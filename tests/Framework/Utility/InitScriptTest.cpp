@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Application.h"
+#include "Engine/Clock.h"
 #include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/SceneManager.h"
@@ -17,13 +18,16 @@
 #include "Engine/Tweens.h"
 #include "Framework/Ad/AdManager.h"
 #include "Framework/Ui/CanvasGlobal.h"
+#include "Framework/Utility/DateUtility.h"
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/GameScenes.h"
 #include "Framework/Utility/StringUtility.h"
+#include "Helper/AttendanceEventManager.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
+#include "Helper/TowerManager.h"
 #include "Helper/UserProfile.h"
 #include "tests/Engine/EngineFixture.h"
 #include "tests/Helper/StoreTestSupport.h"
@@ -284,7 +288,8 @@ TEST_F(InitScriptTest, TheGamesFirstSceneStartsUpAndHostsScheduledCallbacks) {
 }
 
 // On a fresh install the game's data managers read their defaults and write only what the level
-// records and the relic formation grant: hero 7 owned, the formation's defaults (none) stored.
+// records and the relic formation grant (hero 7 owned, the formation's defaults stored) and the
+// attendance events' start at midnight of the first day.
 TEST(InitScriptGamePlan, DataManagersStartInOrderAndWriteOnlyTheirGrants) {
     test::TempPrefStore store;
     test::resetAllCurrencies();
@@ -295,19 +300,27 @@ TEST(InitScriptGamePlan, DataManagersStartInOrderAndWriteOnlyTheirGrants) {
         &MagicRuneCurrency::instance(),         &TimeRuneCurrency::instance(),
         &GoldDungeonTicketCurrency::instance(), &SoulDungeonTicketCurrency::instance(),
         &TimeDungeonTicketCurrency::instance(), &HeroManager::instance(),
-        &RelicManager::instance(),              &ResearchManager::instance()};
+        &RelicManager::instance(),              &TowerManager::instance(),
+        &AttendanceEventManager::instance(),    &ResearchManager::instance()};
     EXPECT_EQ(plan.dataManagers, expected);
+    engine::Clock::set({2024, 3, 15, 15, 30});
 
     for (DataManager* m : plan.dataManagers) m->init();
     for (DataManager* m : plan.dataManagers) m->lateInit();
     EXPECT_EQ(GoldDungeonTicketCurrency::value(), 1);
     EXPECT_EQ(GoldCurrency::value(), 0);
     EXPECT_EQ(HeroManager::sCurrentPick->currentId, 7);
+    const std::string today = DateUtility::toSavedText({2024, 3, 15});
     store.reopen();
     EXPECT_EQ(test::committedEntries(store.file()),
               (std::map<std::string, std::string>{{"LevelHelper_HeroHelper_7", "1"},
+                                                  {"LevelHelper_TowerHelper_1", "1"},
                                                   {"FormationDefault_CurrentPick_RelicHelperFormationHelper", "1"},
-                                                  {"Formation1_CurrentPick_RelicHelperFormationHelper", "AQ=="}}));
+                                                  {"Formation1_CurrentPick_RelicHelperFormationHelper", "AQ=="},
+                                                  {"AttendanceEventInitialized", "1"},
+                                                  {"AttendanceEventStart_Attendance14Day", today},
+                                                  {"AttendanceEventStart_Attendance7Day", today}}));
+    engine::Clock::useSystemTime();
     test::resetAllCurrencies();
 }
 
