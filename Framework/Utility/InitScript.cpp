@@ -19,6 +19,8 @@
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
 #include "Helper/SpellCatalog.h"
+#include "Helper/StaminaStore.h"
+#include "Helper/SurvivalPassStore.h"
 #include "Helper/TimedRewardManager.h"
 #include "Helper/TowerManager.h"
 
@@ -49,8 +51,8 @@ InitScript::StartupPlan InitScript::gamePlan() {
     // built; until then it is skipped.
     plan.initSteps = {
         {"SettingsStore::init", SettingsStore::init},
-        {"StaminaStore::init", {}},
-        {"SurvivalPassStore::init", {}},
+        {"StaminaStore::init", StaminaStore::init},
+        {"SurvivalPassStore::init", SurvivalPassStore::init},
         {"StageProgress::init", {}},
     };
 
