@@ -1,5 +1,7 @@
 #include "Engine/Ease.h"
 
+#include <array>
+#include <cctype>
 #include <cmath>
 
 namespace engine {
@@ -27,12 +29,39 @@ float outBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
+bool sameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+// Each family's In, Out and InOut follow one another in the enumeration.
+constexpr std::array<std::string_view, 10> kFamilies = {"sine", "quad",  "cubic", "quart",   "quint",
+                                                        "expo", "circ",  "back",  "elastic", "bounce"};
+
 float pow2(float t) { return t * t; }
 float pow3(float t) { return t * t * t; }
 float pow4(float t) { return pow2(pow2(t)); }
 float pow5(float t) { return pow4(t) * t; }
 
 }  // namespace
+
+std::optional<Ease> easeFromName(std::string_view name) {
+    if (sameLetters(name, "linear")) return Ease::Linear;
+    constexpr std::array<std::string_view, 3> kDirections = {"in-", "out-", "in-out-"};
+    // Longest direction first, so "in-out-quad" is not read as "in-" + "out-quad".
+    for (int d = 2; d >= 0; --d) {
+        const std::string_view direction = kDirections[static_cast<std::size_t>(d)];
+        if (name.size() <= direction.size() || !sameLetters(name.substr(0, direction.size()), direction)) continue;
+        const std::string_view family = name.substr(direction.size());
+        for (std::size_t f = 0; f < kFamilies.size(); ++f)
+            if (sameLetters(family, kFamilies[f]))
+                return static_cast<Ease>(static_cast<int>(Ease::InSine) + static_cast<int>(f) * 3 + d);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 float ease(Ease kind, float t) {
     // The ends are fixed here so that no curve's rounding can leave a tween short of its target.

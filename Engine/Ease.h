@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace engine {
 
 // Easing curves (Penner's equations): they map a tween's progress t in [0, 1] to eased progress.
@@ -24,5 +27,10 @@ enum class Ease : unsigned char {
 
 // The eased progress of `t` along `kind`.
 float ease(Ease kind, float t);
+
+// The curve named in content: "linear", or "in-", "out-" or "in-out-" followed by "sine", "quad",
+// "cubic", "quart", "quint", "expo", "circ", "back", "elastic" or "bounce" ("in-quad"). Letter case
+// is ignored; anything else is none, for the reader to report.
+std::optional<Ease> easeFromName(std::string_view name);
 
 }  // namespace engine

@@ -107,4 +107,18 @@ TEST(EaseTest, OnlyBackAndElasticLeaveTheUnitRange) {
     }
 }
 
+TEST(EaseTest, NamesFromContent) {
+    EXPECT_EQ(easeFromName("linear"), Ease::Linear);
+    for (const Family& f : families()) {
+        const std::string family = f.name;
+        EXPECT_EQ(easeFromName("in-" + family), f.in) << family;
+        EXPECT_EQ(easeFromName("out-" + family), f.out) << family;
+        EXPECT_EQ(easeFromName("in-out-" + family), f.inOut) << family;
+    }
+    EXPECT_EQ(easeFromName("In-Out-Quad"), Ease::InOutQuad);
+    for (const char* bad : {"", "in-", "in-out-", "quad", "inquad", "in quad", "in-quadx", "out-in-quad", "in-linear",
+                            "linear-", " in-quad"})
+        EXPECT_FALSE(easeFromName(bad).has_value()) << '"' << bad << '"';
+}
+
 }  // namespace engine

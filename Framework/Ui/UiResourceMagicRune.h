@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Framework/Ui/UiResource.h"
+
+namespace Quorin {
+
+// The counter of the player's magic runes.
+class UiResourceMagicRune : public UiResource<UiResourceMagicRune> {
+public:
+    int getValue() const override;
+
+protected:
+    // The store redraws this kind from now on.
+    void onCreate() override;
+};
+
+}  // namespace Quorin

@@ -1,0 +1,129 @@
+#include "Framework/Ui/UiResource.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Framework/Ui/UiResourceCoin.h"
+#include "Framework/Ui/UiResourceCrystal.h"
+#include "Framework/Ui/UiResourceDiamond.h"
+#include "Framework/Ui/UiResourceFreeAdTicket.h"
+#include "Framework/Ui/UiResourceGoldDungeonTicket.h"
+#include "Framework/Ui/UiResourceGoldenKey.h"
+#include "Framework/Ui/UiResourceMagicRune.h"
+#include "Framework/Ui/UiResourceSoulDungeonTicket.h"
+#include "Framework/Ui/UiResourceTimeDungeonTicket.h"
+#include "Framework/Ui/UiResourceTimeRune.h"
+#include "Engine/TemplateStore.h"
+#include "Framework/Ui/CanvasGlobal.h"
+#include "Helper/CurrencyStore.h"
+#include "Popup/PopupFreeAdTicket.h"
+#include "Popup/PopupTemplates.h"
+#include "tests/Framework/Ui/CounterFixture.h"
+
+namespace Quorin::test {
+namespace {
+
+using engine::SceneObject;
+
+TEST_F(CounterTest, AmountsAreShortenedFromTheThreshold) {
+    struct Case {
+        int threshold;
+        int amount;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1000, 0, "0"},     {1000, 999, "999"},      {1000, 1000, "1K"},       {1000, 1999, "1K"},
+        {1000, -5000, "-5000"}, {10000, 9999, "9999"}, {10000, 12500, "12K"}, {1000, 2500000, "2M"},
+    };
+    UiResourceCoin* coin = makeCounter<UiResourceCoin>();
+    for (const Case& c : cases) {
+        coin->shorteningThreshold = c.threshold;
+        GoldCurrency::setValue(c.amount, false);
+        coin->refresh();
+        EXPECT_EQ(shown(coin), c.text) << c.amount << " from " << c.threshold;
+    }
+    // Without a label a refresh draws nothing and fails nothing.
+    coin->textValue = nullptr;
+    coin->refresh();
+}
+
+template <typename C, typename S>
+struct KindOf {
+    using Counter = C;
+    using Store = S;
+};
+
+template <typename K>
+class CounterKindTest : public CounterTest {};
+
+using Kinds = ::testing::Types<KindOf<UiResourceCoin, GoldCurrency>, KindOf<UiResourceDiamond, DiamondCurrency>,
+                               KindOf<UiResourceCrystal, CrystalCurrency>,
+                               KindOf<UiResourceGoldDungeonTicket, GoldDungeonTicketCurrency>,
+                               KindOf<UiResourceSoulDungeonTicket, SoulDungeonTicketCurrency>,
+                               KindOf<UiResourceTimeDungeonTicket, TimeDungeonTicketCurrency>,
+                               KindOf<UiResourceGoldenKey, GoldenKeyCurrency>,
+                               KindOf<UiResourceMagicRune, MagicRuneCurrency>,
+                               KindOf<UiResourceTimeRune, TimeRuneCurrency>,
+                               KindOf<UiResourceFreeAdTicket, FreeAdTicketCurrency>>;
+TYPED_TEST_SUITE(CounterKindTest, Kinds);
+
+TYPED_TEST(CounterKindTest, EveryCounterOfTheKindFollowsItsStoreWhenAsked) {
+    using Counter = typename TypeParam::Counter;
+    using Store = typename TypeParam::Store;
+    Store::setValue(7, true);
+    Counter* first = this->template makeCounter<Counter>("first");
+    EXPECT_EQ(this->shown(first), "7");  // drawn when enabled
+    Counter* second = this->template makeCounter<Counter>("second");
+    EXPECT_EQ(Counter::instance(), second);
+
+    Store::update(5, true, false);  // changed without a refresh: both keep the old amount
+    EXPECT_EQ(this->shown(first), "7");
+    EXPECT_EQ(this->shown(second), "7");
+    Counter* late = this->template makeCounter<Counter>("late");  // enabled after the change
+    EXPECT_EQ(this->shown(late), "12");
+
+    Store::update(0, true, true);
+    EXPECT_EQ(this->shown(first), "12");
+    EXPECT_EQ(this->shown(second), "12");
+
+    // Hidden counters leave the list; the one enabled before them is the instance again.
+    late->owner()->setActive(false);
+    second->owner()->setActive(false);
+    EXPECT_EQ(Counter::instance(), first);
+    Store::update(1, true, true);
+    EXPECT_EQ(this->shown(first), "13");
+    EXPECT_EQ(this->shown(second), "12");
+    EXPECT_TRUE(Store::tryToConsume(13));
+    EXPECT_EQ(this->shown(first), "0");
+
+    // Gone at the end of a frame: a refresh of the kind still works and draws nobody.
+    SceneObject::destroy(first->owner());
+    this->step();
+    EXPECT_EQ(Counter::instance(), nullptr);
+    Store::update(3, true, true);
+}
+
+TEST_F(CounterTest, FreeAdTicketCounterSwitchesItsDotAndOpensItsPopup) {
+    UiResourceFreeAdTicket* tickets = makeCounter<UiResourceFreeAdTicket>();
+    tickets->setRedNoticeActive(true);  // no dot: nothing to switch
+    tickets->redNotice = SceneObject::create("dot", tickets->owner());
+    tickets->setRedNoticeActive(false);
+    EXPECT_FALSE(tickets->redNotice->activeSelf());
+    tickets->setRedNoticeActive(true);
+    EXPECT_TRUE(tickets->redNotice->activeSelf());
+
+    tickets->onClick();  // no hub in the scene: nothing opens
+    PopupTemplates::registerAll();
+    auto* hub = SceneObject::instantiate(*engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))
+                    ->getComponent<CanvasGlobal>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_FALSE(hub->isAlreadyShown<PopupFreeAdTicket>());
+    tickets->onClick();
+    EXPECT_TRUE(hub->isAlreadyShown<PopupFreeAdTicket>());
+}
+
+}  // namespace
+}  // namespace Quorin::test
