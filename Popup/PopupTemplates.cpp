@@ -95,7 +95,8 @@ void dialog(std::string_view id, bool twoButtons) {
                                                 auto* d = root.addComponent<Dialog>();
                                                 d->textTitle = label(root, "Title");
                                                 d->textContent = label(root, "Content");
-                                                d->textButtonLeft = dialogButton(root, d, "ButtonLeft", &Dialog::onClickButtonLeft);
+                                                d->textButtonLeft =
+                                                    dialogButton(root, d, "ButtonLeft", &Dialog::onClickButtonLeft);
                                                 if (twoButtons)
                                                     d->textButtonRight =
                                                         dialogButton(root, d, "ButtonRight", &Dialog::onClickButtonRight);

@@ -9,6 +9,9 @@
 
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
+#include "Popup/PopupQuest.h"
+#include "Popup/PopupSetting.h"
+#include "tests/Framework/Ui/PopupFixture.h"
 #include "tests/Framework/Utility/StartupFixture.h"
 
 namespace Quorin {
@@ -56,6 +59,42 @@ TEST_F(PopupQueueMetaTest, LastCreatedOwnsAFreshQueueThatOutlivesNoScene) {
     EXPECT_EQ(PopupQueueMeta::instance(), nullptr);
     completions[0]();
     EXPECT_EQ(journal, (Journal{"A1", "B1"}));
+}
+
+class PopupQueueHubTest : public test::HubTest {};
+
+// Each task opens a popup and completes when it has closed: the second popup opens in the frame
+// the first one finished closing, and onComplete runs when the last one has.
+TEST_F(PopupQueueHubTest, QueuedPopupsOpenOneAfterTheOtherAsEachCloses) {
+    auto* queue = engine::SceneObject::create("PopupQueue")->addComponent<PopupQueueMeta>();
+    Popup* setting = nullptr;
+    Popup* quest = nullptr;
+    CanvasGlobal* theHub = hub;
+    queue->addToQueue(std::make_shared<QueuedTask>([theHub, &setting](std::function<void()> onComplete) {
+        setting = theHub->openPopupInternal<PopupSetting>();
+        setting->setOnClosedListener(std::move(onComplete));
+    }));
+    queue->addToQueue(std::make_shared<QueuedTask>([theHub, &quest](std::function<void()> onComplete) {
+        quest = theHub->openPopupInternal<PopupQuest>();
+        quest->setOnClosedListener(std::move(onComplete));
+    }));
+    int done = 0;
+    queue->setOnComplete([&] { ++done; });
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(quest, nullptr);
+    step(30);
+    EXPECT_EQ(quest, nullptr) << "waits for the first popup, whatever the time";
+
+    setting->Close();
+    EXPECT_EQ(quest, nullptr);
+    step();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_TRUE(quest->owner()->activeSelf());
+    EXPECT_EQ(done, 0);
+    quest->Close();
+    step();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(queue->popupQueue().count(), 0);
 }
 
 }  // namespace

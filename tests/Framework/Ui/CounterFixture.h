@@ -12,6 +12,7 @@
 #include "Framework/Ui/ItemCurveTransition.h"
 #include "Framework/Ui/UiResourceVisual.h"
 #include "Framework/Utility/ObjectPooler.h"
+#include "Helper/StaminaStore.h"
 #include "tests/Framework/Utility/StartupFixture.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
 #include "tests/Helper/StoreTestSupport.h"
@@ -36,6 +37,7 @@ protected:
     void TearDown() override {
         StartupTest::TearDown();
         resetAllCurrencies();
+        StaminaStore::refreshCounters = nullptr;
         engine::Random::clearScript();
     }
 

@@ -14,11 +14,14 @@
 #include "Framework/Ui/UiResourceGoldenKey.h"
 #include "Framework/Ui/UiResourceMagicRune.h"
 #include "Framework/Ui/UiResourceSoulDungeonTicket.h"
+#include "Framework/Ui/UiResourceStamina.h"
 #include "Framework/Ui/UiResourceTimeDungeonTicket.h"
 #include "Framework/Ui/UiResourceTimeRune.h"
 #include "Engine/TemplateStore.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Helper/CurrencyStore.h"
+#include "Helper/StaminaStore.h"
+#include "Popup/PopupBuyStamina.h"
 #include "Popup/PopupFreeAdTicket.h"
 #include "Popup/PopupTemplates.h"
 #include "tests/Framework/Ui/CounterFixture.h"
@@ -106,7 +109,7 @@ TYPED_TEST(CounterKindTest, EveryCounterOfTheKindFollowsItsStoreWhenAsked) {
     Store::update(3, true, true);
 }
 
-TEST_F(CounterTest, FreeAdTicketCounterSwitchesItsDotAndOpensItsPopup) {
+TEST_F(CounterTest, FreeAdTicketCounterSwitchesItsDot) {
     UiResourceFreeAdTicket* tickets = makeCounter<UiResourceFreeAdTicket>();
     tickets->setRedNoticeActive(true);  // no dot: nothing to switch
     tickets->redNotice = SceneObject::create("dot", tickets->owner());
@@ -114,8 +117,25 @@ TEST_F(CounterTest, FreeAdTicketCounterSwitchesItsDotAndOpensItsPopup) {
     EXPECT_FALSE(tickets->redNotice->activeSelf());
     tickets->setRedNoticeActive(true);
     EXPECT_TRUE(tickets->redNotice->activeSelf());
+}
 
+TEST_F(CounterTest, StaminaCounterFollowsSpendsAndAskedRefreshes) {
+    StaminaStore::init();
+    UiResourceStamina* stamina = makeCounter<UiResourceStamina>();
+    EXPECT_EQ(shown(stamina), "30");
+    EXPECT_TRUE(StaminaStore::tryToConsume(StaminaStore::kStageCost, false));
+    EXPECT_EQ(shown(stamina), "27");
+    StaminaStore::update(5);  // a grant draws nothing by itself
+    EXPECT_EQ(shown(stamina), "27");
+    StaminaStore::refreshUi();
+    EXPECT_EQ(shown(stamina), "32");
+}
+
+TEST_F(CounterTest, TicketAndStaminaClicksOpenTheirPopups) {
+    UiResourceFreeAdTicket* tickets = makeCounter<UiResourceFreeAdTicket>();
+    UiResourceStamina* stamina = makeCounter<UiResourceStamina>();
     tickets->onClick();  // no hub in the scene: nothing opens
+    stamina->onClick();
     PopupTemplates::registerAll();
     auto* hub = SceneObject::instantiate(*engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))
                     ->getComponent<CanvasGlobal>();
@@ -123,6 +143,9 @@ TEST_F(CounterTest, FreeAdTicketCounterSwitchesItsDotAndOpensItsPopup) {
     EXPECT_FALSE(hub->isAlreadyShown<PopupFreeAdTicket>());
     tickets->onClick();
     EXPECT_TRUE(hub->isAlreadyShown<PopupFreeAdTicket>());
+    EXPECT_FALSE(hub->isAlreadyShown<PopupBuyStamina>());
+    stamina->onClick();
+    EXPECT_TRUE(hub->isAlreadyShown<PopupBuyStamina>());
 }
 
 }  // namespace
