@@ -5,6 +5,13 @@
 
 namespace Quorin {
 
+void GameSession::setStageId(int stageId, int mapId) {
+    stageId_ = stageId;
+    mapId_ = mapId;
+    playMode_ = getPlayMode(stageId);
+    isModeDungeonEndless_ = playMode_ == PlayMode::Dungeon && stageId >= 3000 && stageId < 4000;
+}
+
 void GameSession::setTimeScale(float value) {
     timeScale_ = value;
     EventBus::TriggerEvent(OnTimeScaleChangedEvent{});

@@ -21,14 +21,26 @@ TEST(GameSession, TimeScaleIsStoredBeforeTheChangeIsAnnounced) {
     GameSession::setTimeScale(1);
 }
 
-TEST(GameSession, PlayModeFollowsTheStageIdsRange) {
+TEST(GameSession, TheStageIdGivesThePlayModeAndTheEndlessRun) {
     const struct {
-        std::int32_t stageId;
+        int stageId;
         PlayMode mode;
-    } cases[] = {{0, PlayMode::None},          {1, PlayMode::Stage},        {999, PlayMode::Stage},
-                 {1000, PlayMode::Dungeon},    {9999, PlayMode::Dungeon},   {10000, PlayMode::MagicTower},
-                 {-5, PlayMode::None},         {2001, PlayMode::Dungeon},   {2147483647, PlayMode::MagicTower}};
-    for (const auto& c : cases) EXPECT_EQ(GameSession::getPlayMode(c.stageId), c.mode) << c.stageId;
+        bool endless;
+    } cases[] = {
+        {0, PlayMode::None, false},          {-5, PlayMode::None, false},        {1, PlayMode::Stage, false},
+        {999, PlayMode::Stage, false},       {1000, PlayMode::Dungeon, false},   {2005, PlayMode::Dungeon, false},
+        {2999, PlayMode::Dungeon, false},    {3000, PlayMode::Dungeon, true},    {3001, PlayMode::Dungeon, true},
+        {3999, PlayMode::Dungeon, true},     {4000, PlayMode::Dungeon, false},   {9999, PlayMode::Dungeon, false},
+        {10000, PlayMode::MagicTower, false},
+    };
+    for (const auto& c : cases) {
+        GameSession::setStageId(c.stageId, 7);
+        EXPECT_EQ(GameSession::stageId(), c.stageId);
+        EXPECT_EQ(GameSession::mapId(), 7);
+        EXPECT_EQ(GameSession::playMode(), c.mode) << c.stageId;
+        EXPECT_EQ(GameSession::isModeDungeonEndless(), c.endless) << c.stageId;
+    }
+    GameSession::setStageId(0, 0);
 }
 
 }  // namespace
