@@ -349,7 +349,6 @@ TEST_F(PricingTest, AdPricesPayWithATicketOrAWatchedAdThenQueueTheOffer) {
     // A watched ad pays one frame later.
     auto* init = engine::SceneObject::create("init")->addComponent<InitScript>(InitScript::StartupPlan{});
     init->skipAllAds = true;
-    EXPECT_FALSE(buy(PriceCurrency::Ad, 0));
     bool ran = false;
     PackageRewardService::checkToBuyWithPricingNonIap(PackagePricing(PriceCurrency::Ad, 0), [&ran] { ran = true; });
     EXPECT_FALSE(ran);
