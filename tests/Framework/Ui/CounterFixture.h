@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Engine/Clock.h"
 #include "Engine/Object.h"
 #include "Engine/Random.h"
 #include "Engine/SceneObject.h"
@@ -38,6 +39,7 @@ protected:
         StartupTest::TearDown();
         resetAllCurrencies();
         StaminaStore::refreshCounters = nullptr;
+        engine::Clock::useSystemTime();
         engine::Random::clearScript();
     }
 

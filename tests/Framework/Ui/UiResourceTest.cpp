@@ -21,6 +21,9 @@
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/StaminaStore.h"
+#include "Helper/TimedRewardManager.h"
+#include "Engine/Clock.h"
+#include "Framework/Utility/DateUtility.h"
 #include "Popup/PopupBuyStamina.h"
 #include "Popup/PopupFreeAdTicket.h"
 #include "Popup/PopupTemplates.h"
@@ -117,6 +120,44 @@ TEST_F(CounterTest, FreeAdTicketCounterSwitchesItsDot) {
     EXPECT_FALSE(tickets->redNotice->activeSelf());
     tickets->setRedNoticeActive(true);
     EXPECT_TRUE(tickets->redNotice->activeSelf());
+}
+
+TEST_F(CounterTest, FreeAdTicketNoticeFollowsTheTicketsOnOffer) {
+    engine::Clock::set({2024, 3, 15, 10, 0, 0});
+    TimedRewardManager::lateInit();
+    UiResourceFreeAdTicket* tickets = makeCounter<UiResourceFreeAdTicket>();
+    EXPECT_TRUE(tickets->isNotificationEnabled());
+    const int today = DateUtility::toDateInt(engine::Clock::now());
+    DateUtility::setLastOnlineDate(today);
+    struct Case {
+        const char* name;
+        int watchAdTaken;  // of 4 a day
+        int halfHourTaken;  // of 1
+        int buyGemTaken;   // of 2
+        int onlineSeconds;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"all on offer, early", 0, 0, 0, 0, false},
+        {"last watch-ad ticket", 3, 1, 0, 0, true},
+        {"watch-ad used up", 4, 1, 0, 0, false},
+        {"half hour reached", 4, 0, 0, 1800, true},
+        {"half hour not yet", 4, 0, 0, 1799, false},
+        {"half hour taken", 4, 1, 0, 5000, false},
+        {"last diamond ticket", 4, 1, 1, 0, true},
+        {"diamond tickets used up", 4, 1, 2, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PrefStore::deleteAll();
+        DateUtility::setLastOnlineDate(today);
+        DateUtility::setOnlineTimeInDay(c.onlineSeconds);  // game time is 0: the saved total alone counts
+        TimedRewardManager::countToNextReward(TimedRewardId::FreeAdTicketWatchAd, c.watchAdTaken);
+        TimedRewardManager::countToNextReward(TimedRewardId::FreeAdTicket30Mins, c.halfHourTaken);
+        TimedRewardManager::countToNextReward(TimedRewardId::FreeAdTicketBuyGem, c.buyGemTaken);
+        ASSERT_EQ(DateUtility::getNowOnlineTimeInDay(), c.onlineSeconds);
+        EXPECT_EQ(tickets->hasNotification(), c.notice);
+    }
 }
 
 TEST_F(CounterTest, StaminaCounterFollowsSpendsAndAskedRefreshes) {
