@@ -2,12 +2,13 @@
 
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
+#include "Framework/Ui/NotificationProvider.h"
 #include "Framework/Ui/UiResource.h"
 
 namespace Quorin {
 
 // The counter of the player's free-ad tickets, with a red dot that the lobby switches.
-class UiResourceFreeAdTicket : public UiResource<UiResourceFreeAdTicket> {
+class UiResourceFreeAdTicket : public UiResource<UiResourceFreeAdTicket>, public NotificationProvider {
 public:
     engine::Handle<engine::SceneObject> redNotice;
 
@@ -17,11 +18,11 @@ public:
     void setRedNoticeActive(bool isActive);
 
     // Red-dot provider: always counted, nothing to bring up to date.
-    void refreshNotification() {}
+    void refreshNotification() override {}
     // A ticket waits: the last watch-ad ticket of the day, the 30-minute ticket once 30 minutes
     // were played today, or the last diamond ticket of the day.
-    bool hasNotification();
-    bool isNotificationEnabled() { return true; }
+    bool hasNotification() override;
+    bool isNotificationEnabled() override { return true; }
 
     static constexpr int kOnlineSecondsFor30MinTicket = 1800;
 

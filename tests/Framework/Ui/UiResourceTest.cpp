@@ -19,6 +19,7 @@
 #include "Framework/Ui/UiResourceTimeRune.h"
 #include "Engine/TemplateStore.h"
 #include "Framework/Ui/CanvasGlobal.h"
+#include "Framework/Ui/NotificationNode.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/StaminaStore.h"
 #include "Helper/TimedRewardManager.h"
@@ -158,6 +159,16 @@ TEST_F(CounterTest, FreeAdTicketNoticeFollowsTheTicketsOnOffer) {
         ASSERT_EQ(DateUtility::getNowOnlineTimeInDay(), c.onlineSeconds);
         EXPECT_EQ(tickets->hasNotification(), c.notice);
     }
+
+    // A red-dot node on the counter's object asks the counter.
+    auto* node = tickets->owner()->addComponent<NotificationNode>();
+    node->iconAlarm = SceneObject::create("alarm", tickets->owner());
+    node->refreshNotification();
+    EXPECT_FALSE(node->iconAlarm->activeSelf());
+    engine::PrefStore::deleteAll();
+    TimedRewardManager::countToNextReward(TimedRewardId::FreeAdTicketBuyGem, 1);
+    node->refreshNotification();
+    EXPECT_TRUE(node->iconAlarm->activeSelf());
 }
 
 TEST_F(CounterTest, StaminaCounterFollowsSpendsAndAskedRefreshes) {
