@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AssetData/Vocabulary.h"
+#include "AssetData/WaveBonusAsset.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Game/SpellDirector/SpellDirector.h"
@@ -9,11 +10,17 @@
 
 namespace Quorin {
 
-// What the player owns during one battle. So far only its learned spells: one director per
-// spell, held by handle, so a destroyed director reads as none.
+// What the player owns during one battle. So far its learned spells (one director per spell,
+// held by handle, so a destroyed director reads as none) and the entry points of the round
+// choices; the choices' effects on the in-battle modifiers come with the player's battle state.
 class Player : public engine::Component {
 public:
     std::map<SpellId, engine::Handle<SpellDirector>> mapSpellDirector;
+
+    // Raises nothing.
+    void addWaveBonus(const WaveBonusAsset& waveBonusAsset);
+    // Raises OnBonusAssetAddedEvent with the curse.
+    void addCurse(const CurseAsset& curseAsset);
 };
 
 }  // namespace Quorin

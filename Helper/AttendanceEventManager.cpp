@@ -7,6 +7,7 @@
 #include "Engine/PrefStore.h"
 #include "Framework/Utility/DateUtility.h"
 #include "Framework/Utility/PrefsIntArray.h"
+#include "Game/Lobby/LobbyResourceHolder.h"
 
 namespace Quorin {
 
@@ -61,6 +62,13 @@ engine::DateTime AttendanceEventManager::getStartTime(AttendanceEventId id) cons
 }
 
 std::shared_ptr<EventAttendanceAsset> AttendanceEventManager::getEventAsset(AttendanceEventId id) const {
+    // The lobby's holder while the lobby is loaded; elsewhere (a badge checked from another
+    // scene) the same records from the content registry.
+    if (const LobbyResourceHolder* holder = LobbyResourceHolder::instance()) {
+        for (const auto& asset : holder->listEventAttendanceAsset)
+            if (asset && asset->attendanceId == id) return asset;
+        return nullptr;
+    }
     const PersistenceAsset* registry = PersistenceAsset::instance();
     return registry ? registry->getEventAttendance(id) : nullptr;
 }

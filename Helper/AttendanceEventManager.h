@@ -42,6 +42,8 @@ public:
     void setStartTime(AttendanceEventId id);
     // Today 00:00 when absent or unreadable.
     engine::DateTime getStartTime(AttendanceEventId id) const;
+    // The first record of the event in the lobby's holder, or in the content registry while no
+    // lobby is loaded; none without one.
     std::shared_ptr<EventAttendanceAsset> getEventAsset(AttendanceEventId id) const;
 
     int getEventSeason(AttendanceEventId id) const;

@@ -1,17 +1,32 @@
 #pragma once
 
+#include "Helper/PlayMode.h"
+
 namespace Quorin {
 
-// The static state of the current run. For now only the game-speed factor, which delayed sounds
-// divide their delays by; stage, mode and entry checks come with the session's store.
+// The static state of the current run. For now the stage and its play mode, and the game-speed
+// factor, which delayed sounds divide their delays by; entry checks and the battle's helpers come
+// with the session's store.
 class GameSession {
 public:
+    // Stores both ids and derives the play mode from the stage id: above 9999 MagicTower, above
+    // 999 Dungeon, above 0 Stage, else None. The time dungeon (3000..3999) is the endless run.
+    static void setStageId(int stageId, int mapId);
+    static int stageId() { return stageId_; }
+    static int mapId() { return mapId_; }
+    static PlayMode playMode() { return playMode_; }
+    static bool isModeDungeonEndless() { return isModeDungeonEndless_; }
+
     // The game-speed factor: 1 at normal speed, up to 3 when raised.
     static float timeScale() { return timeScale_; }
     // No range check; raises OnTimeScaleChangedEvent.
     static void setTimeScale(float value);
 
 private:
+    static inline int stageId_ = 0;
+    static inline int mapId_ = 0;
+    static inline PlayMode playMode_ = PlayMode::None;
+    static inline bool isModeDungeonEndless_ = false;
     static inline float timeScale_ = 1;
 };
 

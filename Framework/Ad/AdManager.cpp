@@ -1,6 +1,9 @@
 #include "Framework/Ad/AdManager.h"
 
 #include "Engine/SceneObject.h"
+#include "Framework/Ad/AdFormat.h"
+#include "Framework/Utility/EventRecords.h"
+#include "Framework/Utility/InitScript.h"
 #include "Framework/Utility/StringUtility.h"
 
 namespace Quorin {
@@ -22,6 +25,25 @@ void AdManager::startupInit() {
     StringUtility::scheduledCallback(kSetupDelay, [] {
         if (AdManager* manager = instance_.get()) manager->setupAds();
     });
+}
+
+bool AdManager::skipAllAds() {
+    const InitScript* initScript = InitScript::instance();
+    return initScript && initScript->skipAllAds;
+}
+
+bool AdManager::isRewardedAdReady() const { return skipAllAds(); }
+
+void AdManager::showRewardedVideo(std::function<void(bool)> callback) {
+    if (!isRewardedAdReady()) return;
+    AdActionEvent::trigger(AdActionEvent::AdAction::Show, AdFormat::Rewarded);
+    startRoutine(rewardedAdCallbackAsync(std::move(callback), true));
+}
+
+engine::Routine AdManager::rewardedAdCallbackAsync(std::function<void(bool)> callback, bool isSuccess) {
+    co_await engine::wait::nextFrame();
+    if (callback) callback(isSuccess);
+    AdActionEvent::trigger(AdActionEvent::AdAction::Hide, AdFormat::Rewarded);
 }
 
 }  // namespace Quorin

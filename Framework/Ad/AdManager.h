@@ -1,12 +1,17 @@
 #pragma once
 
+#include <functional>
+
 #include "Engine/Component.h"
 #include "Engine/Object.h"
+#include "Engine/Routine.h"
 
 namespace Quorin {
 
-// The ad manager: one component on its own object that survives scene loads. For now only its
-// start-up entry; the formats, adapters and requests come with the ad subsystem.
+// The ad manager: one component on its own object that survives scene loads. For now its
+// start-up entry and the rewarded requests the ad helper makes; the ad networks, formats and
+// adapters come with the ad subsystem. Until then no real ad is ever ready: only the developer
+// switch skipAllAds (InitScript) makes rewarded videos succeed.
 class AdManager : public engine::Component {
 public:
     // On first use creates the object, marks it persistent and adds the manager; later uses return
@@ -17,9 +22,17 @@ public:
     // returns at once.
     void startupInit();
 
+    // True with skipAllAds; otherwise whether the rewarded adapter has an ad (none yet).
+    bool isRewardedAdReady() const;
+    // With skipAllAds: AdActionEvent (Show, Rewarded), then one frame later callback(true) and
+    // (Hide, Rewarded), without showing an ad. Without an ad ready nothing happens at all.
+    void showRewardedVideo(std::function<void(bool)> callback);
+
 private:
     // The ad set-up; the ad subsystem fills it.
     void setupAds() {}
+    static bool skipAllAds();
+    static engine::Routine rewardedAdCallbackAsync(std::function<void(bool)> callback, bool isSuccess);
 
     static inline engine::Handle<AdManager> instance_;
 };

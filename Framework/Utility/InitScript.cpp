@@ -19,6 +19,7 @@
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
 #include "Helper/SpellCatalog.h"
+#include "Helper/StageProgress.h"
 #include "Helper/StaminaStore.h"
 #include "Helper/SurvivalPassStore.h"
 #include "Helper/TimedRewardManager.h"
@@ -53,7 +54,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         {"SettingsStore::init", SettingsStore::init},
         {"StaminaStore::init", StaminaStore::init},
         {"SurvivalPassStore::init", SurvivalPassStore::init},
-        {"StageProgress::init", {}},
+        {"StageProgress::init", StageProgress::init},
     };
 
     // The data managers, each taken through its singleton, in this order as they are built:

@@ -9,8 +9,11 @@
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Clock.h"
 #include "Engine/PrefStore.h"
+#include "Engine/Runtime.h"
+#include "Engine/SceneObject.h"
 #include "Framework/Utility/DateUtility.h"
 #include "Framework/Utility/PrefsIntArray.h"
+#include "Game/Lobby/LobbyResourceHolder.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
 
 namespace Quorin {
@@ -175,6 +178,21 @@ TEST_F(AttendanceEventManagerTest, AStartDateLostAfterTheFlagIsWrittenOnceAndThe
         EXPECT_EQ(events.getActivationRemainingTimeSeconds(id),
                   (events.getEventAsset(id)->periodActivationDay - 3) * 86400 - 8 * 3600);
     }
+}
+
+TEST_F(AttendanceEventManagerTest, TheLobbysRecordsComeFirstWhileItIsLoaded) {
+    events.init();
+    at(8, 12);
+    EXPECT_FALSE(events.isEventActivating(Id::Attendance7Day));  // registry: 7 active days
+    {
+        engine::Handle<engine::SceneObject> lobby = engine::SceneObject::create("Lobby");
+        auto* holder = lobby->addComponent<LobbyResourceHolder>();
+        holder->listEventAttendanceAsset = {makeEvent(Id::Attendance7Day, 9, 1, 9)};
+        EXPECT_TRUE(events.isEventActivating(Id::Attendance7Day));
+        EXPECT_EQ(events.getEventAsset(Id::Attendance14Day), nullptr);
+        engine::Runtime::reset();
+    }
+    EXPECT_FALSE(events.isEventActivating(Id::Attendance7Day));
 }
 
 TEST_F(AttendanceEventManagerTest, AnEventThatCannotBeEvaluatedIsNeverActive) {

@@ -21,5 +21,27 @@ TEST(GameSession, TimeScaleIsStoredBeforeTheChangeIsAnnounced) {
     GameSession::setTimeScale(1);
 }
 
+TEST(GameSession, TheStageIdGivesThePlayModeAndTheEndlessRun) {
+    const struct {
+        int stageId;
+        PlayMode mode;
+        bool endless;
+    } cases[] = {
+        {0, PlayMode::None, false},          {-5, PlayMode::None, false},        {1, PlayMode::Stage, false},
+        {999, PlayMode::Stage, false},       {1000, PlayMode::Dungeon, false},   {2005, PlayMode::Dungeon, false},
+        {2999, PlayMode::Dungeon, false},    {3000, PlayMode::Dungeon, true},    {3001, PlayMode::Dungeon, true},
+        {3999, PlayMode::Dungeon, true},     {4000, PlayMode::Dungeon, false},   {9999, PlayMode::Dungeon, false},
+        {10000, PlayMode::MagicTower, false},
+    };
+    for (const auto& c : cases) {
+        GameSession::setStageId(c.stageId, 7);
+        EXPECT_EQ(GameSession::stageId(), c.stageId);
+        EXPECT_EQ(GameSession::mapId(), 7);
+        EXPECT_EQ(GameSession::playMode(), c.mode) << c.stageId;
+        EXPECT_EQ(GameSession::isModeDungeonEndless(), c.endless) << c.stageId;
+    }
+    GameSession::setStageId(0, 0);
+}
+
 }  // namespace
 }  // namespace Quorin

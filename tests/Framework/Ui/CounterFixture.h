@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Engine/Clock.h"
 #include "Engine/Object.h"
 #include "Engine/Random.h"
 #include "Engine/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "Framework/Ui/ItemCurveTransition.h"
 #include "Framework/Ui/UiResourceVisual.h"
 #include "Framework/Utility/ObjectPooler.h"
+#include "Helper/StaminaStore.h"
 #include "tests/Framework/Utility/StartupFixture.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
 #include "tests/Helper/StoreTestSupport.h"
@@ -36,6 +38,8 @@ protected:
     void TearDown() override {
         StartupTest::TearDown();
         resetAllCurrencies();
+        StaminaStore::refreshCounters = nullptr;
+        engine::Clock::useSystemTime();
         engine::Random::clearScript();
     }
 

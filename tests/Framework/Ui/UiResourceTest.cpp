@@ -14,11 +14,17 @@
 #include "Framework/Ui/UiResourceGoldenKey.h"
 #include "Framework/Ui/UiResourceMagicRune.h"
 #include "Framework/Ui/UiResourceSoulDungeonTicket.h"
+#include "Framework/Ui/UiResourceStamina.h"
 #include "Framework/Ui/UiResourceTimeDungeonTicket.h"
 #include "Framework/Ui/UiResourceTimeRune.h"
 #include "Engine/TemplateStore.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Helper/CurrencyStore.h"
+#include "Helper/StaminaStore.h"
+#include "Helper/TimedRewardManager.h"
+#include "Engine/Clock.h"
+#include "Framework/Utility/DateUtility.h"
+#include "Popup/PopupBuyStamina.h"
 #include "Popup/PopupFreeAdTicket.h"
 #include "Popup/PopupTemplates.h"
 #include "tests/Framework/Ui/CounterFixture.h"
@@ -106,7 +112,7 @@ TYPED_TEST(CounterKindTest, EveryCounterOfTheKindFollowsItsStoreWhenAsked) {
     Store::update(3, true, true);
 }
 
-TEST_F(CounterTest, FreeAdTicketCounterSwitchesItsDotAndOpensItsPopup) {
+TEST_F(CounterTest, FreeAdTicketCounterSwitchesItsDot) {
     UiResourceFreeAdTicket* tickets = makeCounter<UiResourceFreeAdTicket>();
     tickets->setRedNoticeActive(true);  // no dot: nothing to switch
     tickets->redNotice = SceneObject::create("dot", tickets->owner());
@@ -114,8 +120,63 @@ TEST_F(CounterTest, FreeAdTicketCounterSwitchesItsDotAndOpensItsPopup) {
     EXPECT_FALSE(tickets->redNotice->activeSelf());
     tickets->setRedNoticeActive(true);
     EXPECT_TRUE(tickets->redNotice->activeSelf());
+}
 
+TEST_F(CounterTest, FreeAdTicketNoticeFollowsTheTicketsOnOffer) {
+    engine::Clock::set({2024, 3, 15, 10, 0, 0});
+    TimedRewardManager::lateInit();
+    UiResourceFreeAdTicket* tickets = makeCounter<UiResourceFreeAdTicket>();
+    EXPECT_TRUE(tickets->isNotificationEnabled());
+    const int today = DateUtility::toDateInt(engine::Clock::now());
+    DateUtility::setLastOnlineDate(today);
+    struct Case {
+        const char* name;
+        int watchAdTaken;  // of 4 a day
+        int halfHourTaken;  // of 1
+        int buyGemTaken;   // of 2
+        int onlineSeconds;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"all on offer, early", 0, 0, 0, 0, false},
+        {"last watch-ad ticket", 3, 1, 0, 0, true},
+        {"watch-ad used up", 4, 1, 0, 0, false},
+        {"half hour reached", 4, 0, 0, 1800, true},
+        {"half hour not yet", 4, 0, 0, 1799, false},
+        {"half hour taken", 4, 1, 0, 5000, false},
+        {"last diamond ticket", 4, 1, 1, 0, true},
+        {"diamond tickets used up", 4, 1, 2, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PrefStore::deleteAll();
+        DateUtility::setLastOnlineDate(today);
+        DateUtility::setOnlineTimeInDay(c.onlineSeconds);  // game time is 0: the saved total alone counts
+        TimedRewardManager::countToNextReward(TimedRewardId::FreeAdTicketWatchAd, c.watchAdTaken);
+        TimedRewardManager::countToNextReward(TimedRewardId::FreeAdTicket30Mins, c.halfHourTaken);
+        TimedRewardManager::countToNextReward(TimedRewardId::FreeAdTicketBuyGem, c.buyGemTaken);
+        ASSERT_EQ(DateUtility::getNowOnlineTimeInDay(), c.onlineSeconds);
+        EXPECT_EQ(tickets->hasNotification(), c.notice);
+    }
+}
+
+TEST_F(CounterTest, StaminaCounterFollowsSpendsAndAskedRefreshes) {
+    StaminaStore::init();
+    UiResourceStamina* stamina = makeCounter<UiResourceStamina>();
+    EXPECT_EQ(shown(stamina), "30");
+    EXPECT_TRUE(StaminaStore::tryToConsume(StaminaStore::kStageCost, false));
+    EXPECT_EQ(shown(stamina), "27");
+    StaminaStore::update(5);  // a grant draws nothing by itself
+    EXPECT_EQ(shown(stamina), "27");
+    StaminaStore::refreshUi();
+    EXPECT_EQ(shown(stamina), "32");
+}
+
+TEST_F(CounterTest, TicketAndStaminaClicksOpenTheirPopups) {
+    UiResourceFreeAdTicket* tickets = makeCounter<UiResourceFreeAdTicket>();
+    UiResourceStamina* stamina = makeCounter<UiResourceStamina>();
     tickets->onClick();  // no hub in the scene: nothing opens
+    stamina->onClick();
     PopupTemplates::registerAll();
     auto* hub = SceneObject::instantiate(*engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))
                     ->getComponent<CanvasGlobal>();
@@ -123,6 +184,9 @@ TEST_F(CounterTest, FreeAdTicketCounterSwitchesItsDotAndOpensItsPopup) {
     EXPECT_FALSE(hub->isAlreadyShown<PopupFreeAdTicket>());
     tickets->onClick();
     EXPECT_TRUE(hub->isAlreadyShown<PopupFreeAdTicket>());
+    EXPECT_FALSE(hub->isAlreadyShown<PopupBuyStamina>());
+    stamina->onClick();
+    EXPECT_TRUE(hub->isAlreadyShown<PopupBuyStamina>());
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "Framework/Ad/AdHelper.h"
+
+#include <memory>
+
+#include "Engine/Log.h"
+#include "Engine/Time.h"
+#include "Framework/Ad/AdManager.h"
+#include "Framework/Ad/PurchaseManager.h"
+#include "Framework/Ui/CanvasGlobal.h"
+#include "Framework/Ui/Popup.h"
+#include "Helper/CurrencyStore.h"
+#include "Popup/PopupRemoveAd.h"
+
+namespace Quorin {
+
+namespace {
+
+constexpr const char* kLogTopic = "AdHelper";
+
+void showToast(std::string_view message) {
+    if (CanvasGlobal* hub = CanvasGlobal::instance()) hub->showToast(std::string(message), AdHelper::kToastLifeTime);
+}
+
+}  // namespace
+
+void AdHelper::showRewardedVideoValidated(const std::string& itemId, std::function<void()> onSuccess,
+                                          std::function<void()> onFailed) {
+    if (FreeAdTicketCurrency::value() >= 1) {
+        FreeAdTicketCurrency::update(-1, true, false);
+        FreeAdTicketCurrency::refreshUi();
+        showToast(kTicketUsedText);
+        if (onSuccess) onSuccess();
+        return;
+    }
+    if (PurchaseManager::isAdsFree()) {
+        if (onSuccess) onSuccess();
+        return;
+    }
+    AdManager* ads = AdManager::instance();
+    if (!ads->isRewardedAdReady()) {
+        showToast(kAdNotReadyText);
+        engine::Log::info(kLogTopic, "rewarded ad requested, none ready: " + itemId);
+        return;
+    }
+    engine::Time::setTimeScale(0);
+    ads->showRewardedVideo([onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](bool isSuccess) {
+        engine::Time::setTimeScale(1);
+        if (isSuccess) {
+            ++adShowingCount;
+            if (onSuccess) onSuccess();
+        } else if (onFailed) {
+            onFailed();
+        }
+    });
+    engine::Log::info(kLogTopic, "rewarded ad requested: " + itemId);
+}
+
+void AdHelper::checkForShowingPopupRemoveAd(std::function<void()> finishCallback) {
+    CanvasGlobal* hub = CanvasGlobal::instance();
+    if (hub && !PurchaseManager::isAdsFree() && adShowingCount >= 1 && adShowingCount % 3 == 0) {
+        try {
+            hub->showPopupBuyRemoveAdPack(true)->setOnClosedListener(finishCallback);
+            return;
+        } catch (const PopupTemplateError& e) {
+            // A broken offer must not stall whatever waits for it.
+            engine::Log::error(kLogTopic, e.what());
+        }
+    }
+    if (finishCallback) finishCallback();
+}
+
+}  // namespace Quorin
