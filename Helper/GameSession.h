@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Helper/PlayMode.h"
 
 namespace Quorin {
@@ -9,8 +11,8 @@ namespace Quorin {
 // with the session's store.
 class GameSession {
 public:
-    // Stores both ids and derives the play mode from the stage id: above 9999 MagicTower, above
-    // 999 Dungeon, above 0 Stage, else None. The time dungeon (3000..3999) is the endless run.
+    // Stores both ids and derives the play mode from the stage id (getPlayMode). The time dungeon
+    // (3000..3999) is the endless run.
     static void setStageId(int stageId, int mapId);
     static int stageId() { return stageId_; }
     static int mapId() { return mapId_; }
@@ -21,6 +23,10 @@ public:
     static float timeScale() { return timeScale_; }
     // No range check; raises OnTimeScaleChangedEvent.
     static void setTimeScale(float value);
+
+    // The kind of run a stage id stands for, by its range: 1..999 Stage, 1000..9999 Dungeon,
+    // 10000 and up MagicTower, 0 and below None. Changes nothing.
+    static PlayMode getPlayMode(std::int32_t stageId);
 
 private:
     static inline int stageId_ = 0;

@@ -15,6 +15,7 @@
 #include "Framework/Utility/SettingsStore.h"
 #include "Helper/AttendanceEventManager.h"
 #include "Helper/CurrencyStore.h"
+#include "Helper/DungeonManager.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
@@ -24,6 +25,7 @@
 #include "Helper/SurvivalPassStore.h"
 #include "Helper/TimedRewardManager.h"
 #include "Helper/TowerManager.h"
+#include "Helper/UserProfile.h"
 
 namespace Quorin {
 
@@ -89,10 +91,11 @@ InitScript::StartupPlan InitScript::gamePlan() {
         &TowerManager::instance(),
         &AttendanceEventManager::instance(),
         &ResearchManager::instance(),
+        &DungeonManager::instance(),
     };
 
     plan.lateSteps = {
-        {"UserProfile::initMainUser", {}},
+        {"UserProfile::initMainUser", UserProfile::initMainUser},
         // Only schedules the ad set-up 0.1 s later.
         {"AdManager::startupInit", [] { AdManager::instance()->startupInit(); }},
         {"TimedRewardManager::lateInit", TimedRewardManager::lateInit},
