@@ -1,4 +1,6 @@
 #include "Framework/Utility/InitScript.h"
+#include "Framework/Utility/SessionRecorder.h"
+#include "Framework/Utility/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,11 @@ TEST_F(InitScriptTest, TheGamesFirstSceneStartsUpAndHostsScheduledCallbacks) {
     EXPECT_TRUE(InitScript::instance()->isInitializationComplete());
     ASSERT_NE(AdManager::instance(), nullptr);
     EXPECT_TRUE(AdManager::instance()->owner()->isPersistent());
+    ASSERT_NE(SoundManager::instance(), nullptr);
+    EXPECT_TRUE(SoundManager::instance()->owner()->isPersistent());
+    EXPECT_TRUE(SoundManager::instance()->musicSource);
+    ASSERT_NE(SessionRecorder::instance(), nullptr);
+    EXPECT_TRUE(SessionRecorder::instance()->owner()->isPersistent());
     CanvasGlobal* hub = CanvasGlobal::instance();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->owner()->isPersistent());
