@@ -33,6 +33,7 @@
 #include "Helper/TowerManager.h"
 #include "Helper/UserProfile.h"
 #include "tests/Engine/EngineFixture.h"
+#include "tests/Framework/Utility/StartupFixture.h"
 #include "tests/Helper/StoreTestSupport.h"
 
 namespace Quorin {
@@ -64,21 +65,8 @@ struct RecordingManager : DataManager {
     int inits = 0, lateInits = 0;
 };
 
-class InitScriptTest : public engine::test::EngineTest {
+class InitScriptTest : public test::StartupSettingsTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Screen::reset();
-        Device::reset();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Screen::reset();
-        Device::reset();
-        engine::Log::setEnabled(true);
-        engine::Trace::setSink({});
-        engine::Trace::setEnabled(false);
-    }
 
     InitScript::StartupStep noting(std::string_view name) {
         return {name, [this, name] { clock.note(std::string(name)); }};
