@@ -15,6 +15,7 @@
 #include "Framework/Utility/SettingsStore.h"
 #include "Helper/AttendanceEventManager.h"
 #include "Helper/CurrencyStore.h"
+#include "Helper/DungeonManager.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
@@ -89,6 +90,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
         &TowerManager::instance(),
         &AttendanceEventManager::instance(),
         &ResearchManager::instance(),
+        &DungeonManager::instance(),
     };
 
     plan.lateSteps = {

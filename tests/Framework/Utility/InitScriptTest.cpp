@@ -24,6 +24,7 @@
 #include "Framework/Utility/StringUtility.h"
 #include "Helper/AttendanceEventManager.h"
 #include "Helper/CurrencyStore.h"
+#include "Helper/DungeonManager.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
@@ -300,7 +301,8 @@ TEST(InitScriptGamePlan, DataManagersStartInOrderAndWriteOnlyTheirGrants) {
         &GoldDungeonTicketCurrency::instance(), &SoulDungeonTicketCurrency::instance(),
         &TimeDungeonTicketCurrency::instance(), &HeroManager::instance(),
         &RelicManager::instance(),              &TowerManager::instance(),
-        &AttendanceEventManager::instance(),    &ResearchManager::instance()};
+        &AttendanceEventManager::instance(),    &ResearchManager::instance(),
+        &DungeonManager::instance()};
     EXPECT_EQ(plan.dataManagers, expected);
     engine::Clock::set({2024, 3, 15, 15, 30});
 
