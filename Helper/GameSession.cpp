@@ -24,9 +24,9 @@ namespace Quorin {
 
 namespace {
 
-std::int32_t clampToInt(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+std::int32_t clampToInt(double v) {
+    return static_cast<std::int32_t>(std::clamp<double>(v, std::numeric_limits<std::int32_t>::min(),
+                                                        std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -123,12 +123,13 @@ std::int32_t GameSession::getMaxDisplayRound(const StageAsset& stageAsset) {
 
 std::int32_t GameSession::getBossHp(std::int32_t roundIndex) {
     if (roundIndex <= 0) return 10000;
-    const std::int64_t r = roundIndex;
+    const double r = roundIndex;
     return clampToInt(10000 + 3500 * r * (r + 1));
 }
 
 std::int32_t GameSession::getMinionHp(std::int32_t roundIndex, std::int32_t waveIndex, std::int32_t grade) {
-    const std::int64_t base = 7 * std::int64_t{waveIndex} * (std::int64_t{roundIndex} + 1) + 5;
+    // In double: exact wherever the result fits an int, and no overflow where it does not.
+    const double base = 7.0 * waveIndex * (static_cast<double>(roundIndex) + 1) + 5;
     return clampToInt(grade == 2 ? base * 3 : base);
 }
 
