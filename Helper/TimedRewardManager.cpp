@@ -129,8 +129,12 @@ std::int64_t stepMilliseconds(const TimedRewardInfo& info) {
 
 // Whole seconds of one step, computed in single precision as the rule's hours are.
 std::int64_t stepSeconds(const TimedRewardInfo& info) {
-    if (stepMilliseconds(info) == 0) return 0;
-    return static_cast<std::int64_t>(info.timedHourEachStep * 3600.0f);
+    const std::int64_t step = stepMilliseconds(info);
+    if (step == 0) return 0;
+    const float seconds = info.timedHourEachStep * 3600.0f;
+    // A step too long for the conversion is as long as its milliseconds say.
+    if (!(seconds < 1e12f)) return step / kMsPerSecond;
+    return static_cast<std::int64_t>(seconds);
 }
 
 // The start of the current step. An absent or empty entry is no timer yet; an entry that is not a

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,6 +238,26 @@ TEST_F(TimedRewardManagerTest, AnUnreadableStartTimeIsReportedAndRestarted) {
     EXPECT_EQ(TimedRewardManager::countToNextReward(Id::Stamina, 1), (RewardSnapshot{0, 30 * kMinute}));
     EXPECT_EQ(DateUtility::getSavedDateTime(TimedRewardManager::stampKey(Id::Stamina), {}), Clock::now());
     EXPECT_FALSE(log.lines.empty());
+}
+
+// Rules come from content too: a step length of 0, below 0, not a number or huge must not divide
+// by zero, loop or overflow. No step ever comes; what is held stays countable.
+TEST_F(TimedRewardManagerTest, AnIntervalRuleWithoutAUsableStepNeverAccrues) {
+    for (float hours : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), 1e30f}) {
+        PersistenceAsset registry;
+        auto quest = std::make_shared<QuestAsset>();
+        quest->timedInfo = {Id::QdLogin, TimedStyle::Interval, hours, 3, TimedCycle::Daily};
+        registry.listQuestAsset.push_back(quest);
+        TimedRewardManager::lateInit();
+        PrefStore::deleteAll();
+        EXPECT_EQ(snap(Id::QdLogin).availableCount, 0) << hours;
+        stamp(Id::QdLogin, Clock::now().addDays(-400), 2);
+        const RewardSnapshot held = snap(Id::QdLogin);
+        EXPECT_EQ(held.availableCount, 2) << hours;
+        EXPECT_GE(held.secondsToNext, 0) << hours;
+        EXPECT_EQ(TimedRewardManager::countToNextReward(Id::QdLogin, 1).availableCount, 1) << hours;
+        EXPECT_EQ(TimedRewardManager::clearRemainingReward(Id::QdLogin).availableCount, 0) << hours;
+    }
 }
 
 TEST_F(TimedRewardManagerTest, LimitLabelShowsCycleMarkerCountAndLimit) {
