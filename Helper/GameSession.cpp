@@ -14,6 +14,7 @@
 #include "Framework/Utility/SceneTransition.h"
 #include "Helper/CollectionCatalog.h"
 #include "Helper/CurrencyStore.h"
+#include "Helper/QuestManager.h"
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
 #include "Helper/StageProgress.h"
@@ -49,7 +50,7 @@ void GameSession::enterGame(const StageInfo& stageInfo) {
     setStageId(stageInfo.stageId, stageInfo.mapId);
     SceneTransition::performSceneTransition(std::string(GameScenes::battleScene), kEnterFadeIn, kEnterStay,
                                             kEnterFadeOut);
-    if (questManagerOnEnterGame) questManagerOnEnterGame(stageInfo.stageId);
+    QuestManager::onEnterGame(stageInfo.stageId);
 }
 
 bool GameSession::checkToEnterGameStage(std::int32_t stageIndex) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -79,10 +78,6 @@ public:
     static std::int32_t getBossHp(std::int32_t roundIndex);
     // 7 w (r + 1) + 5, tripled for grade 2. Held to the int range.
     static std::int32_t getMinionHp(std::int32_t roundIndex, std::int32_t waveIndex, std::int32_t grade);
-
-    // The quest step of entering a game (QuestManager::onEnterGame) until the quest store is
-    // built; unset, entering counts no step.
-    static inline std::function<void(std::int32_t stageId)> questManagerOnEnterGame;
 
     // Relic, collection, tower and research buffs summed into a new object.
     static OutOfBattleBuffs buildOutterBuff();

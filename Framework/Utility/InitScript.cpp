@@ -25,6 +25,7 @@
 #include "Helper/SurvivalPassStore.h"
 #include "Helper/TimedRewardManager.h"
 #include "Helper/TowerManager.h"
+#include "Helper/UserProfile.h"
 
 namespace Quorin {
 
@@ -94,7 +95,7 @@ InitScript::StartupPlan InitScript::gamePlan() {
     };
 
     plan.lateSteps = {
-        {"UserProfile::initMainUser", {}},
+        {"UserProfile::initMainUser", UserProfile::initMainUser},
         // Only schedules the ad set-up 0.1 s later.
         {"AdManager::startupInit", [] { AdManager::instance()->startupInit(); }},
         {"TimedRewardManager::lateInit", TimedRewardManager::lateInit},

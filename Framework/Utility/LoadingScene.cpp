@@ -15,6 +15,7 @@
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/GameScenes.h"
 #include "Framework/Utility/SettingsStore.h"
+#include "Helper/QuestManager.h"
 
 namespace Quorin {
 
@@ -59,8 +60,7 @@ engine::Routine LoadingScene::loadObjects(LoadingScene* self) {
 void LoadingScene::enterGame() {
     engine::Trace::line("loading: enter game frame " + std::to_string(engine::Time::frameCount()));
     Device::setScreenOrientation(Device::designOrientation);
-    // TODO: count one step of the daily-login quest (QuestManager::countStepForQuest with
-    //       TimedRewardId::QdLogin, 1 step) once the quest store exists.
+    QuestManager::countStepForQuest(TimedRewardId::QdLogin, 1);
     if (SettingsStore::hasPresentedTutorial()) {
         // No overlay: the loading screen covers the wait until the main scene replaces this one.
         engine::SceneManager::loadAsync(std::string(GameScenes::lobbyScene));

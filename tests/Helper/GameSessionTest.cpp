@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Clock.h"
 #include "Engine/Runtime.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
@@ -15,6 +16,7 @@
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
 #include "Helper/StaminaStore.h"
+#include "Helper/TimedRewardManager.h"
 #include "Helper/TowerManager.h"
 #include "Popup/PopupBuyStamina.h"
 #include "Popup/PopupTemplates.h"
@@ -143,39 +145,55 @@ TEST(GameSession, ListHelpersReuseTheirSharedLists) {
     engine::Runtime::reset();
 }
 
-class GameSessionEntryTest : public test::StoreTest {
+class GameSessionEntryTest : public test::StoreTest, public EventListener<StaminaUpdatedEvent> {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
         PopupTemplates::registerAll();
         engine::SceneManager::registerScene(std::string(GameScenes::battleScene), [] {});
+        engine::Clock::set(*engine::DateTime::make(2024, 3, 13, 12));
+        for (const TimedRewardId id : {TimedRewardId::QdPlayStage2, TimedRewardId::QwPlayDungeon5}) {
+            auto quest = std::make_shared<QuestAsset>();
+            quest->timedInfo.rewardId = id;
+            quest->timedInfo.timedStyle = TimedStyle::FixedHour;
+            quest->timedInfo.timedCycle = id == TimedRewardId::QdPlayStage2 ? TimedCycle::Daily : TimedCycle::Weekly;
+            quest->timedInfo.stepLimit = 6;
+            registry.listQuestAsset.push_back(quest);
+        }
+        TimedRewardManager::lateInit();
         StaminaStore::init();
-        GameSession::questManagerOnEnterGame = [this](std::int32_t stageId) {
-            questSteps.push_back(stageId);
-            committedAtQuestStep = committed();
-        };
         GameSession::setStageId(0, 0);
+        EventBus::AddListener<StaminaUpdatedEvent>(this);
     }
     void TearDown() override {
-        GameSession::questManagerOnEnterGame = {};
+        EventBus::RemoveListener<StaminaUpdatedEvent>(this);
         GameSession::setStageId(0, 0);
+        registry.listQuestAsset.clear();
+        TimedRewardManager::lateInit();
+        engine::Clock::useSystemTime();
         StoreTest::TearDown();
+    }
+    // The stamina store announces its spend before the entry's quest step runs.
+    void OnEvent(StaminaUpdatedEvent) override { committedAtSpend = committed(); }
+    static std::int32_t questStepsLeft(TimedRewardId id) {
+        return TimedRewardManager::getRewardSnapshot(id, false).availableCount;
     }
     bool battleLoaded() const {
         return engine::SceneManager::activeSceneName() == std::string(GameScenes::battleScene);
     }
 
-    std::vector<std::int32_t> questSteps;
-    std::map<std::string, std::string> committedAtQuestStep;
+    PersistenceAsset registry;
+    std::map<std::string, std::string> committedAtSpend;
 };
 
 TEST_F(GameSessionEntryTest, AStageCostsItsStaminaOrOffersToBuySome) {
     StaminaStore::setStamina(2);
+    const std::int32_t stepsLeft = questStepsLeft(TimedRewardId::QdPlayStage2);
     EXPECT_FALSE(GameSession::checkToEnterGameStage(4));
     EXPECT_EQ(StaminaStore::stamina(), 2);
     EXPECT_TRUE(hub->isAlreadyShown<PopupBuyStamina>());
     EXPECT_EQ(toasts(), (std::vector<ShownToast>{{std::string(StaminaStore::kInsufficientText), 1.5f}}));
-    EXPECT_TRUE(questSteps.empty());
+    EXPECT_EQ(questStepsLeft(TimedRewardId::QdPlayStage2), stepsLeft);
     EXPECT_EQ(GameSession::stageId(), 0);
     step(2);
     EXPECT_FALSE(battleLoaded());
@@ -187,11 +205,11 @@ TEST_F(GameSessionEntryTest, AStageCostsItsStaminaOrOffersToBuySome) {
     EXPECT_EQ(GameSession::stageId(), 5);
     EXPECT_EQ(GameSession::mapId(), 2);
     EXPECT_EQ(GameSession::playMode(), PlayMode::Stage);
-    EXPECT_EQ(questSteps, (std::vector<std::int32_t>{5}));
-    EXPECT_EQ(committedAtQuestStep, before);  // the spend and the step land together
+    EXPECT_EQ(committedAtSpend, before);  // the spend and the quest step land together
     restart();
     StaminaStore::init();
     EXPECT_EQ(StaminaStore::stamina(), 0);
+    EXPECT_EQ(questStepsLeft(TimedRewardId::QdPlayStage2), stepsLeft - 1);
     step(120);
     EXPECT_TRUE(battleLoaded());
 }
@@ -213,7 +231,7 @@ TEST_F(GameSessionEntryTest, ADungeonCostsOneTicketOfItsKind) {
     EXPECT_FALSE(GameSession::checkToEnterGameDungeon(stage(999)));
     EXPECT_TRUE(toasts().empty());
     EXPECT_EQ(SoulDungeonTicketCurrency::value() + TimeDungeonTicketCurrency::value(), 2);
-    EXPECT_TRUE(questSteps.empty());
+    const std::int32_t stepsLeft = questStepsLeft(TimedRewardId::QwPlayDungeon5);
 
     EXPECT_TRUE(GameSession::checkToEnterGameDungeon(stage(2005)));
     EXPECT_EQ(SoulDungeonTicketCurrency::value(), 0);
@@ -222,8 +240,8 @@ TEST_F(GameSessionEntryTest, ADungeonCostsOneTicketOfItsKind) {
     EXPECT_EQ(TimeDungeonTicketCurrency::value(), 0);
     EXPECT_TRUE(GameSession::isModeDungeonEndless());
     EXPECT_EQ(GameSession::mapId(), 3);
-    EXPECT_EQ(questSteps, (std::vector<std::int32_t>{2005, 3001}));
     restart();
+    EXPECT_EQ(questStepsLeft(TimedRewardId::QwPlayDungeon5), stepsLeft - 2);
     EXPECT_EQ(TimeDungeonTicketCurrency::value(), 0);
     EXPECT_EQ(SoulDungeonTicketCurrency::value(), 0);
 }
@@ -240,7 +258,6 @@ TEST_F(GameSessionEntryTest, TheTenthSpeedBoostIsPermanentAndSaved) {
 }
 
 TEST_F(GameSessionEntryTest, TheOutsideBuffSumsRelicsCollectionsTheTowerAndResearch) {
-    PersistenceAsset registry;
     auto relic = std::make_shared<RelicAsset>();
     relic->id = 1;  // adds flat hero attack
     relic->value1.value = 4;

@@ -29,6 +29,7 @@
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
 #include "Helper/TowerManager.h"
+#include "Helper/UserProfile.h"
 #include "tests/Engine/EngineFixture.h"
 #include "tests/Helper/StoreTestSupport.h"
 
@@ -323,6 +324,21 @@ TEST(InitScriptGamePlan, DataManagersStartInOrderAndWriteOnlyTheirGrants) {
                                                   {"AttendanceEventStart_Attendance7Day", today}}));
     engine::Clock::useSystemTime();
     test::resetAllCurrencies();
+}
+
+// The profile is loaded in the late step, before the ad manager starts, and writes nothing.
+TEST(InitScriptGamePlan, LateStepLoadsTheProfileFirst) {
+    test::TempPrefStore store;
+    UserProfile::releaseMainUser();
+    const InitScript::StartupPlan plan = InitScript::gamePlan();
+    ASSERT_FALSE(plan.lateSteps.empty());
+    EXPECT_EQ(plan.lateSteps.front().name, "UserProfile::initMainUser");
+    ASSERT_TRUE(plan.lateSteps.front().run);
+    plan.lateSteps.front().run();
+    ASSERT_NE(UserProfile::mainUser(), nullptr);
+    EXPECT_EQ(UserProfile::mainUser()->username, UserProfile::kDefaultUsername);
+    EXPECT_TRUE(test::committedEntries(store.file()).empty());
+    UserProfile::releaseMainUser();
 }
 
 }  // namespace

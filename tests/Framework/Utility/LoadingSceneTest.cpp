@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "AssetData/PersistenceAsset.h"
 #include "Engine/Application.h"
 #include "Engine/CanvasGroup.h"
+#include "Engine/Clock.h"
 #include "Engine/PrefStore.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
@@ -18,6 +20,7 @@
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/GameScenes.h"
 #include "Framework/Utility/SettingsStore.h"
+#include "Helper/TimedRewardManager.h"
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTemplates.h"
 #include "tests/Framework/Utility/StartupFixture.h"
@@ -129,6 +132,32 @@ TEST_F(LoadingSceneTest, BarFillsInProportionAndTheStoreAnnouncementEndsTheWait)
     EXPECT_EQ(bar->value(), 1.0f);
     step();
     EXPECT_TRUE(traced("scene load: Lobby"));
+}
+
+// Entering the game counts the daily login quest, on the first run as on every later one.
+TEST_F(LoadingSceneTest, EnteringCountsTheDailyLoginQuest) {
+    engine::Clock::set(*engine::DateTime::make(2024, 3, 13, 12));
+    PersistenceAsset registry;
+    auto login = std::make_shared<QuestAsset>();
+    login->timedInfo = {TimedRewardId::QdLogin, TimedStyle::FixedHour, 0, 2, TimedCycle::Daily};
+    registry.listQuestAsset.push_back(login);
+    TimedRewardManager::lateInit();
+    for (bool firstRun : {true, false}) {
+        SCOPED_TRACE(firstRun);
+        TimedRewardManager::clearRemainingReward(TimedRewardId::QdLogin);
+        engine::Clock::advance(24 * 3600);
+        makeLoader(0);
+        runToEnter();
+        ASSERT_GT(enterFrame, 0);
+        EXPECT_EQ(TimedRewardManager::getRewardSnapshot(TimedRewardId::QdLogin, false).availableCount, 1);
+        step(2);
+        for (SceneObject* o : {SceneObject::findRoot("LoadingScene"), SceneObject::findRoot("LoadingCanvas")})
+            if (o) SceneObject::destroy(o);
+        step();
+    }
+    registry.listQuestAsset.clear();
+    TimedRewardManager::lateInit();
+    engine::Clock::useSystemTime();
 }
 
 // The first run marks the story as presented and opens the story popup over the fading loading

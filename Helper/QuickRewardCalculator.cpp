@@ -1,0 +1,42 @@
+#include "Helper/QuickRewardCalculator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Quorin {
+
+namespace {
+
+// Truncated toward zero; a value out of the int range (a corrupt reached index) is held to it.
+int truncated(float value) {
+    if (!(value > static_cast<float>(std::numeric_limits<int>::min()))) return std::isnan(value) ? 0 : std::numeric_limits<int>::min();
+    if (value >= 2147483648.f) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
+int times(int amount, int factor) {
+    const long long product = static_cast<long long>(amount) * factor;
+    return static_cast<int>(std::clamp<long long>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+Pair<int, int> QuickRewardCalculator::getRewardPerHour(std::int32_t reachedIndex) {
+    const float f = static_cast<float>(reachedIndex) * kGrowthPerStage + 1.f;
+    return {truncated(static_cast<float>(kGoldPerHour) * f), truncated(static_cast<float>(kMagicRunePerHour) * f)};
+}
+
+Pair<int, int> QuickRewardCalculator::getCurrentReward(std::int32_t reachedIndex, std::int32_t steps) {
+    const Pair<int, int> perHour = getRewardPerHour(reachedIndex);
+    const float n = static_cast<float>(std::clamp(steps, 0, kMaxSteps));
+    return {truncated(static_cast<float>(perHour.value1) * kStepHours * n),
+            truncated(static_cast<float>(perHour.value2) * kStepHours * n)};
+}
+
+Pair<int, int> QuickRewardCalculator::getOneTimeQuickReward(std::int32_t reachedIndex) {
+    const Pair<int, int> perHour = getRewardPerHour(reachedIndex);
+    return {times(perHour.value1, kQuickRewardMultiplier), times(perHour.value2, kQuickRewardMultiplier)};
+}
+
+}  // namespace Quorin
