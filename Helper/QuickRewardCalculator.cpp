@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "Helper/StageProgress.h"
+#include "Helper/TimedRewardManager.h"
+
 namespace Quorin {
 
 namespace {
@@ -21,6 +24,17 @@ int times(int amount, int factor) {
 }
 
 }  // namespace
+
+Pair<int, int> QuickRewardCalculator::getRewardPerHour() { return getRewardPerHour(StageProgress::reachedIndex()); }
+
+Pair<int, int> QuickRewardCalculator::getCurrentReward() {
+    // A plain read: the counter's timer is started at start-up, not here.
+    const TimedRewardInfo* idle = TimedRewardManager::getRewardInfo(TimedRewardId::CumulativeReward);
+    const std::int32_t steps = idle ? TimedRewardManager::getAvailableRewardCount(*idle) : 0;
+    return getCurrentReward(StageProgress::reachedIndex(), steps);
+}
+
+Pair<int, int> QuickRewardCalculator::getOneTimeQuickReward() { return getOneTimeQuickReward(StageProgress::reachedIndex()); }
 
 Pair<int, int> QuickRewardCalculator::getRewardPerHour(std::int32_t reachedIndex) {
     const float f = static_cast<float>(reachedIndex) * kGrowthPerStage + 1.f;

@@ -17,6 +17,12 @@ public:
     static constexpr std::int32_t kMaxSteps = 64;
     static constexpr std::int32_t kQuickRewardMultiplier = 5;
 
+    // At the stage progress's reached index.
+    static Pair<int, int> getRewardPerHour();
+    // After the quarter hours the idle reward's counter (CumulativeReward) holds.
+    static Pair<int, int> getCurrentReward();
+    static Pair<int, int> getOneTimeQuickReward();
+
     // Per hour at a reached stage index: base x (index x 0.15 + 1).
     static Pair<int, int> getRewardPerHour(std::int32_t reachedIndex);
     // The idle reward after `steps` quarter hours (held to 0 .. kMaxSteps).

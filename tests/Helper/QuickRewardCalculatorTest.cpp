@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Clock.h"
+#include "Helper/StageProgress.h"
+#include "Helper/TimedRewardManager.h"
+#include "tests/Framework/Utility/TempPrefStore.h"
+
 namespace Quorin {
 namespace {
 
@@ -53,6 +58,26 @@ TEST(QuickRewardCalculatorTest, CorruptReachedIndexHoldsToTheIntRange) {
     const Pair<int, int> huge = QuickRewardCalculator::getOneTimeQuickReward(2'000'000'000);
     EXPECT_EQ(huge.value1, 2147483647);
     EXPECT_EQ(huge.value2, 2147483647);
+}
+
+// The plain forms read the reached stage and the idle counter, whose timer start-up starts.
+TEST(QuickRewardCalculatorTest, ReadsTheReachedStageAndTheIdleCounter) {
+    test::TempPrefStore store;
+    engine::Clock::set(*engine::DateTime::make(2024, 3, 13, 9));
+    StageProgress::init();
+    TimedRewardManager::lateInit();
+    expectPair(QuickRewardCalculator::getCurrentReward(), {0, 0});
+    engine::Clock::advance(3 * 3600);
+    expectPair(QuickRewardCalculator::getCurrentReward(), {930, 1620});
+    StageProgress::setReached(10);
+    expectPair(QuickRewardCalculator::getRewardPerHour(), {775, 1350});
+    expectPair(QuickRewardCalculator::getOneTimeQuickReward(), {3875, 6750});
+    engine::Clock::advance(24 * 3600);
+    expectPair(QuickRewardCalculator::getCurrentReward(), {775 * 16, 1350 * 16});  // sixteen hours at most
+    TimedRewardManager::clearRemainingReward(TimedRewardId::CumulativeReward);
+    expectPair(QuickRewardCalculator::getCurrentReward(), {0, 0});  // taken
+    StageProgress::setReached(0);
+    engine::Clock::useSystemTime();
 }
 
 }  // namespace
