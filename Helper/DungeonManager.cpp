@@ -1,10 +1,13 @@
 #include "Helper/DungeonManager.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <map>
 
 #include "Framework/Utility/InitScript.h"
+#include "Game/Bastovar/GcBastovar.h"
+#include "Helper/GameSession.h"
 #include "Framework/Utility/StringUtility.h"
 
 namespace Quorin {
@@ -138,6 +141,13 @@ MinMaxInt DungeonManager::getRaidRewardRange(DungeonType type) {
 }
 
 std::int32_t DungeonManager::getTimeDungeonBestScore() { return getMaxClearedStage(DungeonType::Time); }
+
+std::int32_t DungeonManager::getPlayingDungeonWave() {
+    const std::int32_t stageId = GameSession::stageId();
+    if (stageId < 3000 || stageId > 3999) return stageId % 1000;
+    const GcBastovar* battle = GcBastovar::instance();
+    return battle ? battle->roundId() : 0;
+}
 
 RewardType DungeonManager::dungeonTypeToRewardType(DungeonType dungeonType) {
     switch (dungeonType) {

@@ -65,6 +65,10 @@ public:
     static MinMaxInt getRaidRewardRange(DungeonType type);
     static std::int32_t getTimeDungeonBestScore();
 
+    // The wave a dungeon run is at: a gold or soul stage's number (the session's stage id mod
+    // 1000); in the time dungeon the battle director's 1-based round, 0 without a director.
+    static std::int32_t getPlayingDungeonWave();
+
     static RewardType dungeonTypeToRewardType(DungeonType dungeonType);
     static PriceCurrency dungeonTypeToCurrency(DungeonType dungeonType);
     static std::string getDungeonName(DungeonType dungeonType);

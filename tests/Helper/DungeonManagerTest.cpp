@@ -8,6 +8,8 @@
 #include "Engine/PrefStore.h"
 #include "Engine/SceneObject.h"
 #include "Framework/Utility/InitScript.h"
+#include "Game/Bastovar/GcBastovar.h"
+#include "Helper/GameSession.h"
 #include "tests/Engine/EngineFixture.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
 
@@ -103,6 +105,22 @@ TEST_F(DungeonManagerTest, RewardsGrowWithTheWave) {
     EXPECT_EQ(DungeonManager::dungeonTypeToCurrency(Type::Soul), PriceCurrency::SoulDungeonTicket);
     EXPECT_EQ(DungeonManager::dungeonTypeToCurrency(Type::Time), PriceCurrency::TimeDungeonTicket);
     EXPECT_EQ(DungeonManager::getDungeonName(Type::Soul), "Soul Dungeon");
+}
+
+TEST_F(DungeonManagerTest, ThePlayingWaveIsTheStageNumberOrTheTimeDungeonsRound) {
+    GameSession::setStageId(1004, 1001);
+    EXPECT_EQ(DungeonManager::getPlayingDungeonWave(), 4);
+    GameSession::setStageId(2010, 2001);
+    EXPECT_EQ(DungeonManager::getPlayingDungeonWave(), 10);
+    GameSession::setStageId(3001, 3001);
+    EXPECT_EQ(DungeonManager::getPlayingDungeonWave(), 0);  // no battle
+    auto* battle = engine::SceneObject::create("Battle")->addComponent<GcBastovar>();
+    for (int i = 0; i < 12; ++i) battle->startNewRound();
+    EXPECT_EQ(DungeonManager::getPlayingDungeonWave(), 12);
+    DungeonManager::setClearedStageValidated(DungeonManager::getDungeonType(GameSession::stageId()),
+                                             DungeonManager::getPlayingDungeonWave());
+    EXPECT_EQ(DungeonManager::getTimeDungeonBestScore(), 12);
+    GameSession::setStageId(0, 0);
 }
 
 TEST_F(DungeonManagerTest, TheUnlockAllSwitchClearsEveryDungeonAndSavesIt) {
