@@ -79,7 +79,8 @@ void MetaWaveBonus::onGetCursed(const CurseAsset& asset) {
 
 void MetaWaveBonus::addHistoryItem(const WaveBonusAsset& a) {
     if (!templateItemHistory || !layoutItemHistory) return;
-    engine::Handle<engine::SceneObject> row = engine::SceneObject::instantiate(*templateItemHistory, layoutItemHistory.get());
+    engine::Handle<engine::SceneObject> row =
+        engine::SceneObject::instantiate(*templateItemHistory, layoutItemHistory.get());
     if (auto* item = row->getComponent<ILvWaveBonusHistory>()) item->setData(a);
     if (markerNoHistory) markerNoHistory->setActive(false);
 }

@@ -119,7 +119,8 @@ TEST_F(AttendanceEventManagerTest, SeasonsRunByDateOverSimulatedDays) {
         EXPECT_EQ(events.hasReadyClaimReward(Id::Attendance7Day), d.ready >= 0);
         if (d.ready < 0) continue;
         events.setClaimed(Id::Attendance7Day, d.ready);
-        for (int i = 0; i <= d.ready; ++i) EXPECT_EQ(events.getRewardStatus(Id::Attendance7Day, i), ClaimStatus::Claimed);
+        for (int i = 0; i <= d.ready; ++i)
+            EXPECT_EQ(events.getRewardStatus(Id::Attendance7Day, i), ClaimStatus::Claimed);
         // A second claim on the same calendar day is never offered.
         at(d.day, 23.999);
         EXPECT_EQ(readyIndex(Id::Attendance7Day), -1);
