@@ -8,9 +8,9 @@
 namespace engine {
 
 namespace {
-// Game time accumulates frame times in double; a wait of 0.3 s at 1/120 s per frame must end on
-// frame 36, not 37, despite rounding.
-constexpr double kTimeEpsilon = 1e-9;
+// A wait of 0.3 s at 1/120 s per frame must end on frame 36, not 37, whether the 0.3 came as a
+// double or as a float (0.3f is 1.2e-8 above 0.3); a microsecond of slack covers both.
+constexpr double kTimeEpsilon = 1e-6;
 
 void logError(const std::exception_ptr& e) {
     try {

@@ -103,7 +103,8 @@ struct WaitAwaiter {
 
 // Resumes in the routine phase of the next frame.
 inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-// Resumes on the first later frame at which at least `s` seconds of game time have passed;
+// Resumes on the first later frame at which at least `s` seconds of game time have passed (to
+// within a microsecond, so float durations end on the same frame as their double values);
 // 0 means the next frame. Game time stands still at time scale 0, and so does this wait.
 inline WaitAwaiter seconds(double s) { return {WaitKind::GameSeconds, s, {}}; }
 // The same on real (unscaled) time.

@@ -379,6 +379,14 @@ std::size_t Runtime::objectCount() {
 }
 
 void Runtime::reset() {
+    // Disable handlers run first, so whatever enabling registered (event listeners, back-key
+    // listeners) is unregistered before the objects are freed.
+    for (int realm : {static_cast<int>(ObjectRealm::Scene), static_cast<int>(ObjectRealm::Persistent)}) {
+        std::vector<Handle<SceneObject>> roots;
+        for (auto& r : gRoots[realm]) roots.emplace_back(r.get());
+        for (auto& h : roots)
+            if (SceneObject* o = h.get(); o && o->activeInHierarchy()) deactivate(o);
+    }
     Tweens::clear();
     RoutineScheduler::clear();
     destroyQueue_.clear();

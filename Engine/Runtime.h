@@ -49,8 +49,9 @@ public:
     // Handlers and routines that threw since the last reset.
     static std::size_t handlerErrors() { return handlerErrors_; }
 
-    // Tests: removes every object without running handlers, stops every routine, resets time and
-    // the active scene; scene and template registrations stay.
+    // Tests and the host's exit: runs the disable handlers of what is enabled, then removes every
+    // object without destroy handlers, stops every routine and tween, resets time and the active
+    // scene; scene and template registrations stay.
     static void reset();
 
     // Counts for tests and benchmarks.

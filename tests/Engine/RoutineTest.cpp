@@ -32,6 +32,8 @@ TEST_F(RoutineTest, WaitsResumeOnTheirFrame) {
         {"next frame", [](std::int64_t& f) -> Routine { co_await wait::nextFrame(); f = Time::frameCount(); }, 1, 1},
         {"0 s is the next frame", [](std::int64_t& f) -> Routine { co_await wait::seconds(0); f = Time::frameCount(); }, 1, 1},
         {"0.3 s at 1/120 s", [](std::int64_t& f) -> Routine { co_await wait::seconds(0.3); f = Time::frameCount(); }, 1, 36},
+        {"0.3f s (a float) at 1/120 s", [](std::int64_t& f) -> Routine { co_await wait::seconds(0.3f); f = Time::frameCount(); }, 1, 36},
+        {"0.1f s at 1/120 s", [](std::int64_t& f) -> Routine { co_await wait::seconds(0.1f); f = Time::frameCount(); }, 1, 12},
         {"0.3 s at half speed", [](std::int64_t& f) -> Routine { co_await wait::seconds(0.3); f = Time::frameCount(); }, 0.5f, 72},
         {"0.3 real s at half speed",
          [](std::int64_t& f) -> Routine { co_await wait::realSeconds(0.3); f = Time::frameCount(); }, 0.5f, 36},

@@ -253,3 +253,23 @@ TEST_F(RuntimeTest, DestroysAskedWhileASceneLoadsAreDoneInThatFrame) {
 }
 
 }  // namespace engine::test
+
+namespace engine::test {
+
+TEST_F(RuntimeTest, ResetRunsDisableHandlersButNotDestroy) {
+    auto a = SceneObject::create("a");
+    a->addComponent<Recorder>("a");
+    auto p = SceneObject::create("p");
+    p->addComponent<Recorder>("p");
+    p->markPersistent();
+    auto off = SceneObject::create("off");
+    off->addComponent<Recorder>("off");
+    off->setActive(false);
+    take();  // "off" was disabled when it was deactivated
+    Runtime::reset();
+    EXPECT_EQ(take(), (V{"a:disable", "p:disable"}));
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(p);
+}
+
+}  // namespace engine::test
