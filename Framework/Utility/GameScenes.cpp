@@ -9,7 +9,11 @@
 #include "Engine/Slider.h"
 #include "Engine/TemplateStore.h"
 #include "Engine/Text.h"
+#include "Engine/AudioSource.h"
 #include "Framework/Utility/InitScript.h"
+#include "Framework/Utility/SessionRecorder.h"
+#include "Framework/Utility/SoundManager.h"
+#include "Helper/StaminaRecoverMeta.h"
 #include "Framework/Utility/LoadingScene.h"
 #include "Framework/Utility/UiTextLoading.h"
 #include "Popup/PopupTemplates.h"
@@ -59,15 +63,37 @@ void buildLoadingScreen() {
     loaderObject->setActive(true);
 }
 
-// The main scene until the lobby is built: an empty root that marks it.
-void buildLobbyStandIn() { SceneObject::create("Lobby"); }
+// The sound manager with its sources: effects round-robin over a few, one stoppable, one for music.
+// It keeps itself across scene loads; a later copy removes itself.
+void buildSoundManager() {
+    constexpr int kEffectSources = 4;
+    SceneObject* root = SceneObject::create("SoundManager").get();
+    root->setActive(false);
+    auto* manager = root->addComponent<SoundManager>();
+    for (int i = 0; i < kEffectSources; ++i)
+        manager->soundSources.emplace_back(
+            SceneObject::create("Effect" + std::to_string(i), root)->addComponent<engine::AudioSource>());
+    manager->stoppableSource = SceneObject::create("Stoppable", root)->addComponent<engine::AudioSource>();
+    auto* music = SceneObject::create("Music", root)->addComponent<engine::AudioSource>();
+    music->loop = true;
+    manager->musicSource = music;
+    root->setActive(true);
+}
+
+// The main scene until the lobby is built: a root that marks it, with the stamina regeneration
+// that the lobby runs.
+void buildLobbyStandIn() { SceneObject::create("Lobby")->addComponent<StaminaRecoverMeta>(); }
 
 }  // namespace
 
 std::string GameScenes::registerAll() {
     PopupTemplates::registerAll();
     engine::SceneManager::registerScene(std::string(firstScene), [] {
-        engine::SceneObject::create("InitScript")->addComponent<InitScript>();
+        SceneObject* init = engine::SceneObject::create("InitScript").get();
+        init->addComponent<InitScript>();
+        // The session record lives on the initializer's object, which survives every scene.
+        init->addComponent<SessionRecorder>();
+        buildSoundManager();
         // The popup hub keeps itself across scene loads; a later copy removes itself.
         if (auto hub = engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))
             engine::SceneObject::instantiate(*hub);

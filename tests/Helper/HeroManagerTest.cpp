@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Framework/Utility/StartupFixture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,19 +244,8 @@ TEST_F(HeroManagerTest, AStoreGoneClearsItsShortcuts) {
 }
 
 // The developer switch is read from the live initializer during lateInit.
-class HeroUnlockTest : public engine::test::EngineTest {
+class HeroUnlockTest : public test::StartupSettingsTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Screen::reset();
-        Device::reset();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Screen::reset();
-        Device::reset();
-        engine::Log::setEnabled(true);
-    }
     test::TempPrefStore store;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Framework/Utility/StartupFixture.h"
+
 #include <map>
 #include <memory>
 #include <set>
@@ -414,19 +416,8 @@ TEST_F(RelicManagerTest, AStoreGoneClearsItsShortcuts) {
     EXPECT_EQ(RelicManager::upgradeRelic(*registry.getRelic(1)), UpgradeResult::NotOwned);
 }
 
-class RelicUnlockTest : public engine::test::EngineTest {
+class RelicUnlockTest : public test::StartupSettingsTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Screen::reset();
-        Device::reset();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Screen::reset();
-        Device::reset();
-        engine::Log::setEnabled(true);
-    }
     test::TempPrefStore store;
 };
 

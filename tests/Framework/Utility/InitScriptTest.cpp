@@ -1,4 +1,6 @@
 #include "Framework/Utility/InitScript.h"
+#include "Framework/Utility/SessionRecorder.h"
+#include "Framework/Utility/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,7 @@
 #include "Helper/TowerManager.h"
 #include "Helper/UserProfile.h"
 #include "tests/Engine/EngineFixture.h"
+#include "tests/Framework/Utility/StartupFixture.h"
 #include "tests/Helper/StoreTestSupport.h"
 
 namespace Quorin {
@@ -62,21 +65,8 @@ struct RecordingManager : DataManager {
     int inits = 0, lateInits = 0;
 };
 
-class InitScriptTest : public engine::test::EngineTest {
+class InitScriptTest : public test::StartupSettingsTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Screen::reset();
-        Device::reset();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::Screen::reset();
-        Device::reset();
-        engine::Log::setEnabled(true);
-        engine::Trace::setSink({});
-        engine::Trace::setEnabled(false);
-    }
 
     InitScript::StartupStep noting(std::string_view name) {
         return {name, [this, name] { clock.note(std::string(name)); }};
@@ -272,6 +262,11 @@ TEST_F(InitScriptTest, TheGamesFirstSceneStartsUpAndHostsScheduledCallbacks) {
     EXPECT_TRUE(InitScript::instance()->isInitializationComplete());
     ASSERT_NE(AdManager::instance(), nullptr);
     EXPECT_TRUE(AdManager::instance()->owner()->isPersistent());
+    ASSERT_NE(SoundManager::instance(), nullptr);
+    EXPECT_TRUE(SoundManager::instance()->owner()->isPersistent());
+    EXPECT_TRUE(SoundManager::instance()->musicSource);
+    ASSERT_NE(SessionRecorder::instance(), nullptr);
+    EXPECT_TRUE(SessionRecorder::instance()->owner()->isPersistent());
     CanvasGlobal* hub = CanvasGlobal::instance();
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->owner()->isPersistent());

@@ -9,14 +9,13 @@
 
 namespace Quorin::test {
 
-// An engine test with a live initializer (an empty start-up plan), the runner of the routines
-// that outlive a scene. Start-up's engine settings are undone after each test.
-class StartupTest : public engine::test::EngineTest {
+// An engine test that undoes start-up's engine settings (screen, device, logger, trace) around
+// each test, for tests that run an initializer.
+class StartupSettingsTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         restore();
-        runner = engine::SceneObject::create("InitScript")->addComponent<InitScript>(InitScript::StartupPlan{});
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -28,6 +27,15 @@ protected:
         engine::Log::setEnabled(true);
         engine::Trace::setSink({});
         engine::Trace::setEnabled(false);
+    }
+};
+
+// With a live initializer (an empty start-up plan), the runner of the routines that outlive a scene.
+class StartupTest : public StartupSettingsTest {
+protected:
+    void SetUp() override {
+        StartupSettingsTest::SetUp();
+        runner = engine::SceneObject::create("InitScript")->addComponent<InitScript>(InitScript::StartupPlan{});
     }
 
     InitScript* runner = nullptr;
