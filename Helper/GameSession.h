@@ -1,39 +1,106 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
+#include "AssetData/StageAsset.h"
+#include "Engine/Object.h"
+#include "Framework/Utility/RcCallback.h"
+#include "Game/Bastovar/Enemy.h"
+#include "Game/Bastovar/EnemyRank.h"
+#include "Game/OutOfBattleBuffs.h"
 #include "Helper/PlayMode.h"
+#include "Helper/StageInfo.h"
 
 namespace Quorin {
 
-// The static state of the current run. For now the stage and its play mode, and the game-speed
-// factor, which delayed sounds divide their delays by; entry checks and the battle's helpers come
-// with the session's store.
+// The static state of the run being played or about to be played: its stage and map, the play
+// mode and endless flag derived from the stage id, the battle clock's getters, the game-speed
+// factor and the saved count of speed boosts; the two entry checks that charge the entry cost and
+// start the battle scene; and a few pure helpers of the battle. No instances, no start-up step.
+// Main thread only.
 class GameSession {
 public:
-    // Stores both ids and derives the play mode from the stage id (getPlayMode). The time dungeon
-    // (3000..3999) is the endless run.
-    static void setStageId(int stageId, int mapId);
-    static int stageId() { return stageId_; }
-    static int mapId() { return mapId_; }
+    using EnemyList = std::vector<engine::Handle<Enemy>>;
+
+    static constexpr std::int32_t speedBoostPermanentCount = 10;
+    // Saved key; never changes.
+    static constexpr std::string_view kSpeedBoostCountKey = "SpeedBoostAppliedCount";
+    // The scene transition into the battle, in seconds.
+    static constexpr float kEnterFadeIn = 0.5f;
+    static constexpr float kEnterStay = 0.5f;
+    static constexpr float kEnterFadeOut = 0.3f;
+
+    // Stores both ids and derives the play mode from the stage id: above 9999 MagicTower, above
+    // 999 Dungeon, above 0 Stage, else None. The time dungeon (3000..3999) is the endless run.
+    static void setStageId(std::int32_t stageId, std::int32_t mapId);
+    // The mode of any stage id by the same ranges; changes nothing.
+    static PlayMode getPlayMode(std::int32_t stageId);
+    static std::int32_t stageId() { return stageId_; }
+    static std::int32_t mapId() { return mapId_; }
     static PlayMode playMode() { return playMode_; }
     static bool isModeDungeonEndless() { return isModeDungeonEndless_; }
+
+    // setStageId, the scene transition to the battle, then the quest step of entering.
+    static void enterGame(const StageInfo& stageInfo);
+    // Spends the stage's stamina and enters, in one commit. Short of stamina: the stamina toast
+    // and the buy-stamina popup, nothing spent, false.
+    static bool checkToEnterGameStage(std::int32_t stageIndex);
+    // Spends one ticket of the stage's dungeon (gold 1000s, soul 2000s, time 3000s) and enters, in
+    // one commit. Short of tickets: the ticket store's toast and false; any other stage id: false
+    // without a charge or a message.
+    static bool checkToEnterGameDungeon(const StageInfo& stageInfo);
+
+    // Installed by the battle director when its battle starts.
+    static void setTimeGetter(RcGetter<float> timeGetter, RcGetter<float> deltaTimeGetter);
+    static const RcGetter<float>& timeGetter() { return timeGetter_; }
+    static const RcGetter<float>& deltaTimeGetter() { return deltaTimeGetter_; }
+    // The battle clock plus offset; before a battle installed its clock the time counts 0.
+    static float getTimeWithOffset(float offset);
 
     // The game-speed factor: 1 at normal speed, up to 3 when raised.
     static float timeScale() { return timeScale_; }
     // No range check; raises OnTimeScaleChangedEvent.
     static void setTimeScale(float value);
 
-    // The kind of run a stage id stands for, by its range: 1..999 Stage, 1000..9999 Dungeon,
-    // 10000 and up MagicTower, 0 and below None. Changes nothing.
-    static PlayMode getPlayMode(std::int32_t stageId);
+    static std::int32_t getSpeedBoostAppliedCount();
+    // Count + 1, saved at once. The count only grows (it stops at the largest int).
+    static void increaseSpeedBoostAppliedCount();
+    static bool isClaimedSpeedBoostPermanently();
+
+    // Boss 1001..1006, Elite 101..108, any other rank 0.
+    static std::int32_t getRandomEliteBossId(EnemyRank enemyLevel);
+    // totalRounds, less one when it leaves one round over a multiple of waveBonusRoundRange (a
+    // range of 0 counts as the whole total, -1 leaves nothing over).
+    static std::int32_t getMaxDisplayRound(const StageAsset& stageAsset);
+    // 10000 + 3500 r (r + 1); 10000 for r <= 0. Held to the int range.
+    static std::int32_t getBossHp(std::int32_t roundIndex);
+    // 7 w (r + 1) + 5, tripled for grade 2. Held to the int range.
+    static std::int32_t getMinionHp(std::int32_t roundIndex, std::int32_t waveIndex, std::int32_t grade);
+
+    // Relic, collection, tower and research buffs summed into a new object.
+    static OutOfBattleBuffs buildOutterBuff();
+
+    // Per-frame helpers that reuse shared lists instead of allocating: each returns one of them,
+    // whose content the next call of the same helper replaces; nothing (nullptr) for a missing or
+    // empty list. Sample: up to count distinct positions, in random order. Slice: indices start
+    // to end inclusive, end -1 meaning the last. Extract: a copy.
+    static const EnemyList* sampleNonAlloc(const EnemyList* list, std::int32_t count);
+    static const EnemyList* sliceNonAlloc(const EnemyList* list, std::int32_t start, std::int32_t end);
+    static const EnemyList* extractToListNonAlloc(const EnemyList* list);
 
 private:
-    static inline int stageId_ = 0;
-    static inline int mapId_ = 0;
+    static inline RcGetter<float> timeGetter_;
+    static inline RcGetter<float> deltaTimeGetter_;
+    static inline float timeScale_ = 1;
+    static inline std::int32_t stageId_ = 0;
+    static inline std::int32_t mapId_ = 0;
     static inline PlayMode playMode_ = PlayMode::None;
     static inline bool isModeDungeonEndless_ = false;
-    static inline float timeScale_ = 1;
+    static EnemyList& resultList();
+    static EnemyList& samplePool();
+    static EnemyList& sampleResult();
 };
 
 }  // namespace Quorin
