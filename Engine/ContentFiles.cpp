@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "Engine/FileText.h"
 #include "Engine/Log.h"
 
 namespace engine {
@@ -63,24 +64,13 @@ bool ContentFiles::read(const std::string& relativePath, std::string& out, std::
         error = "content path is a folder: " + shown(relativePath);
         return false;
     }
-    std::FILE* f = std::fopen(full.c_str(), "rb");
-    if (!f) {
-        error = "cannot open content file " + shown(relativePath) + ": " + std::strerror(errno);
-        return false;
+    std::string reason;
+    switch (readFileText(full.string(), out, reason)) {
+        case FileReadResult::CannotOpen: error = "cannot open content file " + shown(relativePath) + ": " + reason; return false;
+        case FileReadResult::CannotRead: error = "cannot read content file " + shown(relativePath) + ": " + reason; return false;
+        case FileReadResult::Ok: return true;
     }
-    std::string text;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    bool failed = std::ferror(f);
-    int readErrno = errno;
-    std::fclose(f);
-    if (failed) {
-        error = "cannot read content file " + shown(relativePath) + ": " + std::strerror(readErrno);
-        return false;
-    }
-    out = std::move(text);
-    return true;
+    return false;
 }
 
 bool ContentFiles::exists(const std::string& relativePath) {

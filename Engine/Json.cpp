@@ -1,5 +1,7 @@
 #include "Engine/Json.h"
 
+#include "Engine/FileText.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -167,21 +169,11 @@ std::optional<json> Json::parseText(std::string_view text, const std::string& fi
 
 std::optional<json> Json::parseFile(const std::string& path, JsonError& error) {
     error = JsonError{path, "", ""};
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        error.message = std::string("cannot open: ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    bool readFailed = std::ferror(f);
-    int readErrno = errno;
-    std::fclose(f);
-    if (readFailed) {
-        error.message = std::string("cannot read: ") + std::strerror(readErrno);
-        return std::nullopt;
+    std::string text, reason;
+    switch (readFileText(path, text, reason)) {
+        case FileReadResult::CannotOpen: error.message = "cannot open: " + reason; return std::nullopt;
+        case FileReadResult::CannotRead: error.message = "cannot read: " + reason; return std::nullopt;
+        case FileReadResult::Ok: break;
     }
     return parseText(text, path, error);
 }

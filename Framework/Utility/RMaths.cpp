@@ -61,31 +61,33 @@ void spring(V& current, V target, V& velocity, float damping, float frequency, f
     current = current + velocity * deltaTime;
 }
 
+// The frame-rate-independent smoothing shared by every value type with + - and * float.
+template <typename V>
+V smoothTowards(V value, V target, float rate, float deltaTime) {
+    if (deltaTime == 0) return value;
+    return target + (value - target) * smoothingFactor(rate, deltaTime);
+}
+
 }  // namespace
 
 float RMaths::Lerp(float value, float target, float rate, float deltaTime) {
-    if (deltaTime == 0) return value;
-    return target + (value - target) * smoothingFactor(rate, deltaTime);
+    return smoothTowards(value, target, rate, deltaTime);
 }
 
 Vector2 RMaths::Lerp(Vector2 value, Vector2 target, float rate, float deltaTime) {
-    if (deltaTime == 0) return value;
-    return target + (value - target) * smoothingFactor(rate, deltaTime);
+    return smoothTowards(value, target, rate, deltaTime);
 }
 
 Vector3 RMaths::Lerp(Vector3 value, Vector3 target, float rate, float deltaTime) {
-    if (deltaTime == 0) return value;
-    return target + (value - target) * smoothingFactor(rate, deltaTime);
+    return smoothTowards(value, target, rate, deltaTime);
 }
 
 Vector4 RMaths::Lerp(Vector4 value, Vector4 target, float rate, float deltaTime) {
-    if (deltaTime == 0) return value;
-    return target + (value - target) * smoothingFactor(rate, deltaTime);
+    return smoothTowards(value, target, rate, deltaTime);
 }
 
 Color RMaths::Lerp(Color value, Color target, float rate, float deltaTime) {
-    if (deltaTime == 0) return value;
-    return target + (value - target) * smoothingFactor(rate, deltaTime);
+    return smoothTowards(value, target, rate, deltaTime);
 }
 
 Color32 RMaths::Lerp(Color32 value, Color32 target, float rate, float deltaTime) {
