@@ -8,4 +8,10 @@ void Player::addWaveBonus(const WaveBonusAsset& /*waveBonusAsset*/) {}
 
 void Player::addCurse(const CurseAsset& curseAsset) { OnBonusAssetAddedEvent::trigger(&curseAsset); }
 
+void Player::setData(std::shared_ptr<HeroAsset> /*heroAsset*/, UserProfile* /*user*/) {}
+
+Enemy* Player::spawnEnemy(const EnemySpawnStat& /*stat*/, engine::SceneObject* /*enemyPoint*/) { return nullptr; }
+
+void Player::setEnemiesPaused(bool /*paused*/) {}
+
 }  // namespace Quorin

@@ -7,8 +7,16 @@
 #include "Game/SpellDirector/SpellDirector.h"
 
 #include <map>
+#include <memory>
+
+#include "AssetData/HeroAsset.h"
+#include "Engine/SceneObject.h"
+#include "Game/Bastovar/EnemySpawnStat.h"
 
 namespace Quorin {
+
+class Enemy;
+class UserProfile;
 
 // What the player owns during one battle. So far its learned spells (one director per spell,
 // held by handle, so a destroyed director reads as none) and the entry points of the round
@@ -21,6 +29,12 @@ public:
     void addWaveBonus(const WaveBonusAsset& waveBonusAsset);
     // Raises OnBonusAssetAddedEvent with the curse.
     void addCurse(const CurseAsset& curseAsset);
+
+    // Once, from the director's opening: the hero, its stats and the start coins.
+    void setData(std::shared_ptr<HeroAsset> heroAsset, UserProfile* user);
+
+    Enemy* spawnEnemy(const EnemySpawnStat& stat, engine::SceneObject* enemyPoint = nullptr);
+    void setEnemiesPaused(bool paused);
 };
 
 }  // namespace Quorin

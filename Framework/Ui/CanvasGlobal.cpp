@@ -230,6 +230,11 @@ PopupClaimReward* CanvasGlobal::showPopupClaimReward(RewardResourceKind reward, 
     return popup;
 }
 
+void CanvasGlobal::closePopupUpgradeSkill() {
+    if (!isAlreadyShown<PopupUpgradeSkill>()) return;
+    if (auto* popup = liveCached(cacheKey<PopupUpgradeSkill>(std::nullopt))->getComponent<PopupUpgradeSkill>()) popup->Close();
+}
+
 PopupUpgradeSkill* CanvasGlobal::showPopupUpgradeSkill(
     WeightedRandomizer<std::shared_ptr<SpellUpgradeAsset>> listRatedAsset) {
     auto* popup = openPopupInternal<PopupUpgradeSkill>();

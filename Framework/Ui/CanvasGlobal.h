@@ -183,6 +183,8 @@ public:
     PopupClaimEquipment* showPopupClaimEquipment(std::shared_ptr<EquipmentAsset> equipmentAsset);
     PopupConfirmSellSpell* showPopupConfirmSellSpell(int price, std::function<void()> confirmCallback);
     PopupClaimReward* showPopupClaimReward(RewardResourceKind reward, int amount);
+    // Closes the level-up choice when it is shown; nothing otherwise.
+    void closePopupUpgradeSkill();
     PopupUpgradeSkill* showPopupUpgradeSkill(WeightedRandomizer<std::shared_ptr<SpellUpgradeAsset>> listRatedAsset);
     PopupSpellInfo* showPopupSpellInfo(std::shared_ptr<SpellAsset> spellAsset);
     void showPopupRaidDungeon(DungeonType dungeonType);
