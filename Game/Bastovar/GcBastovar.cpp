@@ -78,7 +78,7 @@ void GcBastovar::loadStage() {
     }
     if (!stageGiven_) setStageAsset(PrefabCatalog::getStageAsset(GameSession::stageId()));
     stageGiven_ = false;
-    activeHpCurve_ = GameSession::isModeDungeonEndless() ? &monsterHpCurveEndless : &monsterHpCurve;
+    useEndlessCurve_ = GameSession::isModeDungeonEndless();
 }
 
 void GcBastovar::setUpPlayer() {
@@ -209,9 +209,9 @@ std::int64_t GcBastovar::getMonsterHp(int roundIndex) const {
     const float first = static_cast<float>(stageAsset_->firstRoundMonsterHp);
     const float last = static_cast<float>(stageAsset_->lastRoundMonsterHp);
     const float x = static_cast<float>(roundIndex) / static_cast<float>(stageAsset_->totalRounds - 1);
-    const HpCurve* curve = activeHpCurve_ ? activeHpCurve_ : &monsterHpCurve;
+    const engine::KeyframeCurve& curve = useEndlessCurve_ ? monsterHpCurveEndless : monsterHpCurve;
     // Without an authored curve the hit points rise in a straight line.
-    const float y = *curve ? (*curve)(x) : x;
+    const float y = curve.empty() ? x : curve.evaluate(x);
     return truncateToInt64(first + y * (last - first));
 }
 

@@ -7,6 +7,7 @@
 
 #include "AssetData/StageAsset.h"
 #include "Engine/Component.h"
+#include "Engine/KeyframeCurve.h"
 #include "Engine/Object.h"
 #include "Engine/Routine.h"
 #include "Engine/SceneObject.h"
@@ -47,14 +48,12 @@ class StageMap;
 // popup opens.
 class GcBastovar : public engine::Component {
 public:
-    // Maps a round fraction in [0, 1] to a hit-point fraction.
-    using HpCurve = std::function<float(float)>;
-
     static GcBastovar* instance() { return instance_.get(); }
 
-    // Set when the scene is built. Curves: the second serves the endless dungeon only.
-    HpCurve monsterHpCurve;
-    HpCurve monsterHpCurveEndless;
+    // Set when the scene is built. Curves map a round fraction in [0, 1] to a hit-point fraction;
+    // the second serves the endless dungeon only. An empty curve reads as the straight line.
+    engine::KeyframeCurve monsterHpCurve;
+    engine::KeyframeCurve monsterHpCurveEndless;
     engine::Handle<engine::SceneObject> mapContainer;    // the stage map, spell directors, enemy pools
     engine::Handle<engine::SceneObject> enemyContainer;  // the enemies
     engine::Handle<StageMap> stageMap;                   // made from the map template when empty
@@ -155,7 +154,7 @@ private:
     std::shared_ptr<StageAsset> stageAsset_;
     bool stageGiven_ = false;
     float monsterSpawnInterval_ = 0;
-    HpCurve* activeHpCurve_ = nullptr;
+    bool useEndlessCurve_ = false;
     GameFrameAction onGameFrame_;
     int roundIndex_ = -1;
     float time_ = 0;
