@@ -5,10 +5,19 @@
 #include <limits>
 
 #include "Engine/Log.h"
+#include "Engine/Routine.h"
+#include "Engine/SceneObject.h"
+#include "Engine/SplineFollower.h"
+#include "Engine/Tweens.h"
 #include "Framework/Ui/CanvasGlobal.h"
+#include "Framework/Utility/ObjectPooler.h"
 #include "Framework/Utility/PrefabCatalog.h"
+#include "Framework/Utility/SoundManager.h"
+#include "Game/BattleConstants.h"
 #include "Game/Bastovar/BattleRandom.h"
 #include "Game/Bastovar/BattleTrace.h"
+#include "Game/Bastovar/Enemy.h"
+#include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/IngameResourceHolder.h"
 #include "Helper/GameSession.h"
@@ -26,6 +35,25 @@ int truncateToInt(float value) {
     if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
     if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(value);
+}
+
+int saturatedAdd(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return sum;
+}
+
+engine::Routine pushToPoolLater(engine::Handle<Enemy> enemy) {
+    co_await engine::wait::seconds(BattleConstants::kWaitHalfSecond);
+    if (Enemy* e = enemy.get()) Player::pushEnemyToPool(*e);
+}
+
+std::string rankName(EnemyRank rank) {
+    switch (rank) {
+        case EnemyRank::Elite: return "elite";
+        case EnemyRank::Boss: return "boss";
+        default: return "normal";
+    }
 }
 
 float firstValue(const EquipmentAsset& asset, std::size_t index) {
@@ -234,7 +262,7 @@ void Player::addFate(const FateAsset& asset) {
     if (claim) {
         auto* hub = CanvasGlobal::instance();
         auto* director = GcBastovar::instance();
-        if (hub && director) director->showPopupWithPausing(hub->showPopupClaimEquipment(claim));
+        if (hub && director) director->showPopupWithPausing(hub->showPopupClaimEquipmentBase(claim));
     }
 }
 
@@ -274,6 +302,112 @@ void Player::addNewEquipment(std::shared_ptr<EquipmentAsset> asset) {
     EventBus::TriggerEvent(OnEquipmentAddedEvent{});
 }
 
+// ---- the road and the enemies
+
+void Player::measureRoad() {
+    const engine::SplinePath* road = splineComputer.get();
+    roadLength_ = road ? road->length() : 0.f;
+    spawningPoint_ = road ? road->evaluate(0) : engine::Vector3{};
+}
+
+bool Player::isBattlePaused() const {
+    const GcBastovar* director = GcBastovar::instance();
+    return director && director->isPaused();
+}
+
+ObjectPooler* Player::getEnemyPooler(std::int32_t enemyId) {
+    if (auto it = mapEnemyPooler_.find(enemyId); it != mapEnemyPooler_.end() && it->second)
+        return it->second.get();
+    const engine::Handle<Enemy> prefab = PrefabCatalog::getPrefabEnemy(enemyId);
+    if (!prefab) return nullptr;
+    engine::Handle<engine::SceneObject> holder =
+        engine::SceneObject::create("EnemyPool_" + std::to_string(enemyId), owner());
+    auto* pool = holder->addComponent<ObjectPoolerInactive>();
+    pool->setTemplate(engine::Handle<engine::SceneObject>(prefab->owner()));
+    mapEnemyPooler_[enemyId] = pool;
+    return pool;
+}
+
+Enemy* Player::spawnEnemy(const EnemySpawnStat& stat, engine::SceneObject* enemyPoint) {
+    ObjectPooler* pool = getEnemyPooler(stat.enemyId);
+    Enemy* enemy = pool ? pool->pullCastedObject<Enemy>(true) : nullptr;
+    if (!enemy) return nullptr;
+    engine::SceneObject* object = enemy->owner();
+    if (enemyPoint)
+        object->setPosition(enemyPoint->position());
+    else
+        object->setLocalPosition({});
+    enemy->setupSpawn(stat, this);
+    enemy->updateFacingOrder(initFacingOrder);
+    if (EnemyPathFollower* f = enemy->pathFollower()) f->startFollow(enemy, enemy->speed(), false);
+    enemy->setPaused(isBattlePaused());
+    listEnemy_.push_back(enemy);
+    if (BattleTrace::enabled())
+        BattleTrace::line(std::string("spawn ") + rankName(stat.rank) + " id " + std::to_string(stat.enemyId) +
+                          " hp " + std::to_string(enemy->hp()));
+    OnEnemyCountUpdatedEvent::trigger();
+    if (enemy->isBoss()) finalBoss_ = enemy;
+    if (SoundManager* sound = SoundManager::instance()) {
+        if (enemy->isElite())
+            sound->playEliteAppeaer();
+        else if (enemy->isBoss())
+            sound->playBossAppeaer();
+    }
+    return enemy;
+}
+
+void Player::onEnemyDied(Enemy& enemy) {
+    roundKilledCount_ = saturatedAdd(roundKilledCount_, 1);
+    gameKilledCount_ = saturatedAdd(gameKilledCount_, 1);
+    const GcBastovar* director = GcBastovar::instance();
+    const float coins = director && director->stageAsset() ? director->stageAsset()->coinPerMonster : 0.f;
+    updateCoin(coins, true);
+    if (BattleTrace::enabled())
+        BattleTrace::line(std::string("kill ") + rankName(enemy.stat().rank) + " id " +
+                          std::to_string(enemy.stat().enemyId) + " kills " + std::to_string(gameKilledCount_));
+    OnEnemyDie::trigger(engine::Handle<Enemy>(&enemy));
+    if (enemy.isElite()) {
+        updateFateCard(1);
+        EventBus::TriggerEvent(OnKilledEliteEnemyEvent{});
+    }
+}
+
+void Player::returnEnemyToPool(Enemy& enemy) {
+    forgetEnemy(&enemy);
+    startRoutine(pushToPoolLater(engine::Handle<Enemy>(&enemy)));
+}
+
+void Player::forgetEnemy(Enemy* enemy) {
+    const auto it = std::find(listEnemy_.begin(), listEnemy_.end(), enemy);
+    if (it == listEnemy_.end()) return;
+    listEnemy_.erase(it);
+    OnEnemyCountUpdatedEvent::trigger();
+}
+
+void Player::pushEnemyToPool(Enemy& enemy) {
+    enemy.resetForPool();
+    if (engine::SceneObject* o = enemy.owner()) {
+        engine::Tweens::kill(o);
+        o->setActive(false);
+        o->setLocalScale(engine::Vector3::one());
+    }
+}
+
+Enemy* Player::getRandomEnemy() const {
+    if (listEnemy_.empty()) return nullptr;
+    return listEnemy_[static_cast<std::size_t>(BattleRandom::gameplay().range(0, enemyCount()))];
+}
+
+void Player::setEnemiesPaused(bool paused) {
+    for (Enemy* e : listEnemy_) e->setPaused(paused);
+}
+
+void Player::updateEnemiesSpeed() {
+    for (Enemy* e : listEnemy_) e->updateMovementSpeed();
+}
+
+Enemy* Player::finalBoss() const { return finalBoss_.get(); }
+
 // ---- coins and fate cards
 
 void Player::updateCoin(float amount, bool willApplyAcquisitionBuff) {
@@ -284,7 +418,7 @@ void Player::updateCoin(float amount, bool willApplyAcquisitionBuff) {
 }
 
 void Player::updateFateCard(int amount) {
-    currencyFateCard_ += amount;
+    currencyFateCard_ = saturatedAdd(currencyFateCard_, amount);
     EventBus::TriggerEvent(OnIngameFateCardUpdatedEvent{});
 }
 

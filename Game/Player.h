@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AssetData/EquipmentAsset.h"
+#include "AssetData/FacingOrder.h"
 #include "AssetData/HeroAsset.h"
 #include "AssetData/SpellAsset.h"
 #include "AssetData/Vocabulary.h"
@@ -49,6 +50,8 @@ public:
     engine::Handle<engine::SceneObject> shootingPoint;  // where spells start
     // The looped road enemies walk; set with the stage map.
     engine::Handle<engine::SplinePath> splineComputer;
+    // What a fresh enemy takes before it enters any facing zone.
+    FacingOrder initFacingOrder;
 
     // False here; true for the battle scene's own player.
     virtual bool isReal() const { return false; }
@@ -153,7 +156,6 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     friend class Enemy;

@@ -212,6 +212,10 @@ PopupGameSpeedBoost* CanvasGlobal::showPopupGameSpeedBoost(std::function<void()>
     return popup;
 }
 
+Popup* CanvasGlobal::showPopupClaimEquipmentBase(std::shared_ptr<EquipmentAsset> equipmentAsset) {
+    return showPopupClaimEquipment(std::move(equipmentAsset));
+}
+
 PopupClaimEquipment* CanvasGlobal::showPopupClaimEquipment(std::shared_ptr<EquipmentAsset> equipmentAsset) {
     auto* popup = openPopupInternal<PopupClaimEquipment>();
     popup->enforceEquipment(std::move(equipmentAsset));

@@ -181,6 +181,8 @@ public:
     PopupBossAppear* showPopupBossAppear(const std::string& title);
     PopupGameSpeedBoost* showPopupGameSpeedBoost(std::function<void()> onWatchAdCallback);
     PopupClaimEquipment* showPopupClaimEquipment(std::shared_ptr<EquipmentAsset> equipmentAsset);
+    // The same, handed back as the popup base (for the battle, which pauses around it).
+    Popup* showPopupClaimEquipmentBase(std::shared_ptr<EquipmentAsset> equipmentAsset);
     PopupConfirmSellSpell* showPopupConfirmSellSpell(int price, std::function<void()> confirmCallback);
     PopupClaimReward* showPopupClaimReward(RewardResourceKind reward, int amount);
     // Closes the level-up choice when it is shown; nothing otherwise.

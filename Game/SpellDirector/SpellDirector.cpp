@@ -32,6 +32,8 @@ void SpellDirector::upgradeLevel() {
     updateStats();
 }
 
+Player* SpellDirector::player() const { return player_.get(); }
+
 void SpellDirector::destroy() { engine::SceneObject::destroy(owner()); }
 
 float SpellDirector::statBuffSum(float SpellStat::*field) const {

@@ -42,7 +42,7 @@ public:
     // The shared hit record filled for one hit on `enemy`.
     HitDamage& getDamageData(Enemy* enemy, bool isCritHit);
 
-    Player* player() const { return player_.get(); }
+    Player* player() const;
     const std::shared_ptr<SpellAsset>& spellAsset() const { return spellAsset_; }
     const SpellUpgradeAsset* currentUpgradeAsset() const { return currentUpgradeAsset_; }
     const StatBuilder& statCooldown() const { return statCooldown_; }

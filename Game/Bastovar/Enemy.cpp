@@ -1,0 +1,242 @@
+#include "Game/Bastovar/Enemy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Engine/Ease.h"
+#include "Engine/Renderer.h"
+#include "Engine/SplineFollower.h"
+#include "Engine/Tweens.h"
+#include "Framework/Utility/EventRecords.h"
+#include "Game/Bastovar/EnemyModel.h"
+#include "Game/Bastovar/EnemyPathFollower.h"
+#include "Game/HitDamage.h"
+#include "Game/Bastovar/GcBastovar.h"
+#include "Game/Player.h"
+#include "Helper/GameSession.h"
+
+namespace Quorin {
+
+namespace {
+
+using Int64 = std::numeric_limits<std::int64_t>;
+
+// A float product held to the int64 range (NaN counts 0): the conversion of a value outside it
+// would be undefined.
+std::int64_t saturateToInt64(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9.2233720e18f) return Int64::max();
+    if (value <= -9.2233720e18f) return Int64::min();
+    return static_cast<std::int64_t>(value);
+}
+
+std::int64_t saturatedAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? Int64::max() : Int64::min();
+    return sum;
+}
+
+constexpr float kSpawnTweenSeconds = 0.6f;
+constexpr float kDieTweenSeconds = 0.4f;
+
+}  // namespace
+
+void Enemy::setupSpawn(const EnemySpawnStat& stat, Player* player) {
+    stat_ = stat;
+    player_ = player;
+    killer_ = nullptr;
+    initStats();
+    if (enemyModel) enemyModel->resetSpawningState();
+    run_->effects.reset();
+    run_->effects.emplace([this](EffectType type) { onEffectChanged(type); });
+    isKnockedBack_ = false;
+    updateMovementSpeed();
+    updateHpBar();
+    onSpawned();
+}
+
+void Enemy::initStats() {
+    if (!pathFollower_ && owner()) pathFollower_ = owner()->getComponent<EnemyPathFollower>();
+    if (!sortingGroup_ && owner()) sortingGroup_ = owner()->getComponent<engine::SortingGroup>();
+    baseSpeed_ = kBaseSpeed * speedFactor;
+    const Player* p = player_.get();
+    const float hpBuff = p ? p->waveBonusBuff().monsterBuff().hpBuff() : 0.f;
+    hp_ = saturateToInt64(static_cast<float>(stat_.hp) * (1.0f + hpBuff));
+    canBeAttacked_ = true;
+    hpBarVisible_ = false;
+    hpBarVisibleUntil_ = 0;
+}
+
+void Enemy::onSpawned() {
+    if (engine::SceneObject* o = owner()) {
+        o->setLocalScale(engine::Vector3::zero());
+        engine::Handle<engine::SceneObject> h(o);
+        engine::Tweens::to([h] { return h ? h->localScale() : engine::Vector3::one(); },
+                           [h](engine::Vector3 s) {
+                               if (h) h->setLocalScale(s);
+                           },
+                           engine::Vector3::one(), kSpawnTweenSeconds)
+            .setEase(engine::Ease::OutBack)
+            .setTarget(o)
+            .setLink(o);
+    }
+    const Player* p = player_.get();
+    OnEnemySpawnedEvent::trigger(p ? p->spawningPoint() : engine::Vector3{}, stat_.rank);
+}
+
+void Enemy::takeDamage(const HitDamage& hit) {
+    if (hp_ <= 0) return;
+    updateHp(-static_cast<std::int64_t>(hit.damage()));
+    if (hp_ <= 0) die(player_.get());
+}
+
+void Enemy::applyEffect(EffectType type, float value, float duration) {
+    if (run_->effects) run_->effects->applyEffect(type, value, duration);
+}
+
+void Enemy::die(Player* fromPlayer) {
+    // A second death in the same step (two hits, or a hit after a kill) would pay twice.
+    if (!canBeAttacked_) return;
+    if (fromPlayer) killer_ = fromPlayer;
+    hp_ = 0;
+    canBeAttacked_ = false;
+    if (engine::SceneObject* o = owner()) {
+        engine::Tweens::kill(o);
+        engine::Handle<engine::SceneObject> h(o);
+        engine::Tweens::to([h] { return h ? h->localScale() : engine::Vector3::zero(); },
+                           [h](engine::Vector3 s) {
+                               if (h) h->setLocalScale(s);
+                           },
+                           engine::Vector3::zero(), kDieTweenSeconds)
+            .setEase(engine::Ease::InBack)
+            .setTarget(o)
+            .setLink(o);
+    }
+    despawn();
+    if (Player* k = killer_.get()) k->onEnemyDied(*this);
+    // The boss's death is the only way to win.
+    if (isBoss())
+        if (GcBastovar* director = GcBastovar::instance()) director->onBossDied();
+}
+
+void Enemy::onEnable() {
+    if (GcBastovar* director = GcBastovar::instance())
+        battleFrameSubscription_ = director->onGameFrame().subscribe([this] { onBattleFrame(); });
+}
+
+void Enemy::onDisable() {
+    if (GcBastovar* director = GcBastovar::instance()) director->onGameFrame().unsubscribe(battleFrameSubscription_);
+    battleFrameSubscription_ = 0;
+}
+
+void Enemy::despawn() {
+    if (EnemyPathFollower* f = pathFollower()) f->setFollowEnabled(false);
+    if (Player* p = player_.get()) p->returnEnemyToPool(*this);
+}
+
+void Enemy::resetForPool() {
+    if (EnemyPathFollower* f = pathFollower()) {
+        f->setFollowEnabled(false);
+        if (engine::SplineFollower* s = f->splineFollower.get()) s->setDistance(0);
+    }
+    canBeAttacked_ = false;
+}
+
+void Enemy::updateMovementSpeed() {
+    const Player* p = player_.get();
+    const float slow = run_->effects ? run_->effects->getEffectValue(EffectType::Slow) : 0.f;
+    const float movementSpeed = p ? p->waveBonusBuff().monsterBuff().movementSpeed() : 0.f;
+    const float gameSpeed = GameSession::timeScale();
+    speed_ = std::max(0.f, baseSpeed_ * (1.0f - slow + movementSpeed)) * gameSpeed;
+    if (EnemyPathFollower* f = pathFollower()) f->setSpeed(speed_);
+    if (EnemyModel* m = enemyModel.get()) m->setMovementTimeScale(gameSpeed);
+}
+
+void Enemy::onEffectChanged(EffectType type) {
+    switch (type) {
+        case EffectType::Stun:
+        case EffectType::Freeze: refreshFollowing(); break;
+        case EffectType::Slow: updateMovementSpeed(); break;
+        case EffectType::Knockback:
+            isKnockedBack_ = run_->effects && run_->effects->isEffectActivating(EffectType::Knockback);
+            refreshFollowing();
+            break;
+        case EffectType::None:
+        case EffectType::Poison:
+        case EffectType::Burn: break;
+    }
+}
+
+void Enemy::setPaused(bool paused) {
+    run_->paused = paused;
+    refreshFollowing();
+}
+
+void Enemy::refreshFollowing() {
+    EnemyPathFollower* f = pathFollower();
+    if (!f) return;
+    const TimedEffect<EffectType>* e = effects();
+    const bool held = e && (e->isEffectActivating(EffectType::Stun) || e->isEffectActivating(EffectType::Freeze) ||
+                            e->isEffectActivating(EffectType::Knockback));
+    // A dead enemy stays off the road until its next spawn.
+    f->setFollowEnabled(canBeAttacked_ && !run_->paused && !held);
+}
+
+bool Enemy::isFollowingRoad() const {
+    const EnemyPathFollower* f = pathFollower();
+    return f && f->isFollowEnabled();
+}
+
+void Enemy::onBattleFrame() {
+    if (run_->effects) run_->effects->onGameFrame();
+    hpBarVisible_ = GameSession::getTimeWithOffset(0) < hpBarVisibleUntil_;
+    if (isKnockedBack_) moveKnockedBack();
+}
+
+void Enemy::moveKnockedBack() {
+    EnemyPathFollower* f = pathFollower();
+    engine::SplineFollower* s = f ? f->splineFollower.get() : nullptr;
+    engine::SplinePath* road = s ? s->path.get() : nullptr;
+    const float length = road ? road->length() : 0.f;
+    if (!(length > 0)) return;
+    const auto& step = GameSession::deltaTimeGetter();
+    float d = s->distance() - kKnockbackSpeed * (step ? step() : 0.f);
+    // The road is a loop: pushed back past its start lands near its end.
+    d = std::fmod(d, length);
+    if (d < 0) d += length;
+    s->setDistance(d);
+    if (engine::SceneObject* o = owner()) o->setPosition(road->evaluateAtDistance(d));
+}
+
+void Enemy::updateFacingOrder(const FacingOrder& facingOrder) {
+    if (EnemyModel* m = enemyModel.get()) m->face(facingOrder.faceDirection);
+    if (engine::SceneObject* o = owner()) {
+        if (facingOrder.reorder == SiblingReorder::FirstSibling) o->setAsFirstSibling();
+        if (facingOrder.reorder == SiblingReorder::LastSibling) o->setAsLastSibling();
+    }
+    if (facingOrder.resetSortingGroupOrder)
+        if (engine::SortingGroup* g = sortingGroup_.get()) g->sortingOrder = facingOrder.newSortingOrder;
+}
+
+void Enemy::updateHp(std::int64_t amount) {
+    hp_ = std::clamp<std::int64_t>(saturatedAdd(hp_, amount), 0, std::max<std::int64_t>(stat_.hp, 0));
+    hpBarVisibleUntil_ = GameSession::getTimeWithOffset(kHpBarSeconds);
+    updateHpBar();
+}
+
+void Enemy::updateHpBar() { hpBarValue_ = hpPercent(); }
+
+float Enemy::hpPercent() const {
+    return stat_.hp != 0 ? static_cast<float>(static_cast<double>(hp_) / static_cast<double>(stat_.hp)) : 0.f;
+}
+
+Player* Enemy::player() const { return player_.get(); }
+Player* Enemy::killer() const { return killer_.get(); }
+EnemyPathFollower* Enemy::pathFollower() const { return pathFollower_.get(); }
+
+void Enemy::onDestroy() {
+    if (Player* p = player_.get()) p->forgetEnemy(this);
+}
+
+}  // namespace Quorin
