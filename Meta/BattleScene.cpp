@@ -1,0 +1,182 @@
+#include "Meta/BattleScene.h"
+
+#include "AssetData/PersistenceAsset.h"
+#include "Engine/Collider2D.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
+#include "Engine/SplineFollower.h"
+#include "Engine/SplinePath.h"
+#include "Engine/TemplateStore.h"
+#include "Engine/Text.h"
+#include "Framework/Utility/GameScenes.h"
+#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/BattleConstants.h"
+#include "Game/Bastovar/Enemy.h"
+#include "Game/Bastovar/EnemyModel.h"
+#include "Game/Bastovar/EnemyPathFollower.h"
+#include "Game/Bastovar/FacingCollider.h"
+#include "Game/Bastovar/GcBastovar.h"
+#include "Game/Bastovar/ReflectionWallHolder.h"
+#include "Game/Bastovar/StageMap.h"
+#include "Game/IngameResourceHolder.h"
+#include "Game/PlayerMain.h"
+#include "Helper/GameSession.h"
+#include "Meta/MetaEnemyLimit.h"
+#include "Meta/MetaWaveBonus.h"
+
+namespace Quorin {
+
+namespace {
+
+using engine::SceneObject;
+
+// A stage map starts 20 % large and scales in.
+constexpr float kMapScaleInFrom = 1.2f;
+// The walls stand at the edges of the design view, in world units.
+constexpr float kWallHalfWidth = 3;
+constexpr float kWallHalfHeight = 5;
+
+engine::KeyframeCurve toCurve(const HpCurveAsset& asset) {
+    std::vector<engine::Keyframe> keys;
+    keys.reserve(asset.listKey.size());
+    for (const CurveKey& k : asset.listKey) keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
+    return engine::KeyframeCurve(std::move(keys));
+}
+
+void buildStageMap(SceneObject& root, const RoadAsset& road) {
+    auto* map = root.addComponent<StageMap>();
+    map->scaleInFrom = kMapScaleInFrom;
+    SceneObject* roadObject = SceneObject::create("Road", &root).get();
+    std::vector<engine::Vector3> points;
+    points.reserve(road.listPoint.size());
+    for (const engine::Vector2& p : road.listPoint) points.push_back({p.x, p.y, 0});
+    auto* path = roadObject->addComponent<engine::SplinePath>();
+    path->setPoints(std::move(points));
+    path->setClosed(true);
+    for (std::size_t i = 0; i < road.listFacingZone.size(); ++i) {
+        const FacingZone& zone = road.listFacingZone[i];
+        SceneObject* z = SceneObject::create("FacingZone" + std::to_string(i), &root).get();
+        z->setLocalPosition({zone.center.x, zone.center.y, 0});
+        z->addComponent<FacingCollider>()->facingOrder = zone.facingOrder;
+        auto* collider = z->addComponent<engine::Collider2D>();
+        collider->setBox(zone.size);
+        collider->tag = std::string(BattleConstants::kTagFacing);
+    }
+}
+
+void buildEnemy(SceneObject& root, const EnemyAsset& asset) {
+    root.setLocalScale({asset.scale, asset.scale, asset.scale});
+    auto* enemy = root.addComponent<Enemy>();
+    enemy->speedFactor = asset.speedFactor;
+    auto* spline = root.addComponent<engine::SplineFollower>();
+    spline->mode = engine::FollowMode::Loop;
+    spline->follow = false;
+    root.addComponent<EnemyPathFollower>()->splineFollower = spline;
+    auto* collider = root.addComponent<engine::Collider2D>();
+    collider->setCircle(asset.size);
+    collider->tag = std::string(BattleConstants::kTagEnemy);
+    SceneObject* model = SceneObject::create("Model", &root).get();
+    auto* look = model->addComponent<EnemyModel>();
+    look->initFaceDirection = asset.faceDirection;
+    enemy->enemyModel = look;
+    SceneObject* center = SceneObject::create("Center", &root).get();
+    center->setLocalPosition({0, asset.size, 0});
+    enemy->centerPoint = center;
+}
+
+ReflectionWall* wall(SceneObject* parent, const char* name, engine::Vector3 position, engine::Vector3 normal) {
+    SceneObject* o = SceneObject::create(name, parent).get();
+    o->setLocalPosition(position);
+    auto* w = o->addComponent<ReflectionWall>();
+    w->reflectionNormal = normal;
+    o->addComponent<engine::Collider2D>()->tag = std::string(BattleConstants::kTagWall);
+    return w;
+}
+
+void fillResourceHolder(IngameResourceHolder& holder, const PersistenceContent& content) {
+    holder.listSpellTrainingAsset = content.listSpellTrainingAsset;
+    holder.listEquipmentAsset = content.listEquipmentAsset;
+    holder.mapSpellClassRuneAsset = content.mapSpellClassRuneAsset;
+    holder.listWaveBonusAsset = content.listWaveBonusAsset;
+    holder.listFateAsset = content.listFateAsset;
+    holder.listCurseAsset = content.listCurseAsset;
+}
+
+}  // namespace
+
+void BattleScene::registerTemplates(const PersistenceContent& content) {
+    for (const auto& road : content.listRoadAsset) {
+        if (!road) continue;
+        const std::string path = PrefabCatalog::getPathStageMap(road->mapId);
+        if (engine::TemplateStore::has(path)) continue;
+        engine::TemplateStore::registerTemplate(path, [road](SceneObject& root) { buildStageMap(root, *road); });
+    }
+    for (const auto& enemy : content.listEnemyAsset) {
+        if (!enemy) continue;
+        const std::string path = PrefabCatalog::getPathEnemy(enemy->id);
+        if (engine::TemplateStore::has(path)) continue;
+        engine::TemplateStore::registerTemplate(path, [enemy](SceneObject& root) { buildEnemy(root, *enemy); });
+    }
+}
+
+void BattleScene::registerScene() {
+    if (const PersistenceAsset* registry = PersistenceAsset::instance()) registerTemplates(*registry);
+    engine::SceneManager::registerScene(std::string(GameScenes::battleScene), build);
+}
+
+void BattleScene::build() {
+    const PersistenceAsset* registry = PersistenceAsset::instance();
+    // Made inactive, then switched on at once, so every component has its links before its
+    // creation handler runs: the director loads the stage map into its container when created.
+    SceneObject* root = SceneObject::create("Battle").get();
+    root->setActive(false);
+
+    SceneObject* mapContainer = SceneObject::create("MapContainer", root).get();
+    SceneObject* enemyContainer = SceneObject::create("EnemyContainer", mapContainer).get();
+
+    auto* holder = SceneObject::create("IngameResourceHolder", root)->addComponent<IngameResourceHolder>();
+    if (registry) fillResourceHolder(*holder, *registry);
+
+    SceneObject* playerObject = SceneObject::create("Player", root).get();
+    auto* player = playerObject->addComponent<PlayerMain>();
+    player->shootingPoint = SceneObject::create("ShootingPoint", playerObject);
+
+    auto* director = root->addComponent<GcBastovar>();
+    director->mapContainer = mapContainer;
+    director->enemyContainer = enemyContainer;
+    director->player = player;
+    if (registry) {
+        director->monsterHpCurve = toCurve(registry->monsterHpCurve);
+        director->monsterHpCurveEndless = toCurve(registry->monsterHpCurveEndless);
+    }
+
+    SceneObject* walls = SceneObject::create("ReflectionWalls", root).get();
+    auto* wallHolder = walls->addComponent<ReflectionWallHolder>();
+    wallHolder->top = wall(walls, "Top", {0, kWallHalfHeight, 0}, {0, -1, 0});
+    wallHolder->bottom = wall(walls, "Bottom", {0, -kWallHalfHeight, 0}, {0, 1, 0});
+    wallHolder->left = wall(walls, "Left", {-kWallHalfWidth, 0, 0}, {1, 0, 0});
+    wallHolder->right = wall(walls, "Right", {kWallHalfWidth, 0, 0}, {-1, 0, 0});
+
+    SceneObject* hud = SceneObject::create("Hud", root).get();
+    auto* limit = SceneObject::create("EnemyLimit", hud)->addComponent<MetaEnemyLimit>();
+    limit->textCount = SceneObject::create("Count", limit->owner())->addComponent<engine::Text>();
+    for (int i = 0; i < static_cast<int>(MetaEnemyLimit::listThreshold.size()); ++i)
+        limit->listMarker.emplace_back(SceneObject::create("Marker" + std::to_string(i), limit->owner()));
+    SceneObject::create("WaveBonus", hud)->addComponent<MetaWaveBonus>();
+
+    root->setActive(true);
+
+    // The road of the map the director made.
+    if (director->stageMap) {
+        engine::SceneObject* map = director->stageMap->owner();
+        for (std::size_t i = 0; i < map->childCount(); ++i)
+            if (auto* path = map->child(i)->getComponent<engine::SplinePath>()) {
+                player->splineComputer = path;
+                break;
+            }
+        if (registry)
+            if (auto road = registry->getRoad(GameSession::mapId())) player->initFacingOrder = road->initFacingOrder;
+    }
+}
+
+}  // namespace Quorin
