@@ -8,6 +8,7 @@
 #include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
+#include "Engine/Physics2D.h"
 #include "Engine/Routine.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
@@ -119,6 +120,7 @@ void Runtime::step(double frameTime) {
         }
     }
 
+    Physics2D::step();
     runHook(FramePhase::Triggers);
 
     framePass(frameList_, &Component::onFrame, &Component::noFrame_);
@@ -389,6 +391,7 @@ void Runtime::reset() {
     }
     Tweens::clear();
     RoutineScheduler::clear();
+    Physics2D::reset();
     destroyQueue_.clear();
     pendingStarts_.clear();
     frameList_.clear();
