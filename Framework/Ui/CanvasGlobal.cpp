@@ -212,6 +212,10 @@ PopupGameSpeedBoost* CanvasGlobal::showPopupGameSpeedBoost(std::function<void()>
     return popup;
 }
 
+Popup* CanvasGlobal::showPopupClaimEquipmentBase(std::shared_ptr<EquipmentAsset> equipmentAsset) {
+    return showPopupClaimEquipment(std::move(equipmentAsset));
+}
+
 PopupClaimEquipment* CanvasGlobal::showPopupClaimEquipment(std::shared_ptr<EquipmentAsset> equipmentAsset) {
     auto* popup = openPopupInternal<PopupClaimEquipment>();
     popup->enforceEquipment(std::move(equipmentAsset));
@@ -228,6 +232,11 @@ PopupClaimReward* CanvasGlobal::showPopupClaimReward(RewardResourceKind reward, 
     auto* popup = openPopupInternal<PopupClaimReward>();
     popup->setData(reward, amount);
     return popup;
+}
+
+void CanvasGlobal::closePopupUpgradeSkill() {
+    if (!isAlreadyShown<PopupUpgradeSkill>()) return;
+    if (auto* popup = liveCached(cacheKey<PopupUpgradeSkill>(std::nullopt))->getComponent<PopupUpgradeSkill>()) popup->Close();
 }
 
 PopupUpgradeSkill* CanvasGlobal::showPopupUpgradeSkill(

@@ -181,8 +181,12 @@ public:
     PopupBossAppear* showPopupBossAppear(const std::string& title);
     PopupGameSpeedBoost* showPopupGameSpeedBoost(std::function<void()> onWatchAdCallback);
     PopupClaimEquipment* showPopupClaimEquipment(std::shared_ptr<EquipmentAsset> equipmentAsset);
+    // The same, handed back as the popup base (for the battle, which pauses around it).
+    Popup* showPopupClaimEquipmentBase(std::shared_ptr<EquipmentAsset> equipmentAsset);
     PopupConfirmSellSpell* showPopupConfirmSellSpell(int price, std::function<void()> confirmCallback);
     PopupClaimReward* showPopupClaimReward(RewardResourceKind reward, int amount);
+    // Closes the level-up choice when it is shown; nothing otherwise.
+    void closePopupUpgradeSkill();
     PopupUpgradeSkill* showPopupUpgradeSkill(WeightedRandomizer<std::shared_ptr<SpellUpgradeAsset>> listRatedAsset);
     PopupSpellInfo* showPopupSpellInfo(std::shared_ptr<SpellAsset> spellAsset);
     void showPopupRaidDungeon(DungeonType dungeonType);

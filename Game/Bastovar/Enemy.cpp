@@ -12,6 +12,7 @@
 #include "Game/Bastovar/EnemyModel.h"
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/HitDamage.h"
+#include "Game/Bastovar/GcBastovar.h"
 #include "Game/Player.h"
 #include "Helper/GameSession.h"
 
@@ -114,6 +115,19 @@ void Enemy::die(Player* fromPlayer) {
     }
     despawn();
     if (Player* k = killer_.get()) k->onEnemyDied(*this);
+    // The boss's death is the only way to win.
+    if (isBoss())
+        if (GcBastovar* director = GcBastovar::instance()) director->onBossDied();
+}
+
+void Enemy::onEnable() {
+    if (GcBastovar* director = GcBastovar::instance())
+        battleFrameSubscription_ = director->onGameFrame().subscribe([this] { onBattleFrame(); });
+}
+
+void Enemy::onDisable() {
+    if (GcBastovar* director = GcBastovar::instance()) director->onGameFrame().unsubscribe(battleFrameSubscription_);
+    battleFrameSubscription_ = 0;
 }
 
 void Enemy::despawn() {

@@ -104,6 +104,9 @@ protected:
     virtual void despawn();
 
     void onDestroy() override;
+    // On the director's battle step while enabled.
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     void initStats();
@@ -131,6 +134,7 @@ private:
     bool canBeAttacked_ = false;
     bool isKnockedBack_ = false;
     engine::FreshOnCopy<Run> run_;
+    std::uint32_t battleFrameSubscription_ = 0;
 };
 
 }  // namespace Quorin

@@ -120,7 +120,7 @@ TEST_F(GcBastovarTest, APopupShownWithPausingHoldsTheBattleUntilItCloses) {
     // A battle that ended while the popup was open stays paused; the callback still runs.
     popup = hub->showPopupWaveBonus();
     director->showPopupWithPausing(popup, [&] { ++closedCalls; });
-    director->setGamePhase(BattlePhase::Ended);
+    director->endGame(BattleResult::Lose);
     popup->Close();
     step(2);
     EXPECT_TRUE(director->isPaused());
