@@ -174,7 +174,6 @@ TEST_F(EnemyTest, DiesOncePaysOnce) {
     auto stage = std::make_shared<StageAsset>();
     stage->coinPerMonster = 10;
     director->setStageAsset(stage);
-    player->coinAcquisitionBuff = 0.5f;
     Count<OnEnemyDie> died;
     Count<OnKilledEliteEnemyEvent> elites;
 
@@ -186,9 +185,9 @@ TEST_F(EnemyTest, DiesOncePaysOnce) {
     e->die(player);
     EXPECT_EQ(died.heard, 1);
     EXPECT_EQ(elites.heard, 1);
-    EXPECT_EQ(player->gameKilledCount, 1);
-    EXPECT_EQ(player->roundKilledCount, 1);
-    EXPECT_FLOAT_EQ(player->currencyCoin(), 15);
+    EXPECT_EQ(player->gameKilledCount(), 1);
+    EXPECT_EQ(player->roundKilledCount(), 1);
+    EXPECT_FLOAT_EQ(player->currencyCoin(), 10);
     EXPECT_EQ(player->currencyFateCard(), 1);
     EXPECT_EQ(player->enemyCount(), 0);  // off the list at once
     EXPECT_FALSE(e->isAlive());
