@@ -1,11 +1,13 @@
 #include "Game/Bastovar/EnemyTemplates.h"
 
 #include "AssetData/PersistenceAsset.h"
+#include "Engine/Collider2D.h"
 #include "Engine/Renderer.h"
 #include "Engine/SkeletonAnimation.h"
 #include "Engine/SplineFollower.h"
 #include "Engine/TemplateStore.h"
 #include "Framework/Utility/PrefabCatalog.h"
+#include "Game/BattleConstants.h"
 #include "Game/Bastovar/Enemy.h"
 #include "Game/Bastovar/EnemyModelSkeletal.h"
 #include "Game/Bastovar/EnemyPathFollower.h"
@@ -34,6 +36,9 @@ void EnemyTemplates::build(engine::SceneObject& root, const EnemyAsset& asset) {
     auto* pathFollower = root.addComponent<EnemyPathFollower>();
     pathFollower->splineFollower = follower;
     root.addComponent<engine::SortingGroup>();
+    auto* trigger = root.addComponent<engine::Collider2D>();
+    trigger->setCircle(asset.size);
+    trigger->tag = std::string(BattleConstants::kTagEnemy);
 
     engine::Handle<engine::SceneObject> model = engine::SceneObject::create("Model", &root);
     model->setLocalScale({asset.scale, asset.scale, 1});
