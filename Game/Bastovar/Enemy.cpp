@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Engine/Collider2D.h"
 #include "Engine/Ease.h"
 #include "Engine/Renderer.h"
 #include "Engine/SplineFollower.h"
@@ -11,8 +12,10 @@
 #include "Framework/Utility/EventRecords.h"
 #include "Game/Bastovar/EnemyModel.h"
 #include "Game/Bastovar/EnemyPathFollower.h"
-#include "Game/HitDamage.h"
+#include "Game/Bastovar/FacingCollider.h"
 #include "Game/Bastovar/GcBastovar.h"
+#include "Game/BattleConstants.h"
+#include "Game/HitDamage.h"
 #include "Game/Player.h"
 #include "Helper/GameSession.h"
 
@@ -217,6 +220,12 @@ void Enemy::updateFacingOrder(const FacingOrder& facingOrder) {
     }
     if (facingOrder.resetSortingGroupOrder)
         if (engine::SortingGroup* g = sortingGroup_.get()) g->sortingOrder = facingOrder.newSortingOrder;
+}
+
+void Enemy::onTriggerEnter2D(engine::Collider2D& other) {
+    if (!other.compareTag(BattleConstants::kTagFacing)) return;
+    if (const FacingCollider* zone = other.owner() ? other.owner()->getComponent<FacingCollider>() : nullptr)
+        updateFacingOrder(zone->facingOrder);
 }
 
 void Enemy::updateHp(std::int64_t amount) {

@@ -13,6 +13,7 @@
 #include "Game/Bastovar/TimedEffect.h"
 
 namespace engine {
+class Collider2D;
 class SortingGroup;
 }
 
@@ -104,6 +105,8 @@ protected:
     virtual void despawn();
 
     void onDestroy() override;
+    // Entering a facing zone of the road turns and sorts the enemy.
+    void onTriggerEnter2D(engine::Collider2D& other) override;
     // On the director's battle step while enabled.
     void onEnable() override;
     void onDisable() override;

@@ -25,6 +25,9 @@ void EnemyModelSkeletal::setFreeze(bool isFreeze) {
     if (engine::SkeletonAnimation* s = skeletonAnimation.get()) s->timeScale = isFreeze ? 0.f : 1.f;
 }
 
-void EnemyModelSkeletal::setHitting(bool isHitting) { tint_ = isHitting ? hitColor : normalColor; }
+void EnemyModelSkeletal::setHitting(bool isHitting) {
+    if (engine::SkeletonAnimation* s = skeletonAnimation.get())
+        s->material.setColor(kTintProperty, isHitting ? hitColor : normalColor);
+}
 
 }  // namespace Quorin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Color.h"
 #include "Engine/Object.h"
 #include "Engine/SkeletonAnimation.h"
@@ -14,13 +16,14 @@ class EnemyModelSkeletal : public EnemyModel {
 public:
     static constexpr engine::Color normalColor{1, 1, 1, 1};
     static constexpr engine::Color hitColor{1, 0.2509804f, 0.2509804f, 1};
+    // The skeleton material's colour property that tints it.
+    static constexpr std::string_view kTintProperty = "_Color";
 
     ScaledSkeletalAnimation animIdle;
     ScaledSkeletalAnimation animMove;
     engine::Handle<engine::SkeletonAnimation> skeletonAnimation;
 
     float movementTimeScale() const { return movementTimeScale_; }
-    engine::Color tint() const { return tint_; }
 
     void playAnimIdle() override;
     void setHitting(bool isHitting) override;
@@ -32,7 +35,6 @@ public:
 private:
     engine::TrackAnimationRef moveTrack_;
     float movementTimeScale_ = 1;
-    engine::Color tint_ = normalColor;
 };
 
 }  // namespace Quorin
