@@ -45,6 +45,8 @@ using namespace Quorin;
 constexpr int kFirstPrice = 10;
 constexpr int kPriceStep = 5;
 constexpr std::int32_t kFirstDungeonId = 1000;
+// The most spells a player holds (the HUD's slots).
+constexpr std::size_t kSpellSlots = 6;
 
 // The stage's place: a world stage by its index, a dungeon stage by its dungeon and index.
 StageInfo stageInfoOf(std::int32_t stageId) {
@@ -64,6 +66,12 @@ const SpellUpgradeAsset* firstCard(const Player& player) {
         if (next + 1 > 5 && !player.hasRuneForClass(spell.spellClass)) continue;
         return &spell.listUpgradeAsset[next];
     }
+    if (player.mapSpellDirector.size() < kSpellSlots)
+        if (const PersistenceAsset* registry = PersistenceAsset::instance())
+            for (const auto& spell : registry->listSpellAsset)
+                if (spell && !spell->isExclusive && !spell->listUpgradeAsset.empty() &&
+                    player.getSpellLevel(spell->spellId) == 0)
+                    return &spell->listUpgradeAsset.front();
     if (const IngameResourceHolder* holder = IngameResourceHolder::instance()) {
         const auto& taken = player.listSpellTraining();
         for (const auto& training : holder->listSpellTrainingAsset)

@@ -22,7 +22,8 @@ namespace host {
 // - choices: the first card. A wave bonus takes the first wave bonus of the battle's list, a
 //   curse the first curse, an equipment drop the piece it offers (else the first of the list), a
 //   level-up the next level of the first spell held that has one (an awakening only with the
-//   class rune), else the first training not taken. Choices are confirmed at once.
+//   class rune), else the first spell of the content not held while fewer than six are held, else
+//   the first training not taken. Choices are confirmed at once.
 // - buying: whenever no popup is open, the battle runs and the coins reach the level-up price
 //   (10, then 5 more per purchase), the price is paid and the level-up choice opens, paused.
 // - every other popup is closed as soon as it shows; no ad is ever watched.

@@ -4,20 +4,17 @@
 #include "Engine/Collider2D.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
-#include "Engine/SplineFollower.h"
 #include "Engine/SplinePath.h"
 #include "Engine/TemplateStore.h"
 #include "Engine/Text.h"
 #include "Framework/Utility/GameScenes.h"
 #include "Framework/Utility/PrefabCatalog.h"
 #include "Game/BattleConstants.h"
-#include "Game/Bastovar/Enemy.h"
-#include "Game/Bastovar/EnemyModel.h"
-#include "Game/Bastovar/EnemyPathFollower.h"
-#include "Game/Bastovar/FacingCollider.h"
+#include "Game/Bastovar/EnemyTemplates.h"
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/Bastovar/ReflectionWallHolder.h"
 #include "Game/Bastovar/StageMap.h"
+#include "Game/Bastovar/StageRoad.h"
 #include "Game/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
 #include "Helper/GameSession.h"
@@ -36,52 +33,9 @@ constexpr float kMapScaleInFrom = 1.2f;
 constexpr float kWallHalfWidth = 3;
 constexpr float kWallHalfHeight = 5;
 
-engine::KeyframeCurve toCurve(const HpCurveAsset& asset) {
-    std::vector<engine::Keyframe> keys;
-    keys.reserve(asset.listKey.size());
-    for (const CurveKey& k : asset.listKey) keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
-    return engine::KeyframeCurve(std::move(keys));
-}
-
 void buildStageMap(SceneObject& root, const RoadAsset& road) {
-    auto* map = root.addComponent<StageMap>();
-    map->scaleInFrom = kMapScaleInFrom;
-    SceneObject* roadObject = SceneObject::create("Road", &root).get();
-    std::vector<engine::Vector3> points;
-    points.reserve(road.listPoint.size());
-    for (const engine::Vector2& p : road.listPoint) points.push_back({p.x, p.y, 0});
-    auto* path = roadObject->addComponent<engine::SplinePath>();
-    path->setPoints(std::move(points));
-    path->setClosed(true);
-    for (std::size_t i = 0; i < road.listFacingZone.size(); ++i) {
-        const FacingZone& zone = road.listFacingZone[i];
-        SceneObject* z = SceneObject::create("FacingZone" + std::to_string(i), &root).get();
-        z->setLocalPosition({zone.center.x, zone.center.y, 0});
-        z->addComponent<FacingCollider>()->facingOrder = zone.facingOrder;
-        auto* collider = z->addComponent<engine::Collider2D>();
-        collider->setBox(zone.size);
-        collider->tag = std::string(BattleConstants::kTagFacing);
-    }
-}
-
-void buildEnemy(SceneObject& root, const EnemyAsset& asset) {
-    root.setLocalScale({asset.scale, asset.scale, asset.scale});
-    auto* enemy = root.addComponent<Enemy>();
-    enemy->speedFactor = asset.speedFactor;
-    auto* spline = root.addComponent<engine::SplineFollower>();
-    spline->mode = engine::FollowMode::Loop;
-    spline->follow = false;
-    root.addComponent<EnemyPathFollower>()->splineFollower = spline;
-    auto* collider = root.addComponent<engine::Collider2D>();
-    collider->setCircle(asset.size);
-    collider->tag = std::string(BattleConstants::kTagEnemy);
-    SceneObject* model = SceneObject::create("Model", &root).get();
-    auto* look = model->addComponent<EnemyModel>();
-    look->initFaceDirection = asset.faceDirection;
-    enemy->enemyModel = look;
-    SceneObject* center = SceneObject::create("Center", &root).get();
-    center->setLocalPosition({0, asset.size, 0});
-    enemy->centerPoint = center;
+    root.addComponent<StageMap>()->scaleInFrom = kMapScaleInFrom;
+    StageRoad::build(root, road);
 }
 
 ReflectionWall* wall(SceneObject* parent, const char* name, engine::Vector3 position, engine::Vector3 normal) {
@@ -111,12 +65,7 @@ void BattleScene::registerTemplates(const PersistenceContent& content) {
         if (engine::TemplateStore::has(path)) continue;
         engine::TemplateStore::registerTemplate(path, [road](SceneObject& root) { buildStageMap(root, *road); });
     }
-    for (const auto& enemy : content.listEnemyAsset) {
-        if (!enemy) continue;
-        const std::string path = PrefabCatalog::getPathEnemy(enemy->id);
-        if (engine::TemplateStore::has(path)) continue;
-        engine::TemplateStore::registerTemplate(path, [enemy](SceneObject& root) { buildEnemy(root, *enemy); });
-    }
+    EnemyTemplates::registerAll(content);
 }
 
 void BattleScene::registerScene() {
@@ -146,8 +95,8 @@ void BattleScene::build() {
     director->enemyContainer = enemyContainer;
     director->player = player;
     if (registry) {
-        director->monsterHpCurve = toCurve(registry->monsterHpCurve);
-        director->monsterHpCurveEndless = toCurve(registry->monsterHpCurveEndless);
+        director->monsterHpCurve = StageRoad::makeCurve(registry->monsterHpCurve);
+        director->monsterHpCurveEndless = StageRoad::makeCurve(registry->monsterHpCurveEndless);
     }
 
     SceneObject* walls = SceneObject::create("ReflectionWalls", root).get();

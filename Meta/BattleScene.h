@@ -4,7 +4,7 @@
 
 namespace Quorin {
 
-class PersistenceContent;
+struct PersistenceContent;
 
 // The battle scene and the templates it is made from. The scene holds the director, the main
 // player with its shooting point, the map and enemy containers, the in-battle content holder, the
@@ -12,9 +12,8 @@ class PersistenceContent;
 // makes the stage map from its template when the scene starts.
 //
 // Templates are built from the content records: one stage map per road ("StageMaps/StageMap_<map
-// id>": the map, its closed road and facing zones) and one enemy per enemy record ("Enemies/<id>":
-// the enemy with its road follower, model, centre point and trigger). A path already registered is
-// left as it is.
+// id>": the map with its closed road and facing zones; a path already registered is left as it
+// is) and one enemy per enemy record (EnemyTemplates).
 class BattleScene {
 public:
     // Registers the templates and the scene under GameScenes::battleScene.
