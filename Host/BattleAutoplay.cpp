@@ -254,7 +254,7 @@ void BattleAutoplay::finish() {
                   director->gameResult() == BattleResult::Win ? "win" : "lose", director->roundId(),
                   director->stageAsset() ? director->stageAsset()->totalRounds : 0,
                   player ? player->gameKilledCount() : 0, static_cast<double>(director->getCompletePercent()) * 100);
-    std::cout << line << std::endl;
+    summary_ = line;
     exitCode_ = 0;
     state_ = State::Done;
     engine::Application::quit();

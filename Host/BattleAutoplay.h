@@ -56,6 +56,9 @@ public:
     bool onFrameCap();
     // Set once the run is over.
     std::optional<int> exitCode() const { return exitCode_; }
+    // The run's last line, kept after the driver is gone so that the host prints it last; empty
+    // until the result showed.
+    static const std::string& summary() { return summary_; }
 
     Settings settings;
 
@@ -77,6 +80,7 @@ private:
     bool closeOnce(Quorin::Popup* popup);
 
     static inline engine::Handle<BattleAutoplay> instance_;
+    static inline std::string summary_;
 
     State state_ = State::Booting;
     std::optional<int> exitCode_;

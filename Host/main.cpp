@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
             return host::BattleAutoplay::instance() ? host::BattleAutoplay::instance()->exitCode() : std::nullopt;
         };
     }
-    return app.run(
+    const int code = app.run(
         [&options]() -> std::string {
             std::vector<std::string> errors;
             if (!Quorin::GameScenes::loadContent(errors)) {
@@ -41,4 +41,6 @@ int main(int argc, char** argv) {
             return first;
         },
         hooks);
+    if (!host::BattleAutoplay::summary().empty()) std::cout << host::BattleAutoplay::summary() << std::endl;
+    return code;
 }
