@@ -75,7 +75,7 @@ bool WorldShape2D::finite() const {
 
 Collider2D::Collider2D(const Collider2D& o)
     : Component(o), shape(o.shape), offset(o.offset), radius(o.radius), size(o.size), angle(o.angle), tag(o.tag),
-      reportTo(o.reportTo) {}
+      reportTo(o.reportTo), layers(o.layers), meetsLayers(o.meetsLayers) {}
 
 Collider2D::~Collider2D() {
     if (slot_ != kNoSlot) Physics2D::remove(*this);
