@@ -77,6 +77,8 @@ public:
     // Shape tests in world space, shared with the trigger step.
     static bool overlaps(const WorldShape2D& a, const WorldShape2D& b);
     static Vector2 closestPoint(const WorldShape2D& s, Vector2 worldPoint);
+    // The same test for two finite shapes already known to overlap in bounds.
+    static bool shapesOverlap(const WorldShape2D& a, const WorldShape2D& b);
 
 protected:
     void onEnable() override;

@@ -49,6 +49,7 @@ struct CellEntry {
     int x, y;    // the cell
     int x0, y0;  // the collider's lowest cell
     float minX, minY, maxX, maxY;
+    const SceneObject* owner;
 };
 
 // a < b: switch-on numbers of the two colliders; slotA holds the one numbered a.
@@ -58,47 +59,33 @@ struct Pair {
     bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
 };
 
-// The last step's pairs by their switch-on numbers, open addressing; a = 0 marks a free place
-// (numbers start at 1).
+// The last step's pairs, listed under the slot of each pair's first collider (counting sort by
+// slot): finding whether a pair is old scans the few partners of one slot.
 class PairSet {
 public:
-    void rebuild(const std::vector<Pair>& pairs) {
-        std::size_t size = 16;
-        while (size < 2 * pairs.size()) size *= 2;
-        keys_.assign(size, Key{0, 0});
-        mask_ = size - 1;
-        for (const Pair& p : pairs) {
-            std::size_t i = hash(p.a, p.b) & mask_;
-            while (keys_[i].a != 0) i = (i + 1) & mask_;
-            keys_[i] = {p.a, p.b};
-        }
-        count_ = pairs.size();
+    void rebuild(const std::vector<Pair>& pairs, std::size_t slotCount) {
+        start_.assign(slotCount + 1, 0);
+        for (const Pair& p : pairs) ++start_[p.slotA + 1];
+        for (std::size_t k = 1; k <= slotCount; ++k) start_[k] += start_[k - 1];
+        fill_.assign(start_.begin(), start_.end() - 1);
+        items_.resize(pairs.size());
+        for (const Pair& p : pairs) items_[fill_[p.slotA]++] = p;
     }
-    bool contains(std::uint64_t a, std::uint64_t b) const {
-        if (keys_.empty()) return false;
-        for (std::size_t i = hash(a, b) & mask_; keys_[i].a != 0; i = (i + 1) & mask_)
-            if (keys_[i].a == a && keys_[i].b == b) return true;
+    bool contains(const Pair& p) const {
+        if (p.slotA + 1 >= start_.size()) return false;
+        for (std::uint32_t k = start_[p.slotA]; k < start_[p.slotA + 1]; ++k)
+            if (items_[k].b == p.b && items_[k].a == p.a) return true;
         return false;
     }
     void clear() {
-        keys_.clear();
-        count_ = 0;
+        start_.clear();
+        items_.clear();
     }
-    std::size_t size() const { return count_; }
+    std::size_t size() const { return items_.size(); }
 
 private:
-    struct Key {
-        std::uint64_t a, b;
-    };
-    static std::size_t hash(std::uint64_t a, std::uint64_t b) {
-        std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull + (a << 6));
-        h ^= h >> 29;
-        h *= 0xBF58476D1CE4E5B9ull;
-        return static_cast<std::size_t>(h ^ (h >> 32));
-    }
-    std::vector<Key> keys_;
-    std::size_t mask_ = 0;
-    std::size_t count_ = 0;
+    std::vector<std::uint32_t> start_, fill_;
+    std::vector<Pair> items_;
 };
 
 struct TriggerWorld {
@@ -112,8 +99,7 @@ struct TriggerWorld {
     std::vector<Box> boxes;
     std::vector<std::uint32_t> gridded, oversized;
     std::vector<LayerClass> classes;
-    std::vector<std::uint32_t> bucketStart, bucketFill, usedBuckets;
-    std::vector<std::uint8_t> bucketUsed;
+    std::vector<std::uint32_t> bucketStart, bucketFill;
     std::vector<CellEntry> entries;
     std::vector<Pair> current, fresh;
 };
@@ -141,7 +127,7 @@ bool candidates(const Box& p, const Box& q) {
 void consider(TriggerWorld& w, std::uint32_t i, std::uint32_t j) {
     const Body& p = w.bodies[i];
     const Body& q = w.bodies[j];
-    if (!Collider2D::overlaps(p.shape, q.shape)) return;
+    if (!Collider2D::shapesOverlap(p.shape, q.shape)) return;
     if (p.serial < q.serial) w.current.push_back({p.serial, q.serial, p.slot, q.slot});
     else w.current.push_back({q.serial, p.serial, q.slot, p.slot});
 }
@@ -222,18 +208,11 @@ void findPairs(TriggerWorld& w) {
     };
     const std::size_t keys = buckets * classCount;
     w.bucketStart.assign(keys + 1, 0);
-    w.bucketUsed.assign(buckets, 0);
-    w.usedBuckets.clear();
     for (std::uint32_t i : w.gridded) {
         const Box& b = w.boxes[i];
         for (int y = b.y0; y <= b.y1; ++y)
             for (int x = b.x0; x <= b.x1; ++x) {
-                const std::uint32_t h = bucketOf(x, y);
-                if (!w.bucketUsed[h]) {
-                    w.bucketUsed[h] = 1;
-                    w.usedBuckets.push_back(h);
-                }
-                ++w.bucketStart[h * classCount + b.cls + 1];
+                ++w.bucketStart[bucketOf(x, y) * classCount + b.cls + 1];
             }
     }
     for (std::size_t k = 1; k <= keys; ++k) w.bucketStart[k] += w.bucketStart[k - 1];
@@ -243,17 +222,21 @@ void findPairs(TriggerWorld& w) {
         const Box& b = w.boxes[i];
         for (int y = b.y0; y <= b.y1; ++y)
             for (int x = b.x0; x <= b.x1; ++x)
-                w.entries[w.bucketFill[bucketOf(x, y) * classCount + b.cls]++] = {i, x, y, b.x0, b.y0, b.minX, b.minY, b.maxX, b.maxY};
+                w.entries[w.bucketFill[bucketOf(x, y) * classCount + b.cls]++] = {i, x, y, b.x0, b.y0, b.minX, b.minY, b.maxX, b.maxY, b.owner};
     }
 
-    auto test = [&w](const CellEntry& p, const CellEntry& q) {
+    // Classes that meet need no layer test of their own, unless all share one class.
+    const bool testLayers = classCount == 1;
+    auto test = [&w, testLayers](const CellEntry& p, const CellEntry& q) {
         if (p.minX > q.maxX || q.minX > p.maxX || p.minY > q.maxY || q.minY > p.maxY) return;
         if (p.x != q.x || p.y != q.y) return;  // another cell of the same bucket
         // A pair sharing several cells is tested in the lowest one only.
         if (std::max(p.x0, q.x0) != p.x || std::max(p.y0, q.y0) != p.y) return;
-        if (candidates(w.boxes[p.body], w.boxes[q.body])) consider(w, p.body, q.body);
+        if (p.owner == q.owner) return;
+        if (testLayers && !candidates(w.boxes[p.body], w.boxes[q.body])) return;
+        consider(w, p.body, q.body);
     };
-    for (std::uint32_t h : w.usedBuckets) {
+    for (std::size_t h = 0; h < buckets; ++h) {
         const std::uint32_t* at = &w.bucketStart[h * classCount];
         for (std::size_t c = 0; c < classCount; ++c) {
             for (std::size_t d = c; d < classCount; ++d) {
@@ -333,9 +316,9 @@ void Physics2D::step() {
     // New pairs: those now overlapping that the last step did not have.
     w.fresh.clear();
     for (const Pair& p : w.current)
-        if (!w.previous.contains(p.a, p.b)) w.fresh.push_back(p);
+        if (!w.previous.contains(p)) w.fresh.push_back(p);
     std::sort(w.fresh.begin(), w.fresh.end());
-    w.previous.rebuild(w.current);
+    w.previous.rebuild(w.current, w.slots.size());
 
     // Slots are read afresh at each call: handlers may switch colliders on and off.
     auto tell = [&w](const Pair& p, bool firstSide) {

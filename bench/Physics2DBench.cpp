@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -117,7 +118,11 @@ void BM_TriggerStep(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(Physics2D::colliderCount());
     Runtime::reset();
 }
+// The machine may be shared: the least of several repetitions is the figure to read.
+double least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 BENCHMARK(BM_TriggerStep)
+    ->ComputeStatistics("min", least)
     ->ArgNames({"enemies", "shots", "layered"})
     ->Args({500, 2000, 1})
     ->Args({1000, 4000, 1})
