@@ -45,6 +45,9 @@ public:
     static constexpr float kBaseSpeed = 0.84f;       // road units per second at game speed 1
     static constexpr float kKnockbackSpeed = 5.0f;   // road units per second of battle time
     static constexpr float kHpBarSeconds = 0.3f;     // bar shown this long after a hit
+    // The trigger layer of enemies: they meet everything but one another, so a crowd on the road
+    // costs the trigger step nothing among itself.
+    static constexpr std::uint32_t kColliderLayer = 1u << 1;
 
     // Set on the template.
     engine::Handle<engine::SceneObject> centerPoint;  // where damage numbers and death effects show
