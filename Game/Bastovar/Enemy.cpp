@@ -30,6 +30,7 @@ constexpr float kDieTweenSeconds = 0.4f;
 
 void Enemy::setupSpawn(const EnemySpawnStat& stat, Player* player) {
     stat_ = stat;
+    if (hpFactor != 1) stat_.hp = saturatingTruncate<std::int64_t>(static_cast<float>(stat.hp) * hpFactor);
     player_ = player;
     killer_ = nullptr;
     initStats();

@@ -53,10 +53,12 @@ public:
     engine::Handle<engine::SceneObject> centerPoint;  // where damage numbers and death effects show
     engine::Handle<EnemyModel> enemyModel;
     float speedFactor = 1;  // this kind's pace relative to the base speed
+    float hpFactor = 1;     // this kind's hit points relative to the spawn record's
 
-    // Stores the spawn record and the player, takes the hit points (stat.hp × (1 + the wave bonus's
-    // hpBuff), truncated and held to the int64 range), fresh effects, the speed, and announces the
-    // spawn (OnEnemySpawnedEvent at the player's spawning point).
+    // Stores the spawn record (its hit points times hpFactor) and the player, takes the hit points
+    // (stat.hp × (1 + the wave bonus's hpBuff), truncated and held to the int64 range), fresh
+    // effects, the speed, and announces the spawn (OnEnemySpawnedEvent at the player's spawning
+    // point).
     void setupSpawn(const EnemySpawnStat& stat, Player* player);
     // Ignored while hp ≤ 0. Subtracts HitDamage::damage() and dies with the enemy's player when the
     // hit points reach 0.

@@ -65,6 +65,7 @@ void EnemyTemplates::build(engine::SceneObject& root, const EnemyAsset& asset) {
     enemy->enemyModel = look;
     enemy->centerPoint = center;
     enemy->speedFactor = asset.speedFactor;
+    enemy->hpFactor = asset.hpFactor;
 }
 
 }  // namespace Quorin
