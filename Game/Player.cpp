@@ -137,6 +137,7 @@ void Player::learnSpell(const SpellAsset& spellAsset, int level) {
 void Player::upgradeSpell(const SpellUpgradeAsset& upgradeAsset) {
     if (!SpellCatalog::isUpgradeAssetBelongToLevelUpgrade(upgradeAsset)) {
         addSpellTraining(upgradeAsset);
+        BattleTrace::line("training " + std::to_string(upgradeAsset.id));
         raiseSpellUpdated(SpellUpdateType::Upgrade, SpellId::None);
         return;
     }

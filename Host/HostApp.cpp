@@ -28,7 +28,7 @@ std::string HostApp::resolveContentDir(const std::string& option) {
     return "content";
 }
 
-int HostApp::run(const SceneRegistration& registerScenes) {
+int HostApp::run(const SceneRegistration& registerScenes, const Hooks& hooks) {
     engine::Trace::setEnabled(options_.trace);
     if (options_.seed) engine::Random::seed(*options_.seed);
 
@@ -51,9 +51,12 @@ int HostApp::run(const SceneRegistration& registerScenes) {
         return 1;
     }
     long frame = 0;
-    while ((options_.frames < 0 || frame < options_.frames) && !engine::Application::quitRequested()) {
+    std::optional<int> exitCode;
+    while (!engine::Application::quitRequested()) {
+        if (options_.frames >= 0 && frame >= options_.frames && !(hooks.onFrameCap && hooks.onFrameCap())) break;
         engine::Runtime::step(options_.frameTime);
         ++frame;
+        if (hooks.exitCode && (exitCode = hooks.exitCode())) break;
     }
     engine::Runtime::broadcastQuit();
     engine::PrefStore::save();
@@ -61,7 +64,7 @@ int HostApp::run(const SceneRegistration& registerScenes) {
     // Ends routines still waiting and frees every object, so nothing outlives the run.
     engine::Runtime::reset();
     engine::Trace::line("host: stopped after " + std::to_string(frame) + " frames");
-    return 0;
+    return exitCode.value_or(0);
 }
 
 }  // namespace host

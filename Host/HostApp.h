@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Host/HostOptions.h"
@@ -14,9 +15,17 @@ public:
     // Registers scenes and returns the first; an empty name refuses the start (the game said why).
     using SceneRegistration = std::function<std::string()>;
 
+    // A driver of the run (the battle autoplay). onFrameCap runs when the frame budget is spent
+    // and answers whether to step on (bounded by the driver); exitCode, asked after every frame,
+    // ends the run with that code once it has one.
+    struct Hooks {
+        std::function<bool()> onFrameCap;
+        std::function<std::optional<int>()> exitCode;
+    };
+
     explicit HostApp(HostOptions options) : options_(std::move(options)) {}
     // Returns the process exit code.
-    int run(const SceneRegistration& registerScenes);
+    int run(const SceneRegistration& registerScenes, const Hooks& hooks = {});
 
     // The content folder: the option, else the project's content/ found from the build or from
     // the executable's location.

@@ -53,6 +53,14 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.seed = s;
+        } else if (a == "--battle" || a == "--hero") {
+            if (!value(v)) return result;
+            std::int32_t id = 0;
+            if (!parseNumber(v, id) || id <= 0) {
+                result.error = a + " takes an id > 0, not '" + v + "'";
+                return result;
+            }
+            (a == "--battle" ? o.battle : o.hero) = id;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return result;
         } else if (a == "--content-dir") {
@@ -67,8 +75,11 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
 
 std::string hostUsage() {
     return "usage: quorin [--frames N] [--frame-time SECONDS] [--seed N] [--data-dir DIR]\n"
-           "              [--content-dir DIR] [--trace]\n"
-           "Runs the game headless at a fixed frame time (default 1/120 s).\n";
+           "              [--content-dir DIR] [--trace] [--battle STAGE_ID [--hero ID]]\n"
+           "Runs the game headless at a fixed frame time (default 1/120 s).\n"
+           "--battle enters that stage's battle directly and plays it to its result (the frame cap,\n"
+           "when reached first, quits the battle); the last line gives result, round, kills and\n"
+           "completion. Exit 3 when the watchdog stops a stuck battle.\n";
 }
 
 std::string defaultDataDir() {

@@ -1,6 +1,8 @@
 #include <iostream>
 
 #include "Framework/Utility/GameScenes.h"
+#include "Meta/BattleScene.h"
+#include "Host/BattleAutoplay.h"
 #include "Host/HostApp.h"
 #include "Host/HostOptions.h"
 
@@ -15,14 +17,30 @@ int main(int argc, char** argv) {
         std::cout << host::hostUsage();
         return 0;
     }
-    host::HostApp app(parsed.options);
-    return app.run([]() -> std::string {
-        std::vector<std::string> errors;
-        if (!Quorin::GameScenes::loadContent(errors)) {
-            for (const auto& e : errors) std::cerr << "quorin: content: " << e << "\n";
-            std::cerr << "quorin: the content pack is broken; not starting\n";
-            return {};
-        }
-        return Quorin::GameScenes::registerAll();
-    });
+    const host::HostOptions& options = parsed.options;
+    host::HostApp app(options);
+    host::HostApp::Hooks hooks;
+    if (options.battle) {
+        hooks.onFrameCap = [] { return host::BattleAutoplay::instance() && host::BattleAutoplay::instance()->onFrameCap(); };
+        hooks.exitCode = []() -> std::optional<int> {
+            return host::BattleAutoplay::instance() ? host::BattleAutoplay::instance()->exitCode() : std::nullopt;
+        };
+    }
+    const int code = app.run(
+        [&options]() -> std::string {
+            std::vector<std::string> errors;
+            if (!Quorin::GameScenes::loadContent(errors)) {
+                for (const auto& e : errors) std::cerr << "quorin: content: " << e << "\n";
+                std::cerr << "quorin: the content pack is broken; not starting\n";
+                return {};
+            }
+            std::string first = Quorin::GameScenes::registerAll();
+            Quorin::BattleScene::registerScene();
+            if (options.battle)
+                first = host::BattleAutoplay::registerBootScene({*options.battle, options.hero, options.seed});
+            return first;
+        },
+        hooks);
+    if (!host::BattleAutoplay::summary().empty()) std::cout << host::BattleAutoplay::summary() << std::endl;
+    return code;
 }

@@ -35,9 +35,13 @@ void MetaEnemyLimit::showCount(int count) {
         if (listMarker[i]) listMarker[i]->setActive(i == active);
 }
 
-void MetaEnemyLimit::OnEvent(OnEnemyCountUpdatedEvent) {
+int MetaEnemyLimit::enemyCount() const {
     const PlayerMain* player = PlayerMain::instance();
-    const int count = player ? player->enemyCount() : 0;
+    return player ? player->enemyCount() : 0;
+}
+
+void MetaEnemyLimit::OnEvent(OnEnemyCountUpdatedEvent) {
+    const int count = enemyCount();
     showCount(count);
     const bool over = count > enemyLimit_;
     if (over == isOverLimit_) return;

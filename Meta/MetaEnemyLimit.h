@@ -38,6 +38,8 @@ public:
     void onBattleFrame();
 
 protected:
+    // The main player's listed enemies.
+    virtual int enemyCount() const;
     void onEnable() override;
     void onFirstFrame() override;
     void onDisable() override;

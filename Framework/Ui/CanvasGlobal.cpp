@@ -92,6 +92,12 @@ void CanvasGlobal::turnOnLocalRaycastBlocker() {
     if (CanvasLocal* local = CanvasLocal::instance()) local->setRaycastBlockerEnabled(true);
 }
 
+bool CanvasGlobal::hasShownPopup() const {
+    for (const auto& [id, handle] : *cache_)
+        if (const engine::SceneObject* object = handle.get(); object && object->activeInHierarchy()) return true;
+    return false;
+}
+
 void CanvasGlobal::checkToTurnOffLocalRaycastBlocker(engine::SceneObject* closingPopup) {
     CanvasLocal* local = CanvasLocal::instance();
     if (!local) return;
@@ -235,8 +241,7 @@ PopupClaimReward* CanvasGlobal::showPopupClaimReward(RewardResourceKind reward, 
 }
 
 void CanvasGlobal::closePopupUpgradeSkill() {
-    if (!isAlreadyShown<PopupUpgradeSkill>()) return;
-    if (auto* popup = liveCached(cacheKey<PopupUpgradeSkill>(std::nullopt))->getComponent<PopupUpgradeSkill>()) popup->Close();
+    if (auto* popup = shownPopup<PopupUpgradeSkill>()) popup->Close();
 }
 
 PopupUpgradeSkill* CanvasGlobal::showPopupUpgradeSkill(

@@ -119,6 +119,14 @@ public:
     // The cache holds a live object under the popup's key and it is active in the scene.
     template <typename T>
     bool isAlreadyShown(const std::optional<std::string>& customId = std::nullopt) const;
+    // The popup of class T when its cached object is live and active; none otherwise.
+    template <typename T>
+    T* shownPopup(const std::optional<std::string>& customId = std::nullopt) const {
+        engine::SceneObject* cached = liveCached(cacheKey<T>(customId));
+        return cached && cached->activeInHierarchy() ? cached->getComponent<T>() : nullptr;
+    }
+    // Whether any cached popup is live and active.
+    bool hasShownPopup() const;
     // Forgets the entry (the object itself is left alone).
     void clearPopupCache(const std::string& id);
     template <typename T>

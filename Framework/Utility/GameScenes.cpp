@@ -86,17 +86,21 @@ void buildLobbyStandIn() { SceneObject::create("Lobby")->addComponent<StaminaRec
 
 }  // namespace
 
+void GameScenes::buildPersistentServices() {
+    SceneObject* init = engine::SceneObject::create("InitScript").get();
+    init->addComponent<InitScript>();
+    // The session record lives on the initializer's object, which survives every scene.
+    init->addComponent<SessionRecorder>();
+    buildSoundManager();
+    // The popup hub keeps itself across scene loads; a later copy removes itself.
+    if (auto hub = engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))
+        engine::SceneObject::instantiate(*hub);
+}
+
 std::string GameScenes::registerAll() {
     PopupTemplates::registerAll();
     engine::SceneManager::registerScene(std::string(firstScene), [] {
-        SceneObject* init = engine::SceneObject::create("InitScript").get();
-        init->addComponent<InitScript>();
-        // The session record lives on the initializer's object, which survives every scene.
-        init->addComponent<SessionRecorder>();
-        buildSoundManager();
-        // The popup hub keeps itself across scene loads; a later copy removes itself.
-        if (auto hub = engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))
-            engine::SceneObject::instantiate(*hub);
+        buildPersistentServices();
         buildLoadingScreen();
     });
     engine::SceneManager::registerScene(std::string(lobbyScene), buildLobbyStandIn);

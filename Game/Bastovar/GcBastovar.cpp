@@ -92,12 +92,18 @@ void GcBastovar::setUpPlayer() {
     player->setData(hero, UserProfile::mainUser());
 }
 
-engine::wait::WaitAwaiter GcBastovar::waitWhilePausing() const {
-    return engine::wait::until([this] { return !isPaused_; });
+engine::wait::WaitAwaiter GcBastovar::waitWhilePausing() {
+    return engine::wait::until([this] {
+        dropGonePopups();
+        return !isPaused_;
+    });
 }
 
-engine::wait::WaitAwaiter GcBastovar::waitWhileBusy() const {
-    return engine::wait::until([this] { return !isBusy(); });
+engine::wait::WaitAwaiter GcBastovar::waitWhileBusy() {
+    return engine::wait::until([this] {
+        dropGonePopups();
+        return !isBusy();
+    });
 }
 
 engine::Routine GcBastovar::opening(GcBastovar* self) {
@@ -115,7 +121,6 @@ engine::Routine GcBastovar::opening(GcBastovar* self) {
 }
 
 void GcBastovar::step() {
-    dropGonePopups();
     const float step = engine::Time::deltaTime() * GameSession::timeScale();
     time_ += step;
     deltaTime_ = step;

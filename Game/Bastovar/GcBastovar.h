@@ -99,9 +99,10 @@ public:
     // boss id with 4.5 times the hit points otherwise.
     EnemySpawnStat buildSpawnStat(EnemyRank rank, std::int32_t roundEnemyId);
 
-    // Waits for routines: while paused; while busy.
-    engine::wait::WaitAwaiter waitWhilePausing() const;
-    engine::wait::WaitAwaiter waitWhileBusy() const;
+    // Waits for routines: while paused; while busy. Both let go of pausing popups whose objects
+    // are gone as they check.
+    engine::wait::WaitAwaiter waitWhilePausing();
+    engine::wait::WaitAwaiter waitWhileBusy();
 
     // Until the session names the stage, a test may hand the director its stage before it is
     // created; a stage set this way is not reloaded at creation.

@@ -105,18 +105,22 @@ void SpellDirector::onGameFrame() {
 void SpellDirector::attack() {
     Player* p = player_.get();
     if (!p) return;
-    const auto& enemies = p->listEnemy();
+    // A copy: a kill takes the enemy off the player's list during the attack. Reused, so steady
+    // attacks allocate nothing.
+    static std::vector<Enemy*> enemies;
+    enemies.assign(p->listEnemy().begin(), p->listEnemy().end());
     const int shots = std::max(1, statProjectileCount_.valueInt());
-    // Distinct targets: a partial shuffle of the listed enemies' indices.
-    static thread_local std::vector<Enemy*> targets;
-    targets.assign(enemies.begin(), enemies.end());
-    const int count = std::min(shots, static_cast<int>(targets.size()));
-    for (int i = 0; i < count; ++i) {
-        const int j = BattleRandom::gameplay().range(i, static_cast<int>(targets.size()));
-        std::swap(targets[static_cast<std::size_t>(i)], targets[static_cast<std::size_t>(j)]);
-        Enemy* enemy = targets[static_cast<std::size_t>(i)];
-        const bool crit = BattleRandom::gameplay().value() < critRate_;
-        if (enemy->isAlive()) enemy->takeDamage(getDamageData(enemy, crit));
+    // Bosses first, then elites, then the enemies that have walked longest (list order), one shot
+    // each.
+    int fired = 0;
+    for (EnemyRank rank : {EnemyRank::Boss, EnemyRank::Elite, EnemyRank::Normal}) {
+        for (Enemy* target : enemies) {
+            if (fired >= shots) return;
+            if (target->stat().rank != rank || !target->isAlive()) continue;
+            ++fired;
+            const bool crit = BattleRandom::gameplay().value() < critRate_;
+            target->takeDamage(getDamageData(target, crit));
+        }
     }
 }
 

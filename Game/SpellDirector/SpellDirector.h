@@ -21,9 +21,9 @@ class Player;
 //
 // A minimal stand-in until the spell families exist: an attack needs no projectile and no
 // template. On every battle step strictly after nextAttackTime it hits up to
-// statProjectileCount.valueInt() distinct listed enemies at once (at least one), drawn from the
-// battle's gameplay stream with one critical roll each, then waits statCooldown.value seconds of
-// battle time. The first step after creation attacks at once.
+// statProjectileCount.valueInt() distinct listed enemies at once (at least one): bosses, then
+// elites, then the enemies listed longest; each with one critical roll from the battle's gameplay stream, then waits
+// statCooldown.value seconds of battle time. The first step after creation attacks at once.
 class SpellDirector : public engine::Component {
 public:
     // The spell's level in the current battle, 1 to 6 (6 = awakened).

@@ -6,7 +6,7 @@ namespace host {
 
 TEST(HostOptions, ReadsEveryOption) {
     auto p = parseHostOptions({"--frames", "10", "--seed", "7", "--data-dir", "/d", "--content-dir", "/c",
-                               "--trace", "--frame-time", "0.5"});
+                               "--trace", "--frame-time", "0.5", "--battle", "12", "--hero", "3"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.options.frames, 10);
     EXPECT_EQ(p.options.seed, 7u);
@@ -14,11 +14,14 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(p.options.contentDir, "/c");
     EXPECT_TRUE(p.options.trace);
     EXPECT_DOUBLE_EQ(p.options.frameTime, 0.5);
+    EXPECT_EQ(p.options.battle, 12);
+    EXPECT_EQ(p.options.hero, 3);
 }
 
 TEST(HostOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "x"}, {"--frames", "-3"}, {"--seed", "1.5"}, {"--frame-time", "0"}, {"--bogus"}};
+        {"--frames"}, {"--frames", "x"}, {"--frames", "-3"}, {"--seed", "1.5"}, {"--frame-time", "0"}, {"--bogus"},
+        {"--battle"}, {"--battle", "0"}, {"--hero", "x"}};
     for (const auto& args : bad) EXPECT_NE(parseHostOptions(args).error, "") << args[0];
 }
 
