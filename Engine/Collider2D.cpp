@@ -20,6 +20,7 @@ struct WorldTransform {
 // One walk from the root down, in place of the object's recursive getters (each of which walks
 // the parents again): the trigger step reads every collider's transform every frame.
 WorldTransform worldTransform(const SceneObject& o) {
+    if (!o.parent()) return {o.localPosition(), o.localRotation(), o.localScale()};
     constexpr int kMaxDepth = 32;
     const SceneObject* chain[kMaxDepth];
     int depth = 0;
@@ -75,7 +76,7 @@ bool WorldShape2D::finite() const {
 
 Collider2D::Collider2D(const Collider2D& o)
     : Component(o), shape(o.shape), offset(o.offset), radius(o.radius), size(o.size), angle(o.angle), tag(o.tag),
-      reportTo(o.reportTo) {}
+      reportTo(o.reportTo), layers(o.layers), meetsLayers(o.meetsLayers) {}
 
 Collider2D::~Collider2D() {
     if (slot_ != kNoSlot) Physics2D::remove(*this);
@@ -90,7 +91,7 @@ WorldShape2D Collider2D::worldShape() const {
     s.shape = shape;
     const WorldTransform w = owner() ? worldTransform(*owner()) : WorldTransform{};
     const Vector3 sc{std::fabs(w.scale.x), std::fabs(w.scale.y), 1};
-    const Vector3 c = w.position + w.rotation * Vector3::scale(w.scale, Vector3(offset));
+    const Vector3 c = offset == Vector2{} ? w.position : w.position + w.rotation * Vector3::scale(w.scale, Vector3(offset));
     s.center = {c.x, c.y};
     Vector2 extent;
     switch (shape) {
@@ -125,6 +126,10 @@ WorldShape2D Collider2D::worldShape() const {
 bool Collider2D::overlaps(const WorldShape2D& a, const WorldShape2D& b) {
     if (!a.finite() || !b.finite()) return false;
     if (a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y) return false;
+    return shapesOverlap(a, b);
+}
+
+bool Collider2D::shapesOverlap(const WorldShape2D& a, const WorldShape2D& b) {
     const bool ac = a.shape == ColliderShape2D::Circle, bc = b.shape == ColliderShape2D::Circle;
     if (ac && bc) {
         const float r = a.radius + b.radius;

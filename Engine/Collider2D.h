@@ -40,7 +40,8 @@ struct WorldShape2D {
 //
 // Enters: when this collider starts overlapping another, every enabled component on `reportTo`
 // (when unset: on this collider's own object) hears onTriggerEnter2D(the other collider), and the
-// other's receivers hear of this one. Colliders on one object never pair. A copy takes the
+// other's receivers hear of this one. Colliders on one object never pair, nor colliders whose
+// layers do not meet. A copy takes the
 // authored fields; `reportTo` pointing into a copied tree points into the copy.
 class Collider2D final : public Component {
 public:
@@ -51,6 +52,10 @@ public:
     float angle = 0;       // oriented box: degrees about z, on top of the object's rotation
     std::string tag;
     Handle<SceneObject> reportTo;
+    // Two colliders pair only when each one's layers meet the other's `meetsLayers` (one bit per
+    // layer): enemies that ignore enemies cost the trigger step nothing among themselves.
+    std::uint32_t layers = 1;
+    std::uint32_t meetsLayers = 0xffffffffu;
 
     Collider2D() = default;
     Collider2D(const Collider2D& o);
@@ -72,6 +77,8 @@ public:
     // Shape tests in world space, shared with the trigger step.
     static bool overlaps(const WorldShape2D& a, const WorldShape2D& b);
     static Vector2 closestPoint(const WorldShape2D& s, Vector2 worldPoint);
+    // The same test for two finite shapes already known to overlap in bounds.
+    static bool shapesOverlap(const WorldShape2D& a, const WorldShape2D& b);
 
 protected:
     void onEnable() override;

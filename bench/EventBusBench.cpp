@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
 
@@ -14,6 +15,8 @@
 namespace {
 std::atomic<std::size_t> gAllocations{0};
 }
+
+std::size_t benchAllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 // GCC pairs the free below with the operator new it can see and calls it a mismatch; these are
 // the replaced pair itself.

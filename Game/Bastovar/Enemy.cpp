@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "Engine/Collider2D.h"
 #include "Engine/Ease.h"
@@ -10,6 +9,7 @@
 #include "Engine/SplineFollower.h"
 #include "Engine/Tweens.h"
 #include "Framework/Utility/EventRecords.h"
+#include "Framework/Utility/Saturating.h"
 #include "Game/Bastovar/EnemyModel.h"
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/FacingCollider.h"
@@ -23,23 +23,6 @@ namespace Quorin {
 
 namespace {
 
-using Int64 = std::numeric_limits<std::int64_t>;
-
-// A float product held to the int64 range (NaN counts 0): the conversion of a value outside it
-// would be undefined.
-std::int64_t saturateToInt64(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 9.2233720e18f) return Int64::max();
-    if (value <= -9.2233720e18f) return Int64::min();
-    return static_cast<std::int64_t>(value);
-}
-
-std::int64_t saturatedAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? Int64::max() : Int64::min();
-    return sum;
-}
-
 constexpr float kSpawnTweenSeconds = 0.6f;
 constexpr float kDieTweenSeconds = 0.4f;
 
@@ -47,6 +30,7 @@ constexpr float kDieTweenSeconds = 0.4f;
 
 void Enemy::setupSpawn(const EnemySpawnStat& stat, Player* player) {
     stat_ = stat;
+    if (hpFactor != 1) stat_.hp = saturatingTruncate<std::int64_t>(static_cast<float>(stat.hp) * hpFactor);
     player_ = player;
     killer_ = nullptr;
     initStats();
@@ -65,7 +49,7 @@ void Enemy::initStats() {
     baseSpeed_ = kBaseSpeed * speedFactor;
     const Player* p = player_.get();
     const float hpBuff = p ? p->waveBonusBuff().monsterBuff().hpBuff() : 0.f;
-    hp_ = saturateToInt64(static_cast<float>(stat_.hp) * (1.0f + hpBuff));
+    hp_ = saturatingTruncate<std::int64_t>(static_cast<float>(stat_.hp) * (1.0f + hpBuff));
     canBeAttacked_ = true;
     hpBarVisible_ = false;
     hpBarVisibleUntil_ = 0;
@@ -225,7 +209,7 @@ void Enemy::onTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void Enemy::updateHp(std::int64_t amount) {
-    hp_ = std::clamp<std::int64_t>(saturatedAdd(hp_, amount), 0, std::max<std::int64_t>(stat_.hp, 0));
+    hp_ = std::clamp<std::int64_t>(saturatingAdd(hp_, amount), 0, std::max<std::int64_t>(stat_.hp, 0));
     hpBarVisibleUntil_ = GameSession::getTimeWithOffset(kHpBarSeconds);
     updateHpBar();
 }

@@ -46,15 +46,20 @@ public:
     static constexpr float kBaseSpeed = 0.84f;       // road units per second at game speed 1
     static constexpr float kKnockbackSpeed = 5.0f;   // road units per second of battle time
     static constexpr float kHpBarSeconds = 0.3f;     // bar shown this long after a hit
+    // The trigger layer of enemies: they meet everything but one another, so a crowd on the road
+    // costs the trigger step nothing among itself.
+    static constexpr std::uint32_t kColliderLayer = 1u << 1;
 
     // Set on the template.
     engine::Handle<engine::SceneObject> centerPoint;  // where damage numbers and death effects show
     engine::Handle<EnemyModel> enemyModel;
     float speedFactor = 1;  // this kind's pace relative to the base speed
+    float hpFactor = 1;     // this kind's hit points relative to the spawn record's
 
-    // Stores the spawn record and the player, takes the hit points (stat.hp × (1 + the wave bonus's
-    // hpBuff), truncated and held to the int64 range), fresh effects, the speed, and announces the
-    // spawn (OnEnemySpawnedEvent at the player's spawning point).
+    // Stores the spawn record (its hit points times hpFactor) and the player, takes the hit points
+    // (stat.hp × (1 + the wave bonus's hpBuff), truncated and held to the int64 range), fresh
+    // effects, the speed, and announces the spawn (OnEnemySpawnedEvent at the player's spawning
+    // point).
     void setupSpawn(const EnemySpawnStat& stat, Player* player);
     // Ignored while hp ≤ 0. Subtracts HitDamage::damage() and dies with the enemy's player when the
     // hit points reach 0.

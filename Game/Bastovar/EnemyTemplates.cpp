@@ -39,6 +39,8 @@ void EnemyTemplates::build(engine::SceneObject& root, const EnemyAsset& asset) {
     auto* trigger = root.addComponent<engine::Collider2D>();
     trigger->setCircle(asset.size);
     trigger->tag = std::string(BattleConstants::kTagEnemy);
+    trigger->layers = Enemy::kColliderLayer;
+    trigger->meetsLayers = ~Enemy::kColliderLayer;
 
     engine::Handle<engine::SceneObject> model = engine::SceneObject::create("Model", &root);
     model->setLocalScale({asset.scale, asset.scale, 1});
@@ -63,6 +65,7 @@ void EnemyTemplates::build(engine::SceneObject& root, const EnemyAsset& asset) {
     enemy->enemyModel = look;
     enemy->centerPoint = center;
     enemy->speedFactor = asset.speedFactor;
+    enemy->hpFactor = asset.hpFactor;
 }
 
 }  // namespace Quorin

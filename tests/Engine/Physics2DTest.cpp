@@ -2,6 +2,7 @@
 
 #include <random>
 #include <set>
+#include <tuple>
 #include <stdexcept>
 #include <utility>
 
@@ -172,7 +173,7 @@ TEST_F(Physics2DTest, AThrowingHandlerIsCountedAndTheOthersStillHear) {
 }
 
 // The grid finds exactly the pairs that testing every pair finds, across shapes, sizes (one
-// collider far larger than the cells), rotations, parents' scales and far-away coordinates.
+// collider far larger than the cells), rotations, parents' scales, far-away coordinates and layers.
 TEST_F(Physics2DTest, BroadPhaseFindsThePairsOfTheExhaustiveTest) {
     std::mt19937 rng(12345);
     std::uniform_real_distribution<float> pos(-10, 10), len(0.05f, 1.5f), ang(0, 360);
@@ -196,13 +197,23 @@ TEST_F(Physics2DTest, BroadPhaseFindsThePairsOfTheExhaustiveTest) {
     }
     all[7]->setCircle(8);  // covers many cells
     all[8]->setBox({30, 0.2f});
-    all[9]->owner()->setLocalPosition({1e6f, -1e6f});
+    all[9]->owner()->setLocalPosition({1e6f, -1e6f});  // first round only: hashed cells, then a dense grid
 
+    // Rounds: every layer alike; a few layer settings (sorted apart); many settings.
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> few = {{1, 2}, {2, 1}, {4, 7}};
+    std::uniform_int_distribution<std::uint32_t> bits(1, 31);
     for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (round == 1) std::tie(all[i]->layers, all[i]->meetsLayers) = few[i % few.size()];
+            if (round == 2) std::tie(all[i]->layers, all[i]->meetsLayers) = std::pair{bits(rng), bits(rng)};
+        }
+        auto meet = [](const Collider2D* a, const Collider2D* b) {
+            return (a->layers & b->meetsLayers) && (b->layers & a->meetsLayers);
+        };
         std::set<std::pair<std::string, std::string>> expected;
         for (std::size_t i = 0; i < all.size(); ++i)
             for (std::size_t j = 0; j < all.size(); ++j)
-                if (i != j && all[i]->overlaps(*all[j])) expected.insert({all[i]->tag, all[j]->tag});
+                if (i != j && all[i]->overlaps(*all[j]) && meet(all[i], all[j])) expected.insert({all[i]->tag, all[j]->tag});
         // Switched off and on, every overlap is told afresh.
         for (auto* c : all) c->setEnabled(false);
         for (auto* c : all) c->setEnabled(true);
@@ -213,7 +224,7 @@ TEST_F(Physics2DTest, BroadPhaseFindsThePairsOfTheExhaustiveTest) {
             EXPECT_TRUE(told.insert({line.substr(0, cut), line.substr(cut + 1)}).second) << line << " told twice";
         }
         EXPECT_EQ(told, expected) << "round " << round;
-        EXPECT_GT(expected.size(), 50u);
+        EXPECT_GT(expected.size(), 20u);
         for (auto* c : all) c->owner()->setLocalPosition({pos(rng), pos(rng)});
     }
 }

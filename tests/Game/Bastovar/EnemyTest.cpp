@@ -134,6 +134,32 @@ TEST_F(EnemyTest, HitPointsWithBonusAndTheUpperBound) {
     EXPECT_FLOAT_EQ(e->hpPercent(), 1.0f);
 }
 
+TEST_F(EnemyTest, AKindsFactorsScaleItsHitPointsAndPace) {
+    EnemyAsset asset;
+    asset.id = 7;
+    asset.hpFactor = 2;
+    asset.speedFactor = 0.5f;
+    EnemyTemplates::registerOne(asset);
+    Enemy* e = spawn(300, 7);
+    EXPECT_EQ(e->stat().hp, 600);
+    EXPECT_EQ(e->hp(), 600);
+    EXPECT_FLOAT_EQ(e->speed(), 0.42f);
+    engine::TemplateStore::unregister(EnemyTemplates::pathOf(7));
+}
+
+TEST_F(EnemyTest, KillingTheBossWinsWhileOthersStillWalk) {
+    Handle<SceneObject> directorObject = SceneObject::create("Director");
+    auto* director = directorObject->addComponent<GcBastovar>();
+    director->setStageAsset(std::make_shared<StageAsset>());
+    director->setGamePhase(BattlePhase::Defense);
+    spawn(100);
+    Enemy* boss = spawn(100, 1001, EnemyRank::Boss);
+    EXPECT_EQ(player->finalBoss(), boss);
+    boss->takeDamage(hit(100));
+    EXPECT_EQ(director->gameResult(), BattleResult::Win);
+    EXPECT_EQ(player->enemyCount(), 1);
+}
+
 TEST_F(EnemyTest, DamageFromTheHitRecord) {
     struct Case {
         bool crit;
