@@ -157,8 +157,11 @@ TEST_F(TimedRewardManagerTest, IntervalCountersAccrueStepsUpToTheirLimit) {
         {31 * kMinute, 0, {1, 29 * kMinute}},
         {10 * kHour, 0, {6, 30 * kMinute}},  // capped; a full counter shows one step
         {45 * kMinute, 3, {4, 15 * kMinute}},
-        {-65 * kMinute, 3, {1, 95 * kMinute}},  // the clock went back: whole steps come off
-        {-5 * kHour, 3, {0, 330 * kMinute}},
+        // The clock went back past the stamp: every step begun back there comes off, and the next
+        // step is never more than one step away.
+        {-20 * kMinute, 3, {2, 20 * kMinute}},
+        {-65 * kMinute, 3, {0, 5 * kMinute}},
+        {-5 * kHour, 3, {0, 30 * kMinute}},
     };
     for (const auto& c : cases) {
         stamp(Id::Stamina, now.addSeconds(static_cast<double>(-c.stampedAgo)), c.remaining);
