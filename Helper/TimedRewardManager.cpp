@@ -185,13 +185,13 @@ void writeStamp(const TimedRewardInfo& info, const DateTime& stamp) {
 
 // Stages a new start time, never one before the stored one: with the clock set back, a timer
 // restarted "now" would pay the time up to the old start a second time.
-void stageStampNoEarlier(const TimedRewardInfo& info, const DateTime& stamp) {
-    const auto stored = readStamp(info);
+void stageStampNoEarlier(const TimedRewardInfo& info, const DateTime& stamp, const std::optional<DateTime>& stored) {
     PrefStore::setString(TimedRewardManager::stampKey(info.rewardId),
                          DateUtility::toSavedText(stored && *stored > stamp ? *stored : stamp));
 }
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+// Rounded down, for a positive step.
+std::int64_t floorDiv(std::int64_t a, std::int64_t step) { return a / step - (a % step < 0 ? 1 : 0); }
 
 // Held steps before the cap: the stored remainder plus the whole steps since the stamp. With the
 // clock before the stamp every step begun back there comes off, so the steps keep their one
@@ -308,7 +308,7 @@ RewardSnapshot TimedRewardManager::countToNextReward(TimedRewardId id, std::int3
         const float hours = info->timedHourEachStep * static_cast<float>(steps);
         next = stamp->addSeconds(static_cast<double>(hours) * 3600.0);
     }
-    stageStampNoEarlier(*info, next);
+    stageStampNoEarlier(*info, next, stamp);
     saveCounter(*info, count);
     return {count, intervalSecondsToNext(*info, count)};
 }
@@ -320,7 +320,7 @@ RewardSnapshot TimedRewardManager::clearRemainingReward(TimedRewardId id) {
         if (!fixedHourBehind(*info)) saveFixedHour(*info, 0);
         return {0, secondsToNextPeriod(*info)};
     }
-    stageStampNoEarlier(*info, Clock::now());
+    stageStampNoEarlier(*info, Clock::now(), readStamp(*info));
     saveCounter(*info, 0);
     return {0, intervalSecondsToNext(*info, 0)};
 }
