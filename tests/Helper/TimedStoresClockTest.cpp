@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Engine/Clock.h"
@@ -97,7 +99,7 @@ protected:
         SurvivalPassStore::init();
     }
 
-    static int takeCounters(std::initializer_list<Id> ids) {
+    static int takeCounters(const std::vector<Id>& ids) {
         int taken = 0;
         for (Id id : ids) {
             const int n = available(id);
@@ -106,11 +108,7 @@ protected:
         }
         return taken;
     }
-    static Window periodWindow(Id id, TimedCycle cycle) {
-        return {TimedRewardManager::getRewardSnapshot(id, true).secondsToNext, cycle == TimedCycle::Daily ? kDay : 7 * kDay};
-    }
-
-    // Plays the quests of one cycle to their end, claims them, then claims every milestone they reach.
+    // Plays the quests of one cycle to their end and claims them, then every milestone they reach.
     int playAndClaimQuests(TimedCycle cycle, const std::vector<Id>& quests) {
         int taken = 0;
         for (Id id : quests) {
@@ -120,8 +118,8 @@ protected:
         int points = 0;
         for (const auto& quest : registry.listQuestAsset) {
             const RewardSnapshot s = QuestManager::getRewardSnapshot(quest->timedInfo.rewardId);
-            if (quest->timedInfo.timedCycle == cycle && (QuestManager::isReadyClaim(s) || QuestManager::isClaimed(s)))
-                ++points;
+            const bool done = QuestManager::isReadyClaim(s) || QuestManager::isClaimed(s);
+            if (quest->timedInfo.timedCycle == cycle && done) ++points;
         }
         const auto milestones = QuestManager::milestones(cycle);
         for (int i = 0; i < static_cast<int>(milestones.size()); ++i)
@@ -169,39 +167,48 @@ protected:
         }
     }
 
+    // Counters the player uses up at the start.
+    static Probe counters(std::vector<Id> ids, std::optional<TimedCycle> cycle = std::nullopt) {
+        Probe probe{[ids] { takeCounters(ids); }, [ids] { return takeCounters(ids); }};
+        if (cycle)
+            probe.windows = [id = ids.front(), cycle] {
+                const std::int64_t length = *cycle == TimedCycle::Daily ? kDay : 7 * kDay;
+                return std::vector<Window>{{TimedRewardManager::getRewardSnapshot(id, true).secondsToNext, length}};
+            };
+        return probe;
+    }
+    // Another counter is counted at the start; this one is left for later.
+    static Probe leftForLater(Id counted, Id later) {
+        return {[counted] { takeCounters({counted}); }, [later] { return takeCounters({later}); }};
+    }
+    static std::vector<Window> stepWindow(Id id, std::int64_t stepSeconds) {
+        return {{TimedRewardManager::getRewardSnapshot(id, true).secondsToNext, stepSeconds}};
+    }
+
     std::map<std::string, Probe> probes() {
-        const std::vector<Id> dailyQuests = {Id::QdPlayStage1, Id::QdPlayStage2, Id::QdWinStage1, Id::QdWinStage2, Id::QdPlayDungeon1};
-        const std::vector<Id> weeklyQuests = {Id::QwWinStage3, Id::QwPlayDungeon5, Id::QwOpenNormalChest5, Id::QwOpenSpecialChest3,
-                                   Id::QwBlackMarket5};
+        const std::vector<Id> dailyQuests = {Id::QdPlayStage1, Id::QdPlayStage2, Id::QdWinStage1, Id::QdWinStage2,
+                                             Id::QdPlayDungeon1};
+        const std::vector<Id> weeklyQuests = {Id::QwWinStage3, Id::QwPlayDungeon5, Id::QwOpenNormalChest5,
+                                              Id::QwOpenSpecialChest3, Id::QwBlackMarket5};
         std::map<std::string, Probe> p;
-        p["daily login"] = {[] { takeCounters({Id::DailyLogin}); }, [] { return takeCounters({Id::DailyLogin}); },
-                            [] { return std::vector{periodWindow(Id::DailyLogin, TimedCycle::Daily)}; }};
-        p["daily offers"] = {[] { takeCounters({Id::DailyDeal, Id::QuickCumulativeReward, Id::GoldenKeyPack1}); },
-                             [] { return takeCounters({Id::DailyDeal, Id::QuickCumulativeReward, Id::GoldenKeyPack1}); },
-                             [] { return std::vector{periodWindow(Id::DailyDeal, TimedCycle::Daily)}; }};
-        p["ad counters"] = {
-            [] { takeCounters({Id::FreeAdTicketWatchAd, Id::FreeAdTicket30Mins, Id::FreeAdTicketBuyGem, Id::ResultDouble, Id::DiamondShopAd}); },
-            [] { return takeCounters({Id::FreeAdTicketWatchAd, Id::FreeAdTicket30Mins, Id::FreeAdTicketBuyGem, Id::ResultDouble, Id::DiamondShopAd}); }};
-        // Another counter was counted today; this one was left for later.
-        p["a daily offer left for later"] = {[] { takeCounters({Id::DailyLogin}); },
-                                             [] { return takeCounters({Id::DiamondLobbyFree}); }};
-        p["weekly offers"] = {[] { takeCounters({Id::MythicHero1, Id::HeartBundle}); },
-                              [] { return takeCounters({Id::MythicHero1, Id::HeartBundle}); },
-                              [] { return std::vector{periodWindow(Id::MythicHero1, TimedCycle::Weekly)}; }};
-        p["a weekly offer left for later"] = {[] { takeCounters({Id::MythicHero1}); },
-                                              [] { return takeCounters({Id::TimeDungeonTicket}); }};
-        // All 30 spent now: the timer starts.
+        p["daily login"] = counters({Id::DailyLogin}, TimedCycle::Daily);
+        p["daily offers"] = counters({Id::DailyDeal, Id::QuickCumulativeReward, Id::GoldenKeyPack1}, TimedCycle::Daily);
+        p["ad counters"] = counters({Id::FreeAdTicketWatchAd, Id::FreeAdTicket30Mins, Id::FreeAdTicketBuyGem,
+                                     Id::ResultDouble, Id::DiamondShopAd});
+        p["a daily offer left for later"] = leftForLater(Id::DailyLogin, Id::DiamondLobbyFree);
+        p["weekly offers"] = counters({Id::MythicHero1, Id::HeartBundle}, TimedCycle::Weekly);
+        p["a weekly offer left for later"] = leftForLater(Id::MythicHero1, Id::TimeDungeonTicket);
+        // All 30 spent at the start: the timer starts.
         p["stamina"] = {[] { StaminaStore::tryToConsume(30, false); }, [] { return takeStamina(); },
-                        [] { return std::vector<Window>{{TimedRewardManager::getRewardSnapshot(Id::Stamina, true).secondsToNext, 1800}}; }};
-        // 16 hours idle, taken now.
+                        [] { return stepWindow(Id::Stamina, 1800); }};
+        // 16 hours idle, taken at the start.
         p["idle reward"] = {[this] {
                                 Clock::set(t0.addSeconds(-16 * 3600));
                                 TimedRewardManager::lateInit();
                                 Clock::set(t0);
                                 takeIdle();
                             },
-                            [] { return takeIdle(); },
-                            [] { return std::vector<Window>{{TimedRewardManager::getRewardSnapshot(Id::CumulativeReward, true).secondsToNext, 900}}; }};
+                            [] { return takeIdle(); }, [] { return stepWindow(Id::CumulativeReward, 900); }};
         p["survival pass"] = {[] {
                                   SurvivalPassStore::onSpendStamina(65);
                                   takePass();
@@ -215,25 +222,30 @@ protected:
                              [this, dailyQuests] { return playAndClaimQuests(TimedCycle::Daily, dailyQuests); }};
         p["weekly quests"] = {[this, weeklyQuests] { playAndClaimQuests(TimedCycle::Weekly, weeklyQuests); },
                               [this, weeklyQuests] { return playAndClaimQuests(TimedCycle::Weekly, weeklyQuests); }};
-        // Both events began three days ago.
+        // Both events began three days before the start.
         p["attendance"] = {[this] {
                                Clock::set(t0.addDays(-3));
                                AttendanceEventManager::instance().init();
                                Clock::set(t0);
                                takeAttendance();
                            },
-                           [] { return takeAttendance(); },
-                           [this] {
-                               std::vector<Window> out;
-                               for (const auto& e : registry.listEventAttendanceAsset)
-                                   out.push_back({std::max<std::int64_t>(0, AttendanceEventManager::instance().getActivationRemainingTimeSeconds(e->attendanceId)),
-                                                  e->periodActivationDay * kDay});
-                               return out;
-                           }};
-        // The market shows up now; everything is bought and rerolled.
-        p["black market"] = {[] { takeBlackMarket(); }, [] { return takeBlackMarket(); },
-                             [] { return std::vector<Window>{{BlackMarketStore::checkShowUpTimeLeft(), BlackMarketStore::showUpDurationSeconds}}; }};
+                           [] { return takeAttendance(); }, [this] { return attendanceWindows(); }};
+        // The market shows up at the start; everything is bought and rerolled.
+        p["black market"] = {[] { takeBlackMarket(); }, [] { return takeBlackMarket(); }, [] {
+                                 return std::vector<Window>{
+                                     {BlackMarketStore::checkShowUpTimeLeft(), BlackMarketStore::showUpDurationSeconds}};
+                             }};
         return p;
+    }
+
+    std::vector<Window> attendanceWindows() const {
+        std::vector<Window> out;
+        for (const auto& event : registry.listEventAttendanceAsset) {
+            const std::int64_t left =
+                AttendanceEventManager::instance().getActivationRemainingTimeSeconds(event->attendanceId);
+            out.push_back({std::max<std::int64_t>(left, 0), event->periodActivationDay * kDay});
+        }
+        return out;
     }
 
     static int takeIdle() {
@@ -258,7 +270,7 @@ TEST_F(TimedStoresClockTest, NothingIsGrantedTwiceAndNoWindowOutlastsItsLength) 
     struct Row {
         const char* store;
         Shift shift;
-        int takenThen;        // after the clock moved
+        int takenThen;         // after the clock moved
         int takenBackAtStart;  // with the clock right again
     };
     const Row rows[] = {
