@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Engine/VertexGradient.h"
 #include "Engine/Visual.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ public:
     std::string text;
     float fontSize = 36;
     TextAlignment alignment = TextAlignment::TopLeft;
+    // When enabled, the glyphs take the gradient (times colour) instead of the plain colour.
+    VertexGradient colorGradient;
+    bool enableVertexGradient = false;
 };
 
 }  // namespace engine

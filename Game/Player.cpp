@@ -20,6 +20,7 @@
 #include "Game/Bastovar/Enemy.h"
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/GcBastovar.h"
+#include "Game/Bastovar/IngameHeroModel.h"
 #include "Game/IngameResourceHolder.h"
 #include "Helper/GameSession.h"
 #include "Helper/HeroManager.h"
@@ -71,6 +72,7 @@ void Player::setData(std::shared_ptr<HeroAsset> heroAsset, UserProfile* user) {
     user_ = user;
     director_ = GcBastovar::instance();
     if (!heroAsset_) return;
+    if (IngameHeroModel* model = heroModel.get()) model->loadModel(heroAsset_->id);
     roadDistance_ = splineComputer ? splineComputer->length() : 0.0f;
     outterBuff_ = GameSession::buildOutterBuff();
     heroStat_ = HeroManager::getHeroStat(*heroAsset_);

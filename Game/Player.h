@@ -30,6 +30,7 @@ namespace Quorin {
 
 class Enemy;
 class GcBastovar;
+class IngameHeroModel;
 class ObjectPooler;
 class UserProfile;
 
@@ -48,6 +49,7 @@ public:
 
     // Set when the scene is built.
     engine::Handle<engine::SceneObject> shootingPoint;  // where spells start
+    engine::Handle<IngameHeroModel> heroModel;          // loads the hero's model in setData
     // The looped road enemies walk; set with the stage map.
     engine::Handle<engine::SplinePath> splineComputer;
     // What a fresh enemy takes before it enters any facing zone.

@@ -1,9 +1,11 @@
 #include "Helper/GameSession.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
+#include "Engine/Log.h"
 #include "Engine/PrefStore.h"
 #include "Engine/Random.h"
 #include "Framework/Ui/CanvasGlobal.h"
@@ -87,9 +89,14 @@ void GameSession::setTimeGetter(RcGetter<float> timeGetter, RcGetter<float> delt
 
 float GameSession::getTimeWithOffset(float offset) { return (timeGetter_ ? timeGetter_() : 0.f) + offset; }
 
-void GameSession::setTimeScale(float value) {
+bool GameSession::setTimeScale(float value) {
+    if (!(value > 0) || !std::isfinite(value)) {
+        engine::Log::error("GameSession", "game speed " + std::to_string(value) + " refused");
+        return false;
+    }
     timeScale_ = value;
     EventBus::TriggerEvent(OnTimeScaleChangedEvent{});
+    return true;
 }
 
 std::int32_t GameSession::getSpeedBoostAppliedCount() {

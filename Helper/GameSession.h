@@ -62,8 +62,9 @@ public:
 
     // The game-speed factor: 1 at normal speed, up to 3 when raised.
     static float timeScale() { return timeScale_; }
-    // No range check; raises OnTimeScaleChangedEvent.
-    static void setTimeScale(float value);
+    // Raises OnTimeScaleChangedEvent. A speed that is not above 0 (or not a number) is refused
+    // with a log line: the battle clock would stop for good and timings divide by it.
+    static bool setTimeScale(float value);
 
     static std::int32_t getSpeedBoostAppliedCount();
     // Count + 1, saved at once. The count only grows (it stops at the largest int).

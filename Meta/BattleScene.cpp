@@ -18,6 +18,7 @@
 #include "Game/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
 #include "Helper/GameSession.h"
+#include "Meta/BattleHud.h"
 #include "Meta/MetaEnemyLimit.h"
 #include "Meta/MetaWaveBonus.h"
 
@@ -66,6 +67,7 @@ void BattleScene::registerTemplates(const PersistenceContent& content) {
         engine::TemplateStore::registerTemplate(path, [road](SceneObject& root) { buildStageMap(root, *road); });
     }
     EnemyTemplates::registerAll(content);
+    BattleHud::registerTemplates(content);
 }
 
 void BattleScene::registerScene() {
@@ -112,6 +114,7 @@ void BattleScene::build() {
     for (int i = 0; i < static_cast<int>(MetaEnemyLimit::listThreshold.size()); ++i)
         limit->listMarker.emplace_back(SceneObject::create("Marker" + std::to_string(i), limit->owner()));
     SceneObject::create("WaveBonus", hud)->addComponent<MetaWaveBonus>();
+    BattleHud::build(*root, *hud, *player);
 
     root->setActive(true);
 

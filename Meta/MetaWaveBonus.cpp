@@ -59,7 +59,10 @@ engine::Routine MetaWaveBonus::showOfferDelayed(std::function<Popup*()> opener) 
     const engine::Handle<GcBastovar> battle(GcBastovar::instance());
     if (!battle) co_return;
     const float showTime = battle->time() + kOfferDelaySeconds * GameSession::timeScale();
-    co_await engine::wait::until([battle, showTime] { return battle && battle->time() > showTime; });
+    // Named, not a temporary of the co_await: this compiler destroys such a temporary twice, and its
+    // captured handle would give up the director's life block once too often.
+    const auto due = [battle, showTime] { return battle && battle->time() > showTime; };
+    co_await engine::wait::until(due);
     if (!battle || !CanvasGlobal::instance()) co_return;
     battle->showPopupWithPausing(opener());
 }

@@ -2,16 +2,24 @@
 
 #include <string>
 
-#include "Framework/Ui/Popup.h"
+#include "Engine/Object.h"
+#include "Engine/Text.h"
+#include "Popup/PopupBackpressDisabled.h"
 
 namespace Quorin {
 
-// An in-battle message. A stand-in that keeps its data until its screen is built.
-class PopupIngameToast : public Popup {
+// A short in-battle message; it closes itself `lifeTime` game seconds after it opened (a new
+// message while it shows starts the time again). The back key is refused.
+class PopupIngameToast : public PopupBackpressDisabled {
 public:
+    engine::Handle<engine::Text> textContent;
+    float lifeTime = 2;
+
     std::string message;
 
-    void setData(const std::string& text) { message = text; }
+    void setData(const std::string& text);
+
+    void Open() override;
 };
 
 }  // namespace Quorin

@@ -13,6 +13,8 @@
 #include "Framework/Ui/BackPressHandler.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/Dialog.h"
+#include "Framework/Ui/ItemNode.h"
+#include "Framework/Ui/TweenAnimation.h"
 #include "Framework/Ui/Toast.h"
 #include "Framework/Utility/PrefabCatalog.h"
 #include "Popup/PopupBlackMarket.h"
@@ -89,6 +91,94 @@ engine::Text* dialogButton(SceneObject& root, Dialog* dialog, const char* name, 
     return label(*object, "Label");
 }
 
+// A button whose click calls `onClick` on the popup of the copy it is part of.
+template <typename P>
+SceneObject* popupButton(SceneObject& root, P* popup, const char* name, void (P::*onClick)()) {
+    SceneObject* object = SceneObject::create(name, &root).get();
+    object->addComponent<engine::Image>();
+    engine::Handle<P> target(popup);  // retargeted into each copy
+    object->addComponent<engine::Button>()->onClick.add([target, onClick] {
+        if (P* p = target.get()) (p->*onClick)();
+    });
+    return object;
+}
+
+// An on/off switch: the node with its two looks, and a button that calls `onToggle`.
+template <typename P>
+ItemNode* toggleNode(SceneObject& root, P* popup, const char* name, void (P::*onToggle)()) {
+    SceneObject* object = popupButton(root, popup, name, onToggle);
+    auto* node = object->addComponent<ItemNode>();
+    node->itemPositive = SceneObject::create("On", object);
+    node->itemNegative = SceneObject::create("Off", object);
+    return node;
+}
+
+void bossAppear() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupBossAppear>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupBossAppear>();
+        popup->hasPrivateBackground = true;
+        SceneObject* title = SceneObject::create("Title", &root).get();
+        popup->textTitle = title->addComponent<engine::Text>();
+        // Pops in, holds, and shrinks away: the banner closes when both are done.
+        auto* in = title->addComponent<TweenAnimation>();
+        in->from = engine::Vector3::zero();
+        in->to = engine::Vector3::one();
+        in->duration = 0.4f;
+        in->ease = engine::Ease::OutBack;
+        auto* out = title->addComponent<TweenAnimation>();
+        out->from = engine::Vector3::one();
+        out->to = engine::Vector3::zero();
+        out->delay = 1.6f;
+        out->duration = 0.3f;
+        out->ease = engine::Ease::InBack;
+        popup->listTween = {in, out};
+    });
+}
+
+void ingameToast() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupIngameToast>(), [](SceneObject& root) {
+        auto* popup = root.addComponent<PopupIngameToast>();
+        popup->hasPrivateBackground = true;
+        popup->textContent = label(root, "Content");
+    });
+}
+
+void roundWarning() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupRoundWarning>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupRoundWarning>();
+        popup->hasPrivateBackground = true;
+        popup->textRound = label(root, "Round");
+        popup->textRound->text = "Enemies grow stronger!";
+    });
+}
+
+void gamePaused() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupGamePaused>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupGamePaused>();
+        label(root, "Title")->text = "Paused";
+        popupButton(root, popup, "ButtonContinue", &PopupGamePaused::onClickButtonContinue);
+        popupButton(root, popup, "ButtonClose", &PopupGamePaused::onClickButtonClose);
+        popupButton(root, popup, "ButtonQuit", &PopupGamePaused::onClickButtonQuit);
+        popup->nodeMusic = toggleNode(root, popup, "Music", &PopupGamePaused::onToggleSettingMusic);
+        popup->nodeSound = toggleNode(root, popup, "Sound", &PopupGamePaused::onToggleSettingSound);
+        popup->nodeVibration = toggleNode(root, popup, "Vibration", &PopupGamePaused::onToggleSettingVibration);
+    });
+}
+
+void gameSpeedBoost() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupGameSpeedBoost>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupGameSpeedBoost>();
+        popup->textGuide = label(root, "Guide");
+        popup->textGuide->text = "Watch an ad to play at x3. After {0} boosts, x3 stays for good.";
+        popupButton(root, popup, "ButtonWatch", &PopupGameSpeedBoost::onClickButtonWatch);
+        popupButton<Popup>(root, popup, "ButtonClose", &Popup::Close);
+    });
+}
+
 void dialog(std::string_view id, bool twoButtons) {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<Dialog>(std::string(id)),
                                             [twoButtons](SceneObject& root) {
@@ -128,10 +218,14 @@ void hub() {
 
 void PopupTemplates::registerAll() {
     hub();
+    bossAppear();
+    ingameToast();
+    roundWarning();
+    gamePaused();
+    gameSpeedBoost();
 
     bare<PopupDailyReward>();
     bare<PopupNickName>();
-    bare<PopupRoundWarning>();
     bare<PopupBlackMarket>();
     bare<PopupCurse>();
     bare<PopupNewCard>();
@@ -146,7 +240,6 @@ void PopupTemplates::registerAll() {
     bare<PopupTower>();
     bare<PopupResearchHero>();
     bare<PopupStory>();
-    bare<PopupGamePaused>();
     bare<PopupQuickReward>();
     bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
@@ -158,8 +251,6 @@ void PopupTemplates::registerAll() {
 
     bare<PopupHeroInfo>();
     bare<PopupListPackageReward>();
-    bare<PopupBossAppear>();
-    bare<PopupGameSpeedBoost>();
     bare<PopupClaimEquipment>();
     bare<PopupConfirmSellSpell>();
     bare<PopupClaimReward>();
@@ -168,7 +259,6 @@ void PopupTemplates::registerAll() {
     bare<PopupRaidDungeon>();
     bare<PopupOpenChest>();
     bare<PopupSoulRitual>();
-    bare<PopupIngameToast>();
     bare<PopupResearchDetail>();
     bare<PopupRemoveAd>();
     for (DungeonType type : {DungeonType::Gold, DungeonType::Soul, DungeonType::Time})

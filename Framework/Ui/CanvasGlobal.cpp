@@ -257,6 +257,10 @@ PopupSpellInfo* CanvasGlobal::showPopupSpellInfo(std::shared_ptr<SpellAsset> spe
     return popup;
 }
 
+Popup* CanvasGlobal::showPopupSpellInfoBase(std::shared_ptr<SpellAsset> spellAsset) {
+    return showPopupSpellInfo(std::move(spellAsset));
+}
+
 void CanvasGlobal::showPopupRaidDungeon(DungeonType dungeonType) {
     openPopupInternal<PopupRaidDungeon>()->setData(dungeonType);
 }

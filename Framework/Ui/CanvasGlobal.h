@@ -197,6 +197,8 @@ public:
     void closePopupUpgradeSkill();
     PopupUpgradeSkill* showPopupUpgradeSkill(WeightedRandomizer<std::shared_ptr<SpellUpgradeAsset>> listRatedAsset);
     PopupSpellInfo* showPopupSpellInfo(std::shared_ptr<SpellAsset> spellAsset);
+    // The same, handed back as the popup base (for the battle, which pauses around it).
+    Popup* showPopupSpellInfoBase(std::shared_ptr<SpellAsset> spellAsset);
     void showPopupRaidDungeon(DungeonType dungeonType);
     PopupOpenChest* showPopupOpenChest(PackageType packageType, int count);
     PopupSoulRitual* showPopupSoulRitual(RitualType ritualType);

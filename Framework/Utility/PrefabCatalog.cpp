@@ -70,8 +70,8 @@ Handle<SceneObject> PrefabCatalog::getPrefabIngameTower(int id) {
 
 Handle<SceneObject> PrefabCatalog::getPrefabTower(int id) { return loadObject(joinPath(kFolderTower, idName(id))); }
 
-Handle<HeroModelPreview> PrefabCatalog::getPrefabHeroPreview(int id) {
-    return loadComponent<HeroModelPreview>(joinPath(kFolderHeroPreview, idName(id)));
+Handle<HeroSkeletalPreview> PrefabCatalog::getPrefabHeroPreview(int id) {
+    return loadComponent<HeroSkeletalPreview>(joinPath(kFolderHeroPreview, idName(id)));
 }
 
 Handle<CharacterAnimPreview> PrefabCatalog::getPlayerAnimPreview(int playerId) {

@@ -13,7 +13,7 @@
 #include "Framework/Utility/TypeName.h"
 #include "Game/Bastovar/Enemy.h"
 #include "Game/Bastovar/StageMap.h"
-#include "Game/HeroModelPreview.h"
+#include "Game/HeroSkeletalPreview.h"
 #include "Game/Lobby/CharacterAnimPreview.h"
 #include "Game/SpellDirector/SpellDirector.h"
 
@@ -55,7 +55,7 @@ public:
     // The in-battle tower and the lobby's tower display share the tower folder under two names.
     static engine::Handle<engine::SceneObject> getPrefabIngameTower(int id);
     static engine::Handle<engine::SceneObject> getPrefabTower(int id);
-    static engine::Handle<Quorin::HeroModelPreview> getPrefabHeroPreview(int id);
+    static engine::Handle<Quorin::HeroSkeletalPreview> getPrefabHeroPreview(int id);
     static engine::Handle<Quorin::CharacterAnimPreview> getPlayerAnimPreview(int playerId);
     static std::string getSpriteCharacterPreview(int id);
     static std::string getSpriteRewardIcon(Quorin::RewardType rewardType);

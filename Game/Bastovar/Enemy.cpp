@@ -13,6 +13,7 @@
 #include "Game/Bastovar/EnemyModel.h"
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/FacingCollider.h"
+#include "Game/Bastovar/FloatDamageDirector.h"
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/BattleConstants.h"
 #include "Game/HitDamage.h"
@@ -51,8 +52,9 @@ void Enemy::initStats() {
     const float hpBuff = p ? p->waveBonusBuff().monsterBuff().hpBuff() : 0.f;
     hp_ = saturatingTruncate<std::int64_t>(static_cast<float>(stat_.hp) * (1.0f + hpBuff));
     canBeAttacked_ = true;
-    hpBarVisible_ = false;
     hpBarVisibleUntil_ = 0;
+    hpBarVisible_ = true;  // so that the bar is hidden below whatever it showed
+    setHpBarVisible(false);
 }
 
 void Enemy::onSpawned() {
@@ -75,6 +77,10 @@ void Enemy::onSpawned() {
 void Enemy::takeDamage(const HitDamage& hit) {
     if (hp_ <= 0) return;
     updateHp(-static_cast<std::int64_t>(hit.damage()));
+    if (FloatDamageDirector* numbers = FloatDamageDirector::instance()) {
+        const engine::SceneObject* at = centerPoint ? centerPoint.get() : owner();
+        if (at) numbers->showDamage(at->position(), hit);
+    }
     if (hp_ <= 0) die(player_.get());
 }
 
@@ -173,7 +179,7 @@ bool Enemy::isFollowingRoad() const {
 
 void Enemy::onBattleFrame() {
     if (run_->effects) run_->effects->onGameFrame();
-    hpBarVisible_ = GameSession::getTimeWithOffset(0) < hpBarVisibleUntil_;
+    setHpBarVisible(GameSession::getTimeWithOffset(0) < hpBarVisibleUntil_);
     if (isKnockedBack_) moveKnockedBack();
 }
 
@@ -214,7 +220,17 @@ void Enemy::updateHp(std::int64_t amount) {
     updateHpBar();
 }
 
-void Enemy::updateHpBar() { hpBarValue_ = hpPercent(); }
+void Enemy::updateHpBar() {
+    hpBarValue_ = hpPercent();
+    if (UiEnemyHp* bar = uiEnemyHp.get()) bar->setHpPercent(hpBarValue_);
+}
+
+void Enemy::setHpBarVisible(bool visible) {
+    // Only a change reaches the bar's object.
+    if (visible == hpBarVisible_) return;
+    hpBarVisible_ = visible;
+    if (UiEnemyHp* bar = uiEnemyHp.get()) bar->setVisible(visible);
+}
 
 float Enemy::hpPercent() const {
     return stat_.hp != 0 ? static_cast<float>(static_cast<double>(hp_) / static_cast<double>(stat_.hp)) : 0.f;

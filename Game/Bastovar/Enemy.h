@@ -12,6 +12,7 @@
 #include "Game/Bastovar/EnemySpawnStat.h"
 #include "Game/Bastovar/GameFrameSubscription.h"
 #include "Game/Bastovar/TimedEffect.h"
+#include "Game/Bastovar/UiEnemyHp.h"
 
 namespace engine {
 class Collider2D;
@@ -53,6 +54,7 @@ public:
     // Set on the template.
     engine::Handle<engine::SceneObject> centerPoint;  // where damage numbers and death effects show
     engine::Handle<EnemyModel> enemyModel;
+    engine::Handle<UiEnemyHp> uiEnemyHp;  // may be absent
     float speedFactor = 1;  // this kind's pace relative to the base speed
     float hpFactor = 1;     // this kind's hit points relative to the spawn record's
 
@@ -61,8 +63,8 @@ public:
     // effects, the speed, and announces the spawn (OnEnemySpawnedEvent at the player's spawning
     // point).
     void setupSpawn(const EnemySpawnStat& stat, Player* player);
-    // Ignored while hp ≤ 0. Subtracts HitDamage::damage() and dies with the enemy's player when the
-    // hit points reach 0.
+    // Ignored while hp ≤ 0. Subtracts HitDamage::damage(), shows the number at centerPoint and dies
+    // with the enemy's player when the hit points reach 0.
     void takeDamage(const HitDamage& hit);
     // Validated-longer: kept unless the new effect ends strictly later.
     void applyEffect(EffectType type, float value, float duration);
@@ -123,6 +125,7 @@ private:
     void refreshFollowing();
     void moveKnockedBack();
     void updateHpBar();
+    void setHpBarVisible(bool visible);
 
     struct Run {
         std::optional<TimedEffect<EffectType>> effects;

@@ -1,5 +1,8 @@
 #include "Game/Bastovar/EnemyTemplates.h"
 
+#include "Framework/Ui/ProgressBarNonCanvasSliced.h"
+#include "Game/Bastovar/UiEnemyHp.h"
+
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Collider2D.h"
 #include "Engine/Renderer.h"
@@ -61,8 +64,16 @@ void EnemyTemplates::build(engine::SceneObject& root, const EnemyAsset& asset) {
     engine::Handle<engine::SceneObject> center = engine::SceneObject::create("Center", &root);
     center->setLocalPosition({0, asset.size, 0});
 
+    // The hit-point bar floats above the enemy, hidden until a hit.
+    engine::Handle<engine::SceneObject> bar = engine::SceneObject::create("HpBar", &root);
+    bar->setLocalPosition({0, asset.size * 2, 0});
+    auto* hpBar = bar->addComponent<UiEnemyHp>();
+    hpBar->progressBar = bar->addComponent<ProgressBarNonCanvasSliced>();
+    bar->setActive(false);
+
     auto* enemy = root.addComponent<Enemy>();
     enemy->enemyModel = look;
+    enemy->uiEnemyHp = hpBar;
     enemy->centerPoint = center;
     enemy->speedFactor = asset.speedFactor;
     enemy->hpFactor = asset.hpFactor;

@@ -63,7 +63,7 @@ TEST_F(PrefabCatalogTest, ComponentLookupsLoadTheStoredTemplateAtTheirPath) {
     expectFoundAt<Enemy>("Enemies/-3", [] { return PrefabCatalog::getPrefabEnemy(-3); });
     expectFoundAt<SpellDirector>("SpellDirectors/Fireball",
                                  [] { return PrefabCatalog::getPrefabSpellDirector(SpellId::Fireball); });
-    expectFoundAt<HeroModelPreview>("HeroPreviews/12", [] { return PrefabCatalog::getPrefabHeroPreview(12); });
+    expectFoundAt<HeroSkeletalPreview>("HeroPreviews/12", [] { return PrefabCatalog::getPrefabHeroPreview(12); });
     expectFoundAt<CharacterAnimPreview>("CharacterAnimPreviews/CharacterPreview_4",
                                         [] { return PrefabCatalog::getPlayerAnimPreview(4); });
     expectFoundAt<ItemResource>("ItemResources/GoldDungeonTicket",
