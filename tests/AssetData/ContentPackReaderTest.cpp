@@ -107,6 +107,15 @@ struct BreakCase {
     const char* message;
 };
 
+// Whether one of the errors names the case's file, place and message.
+bool reports(const std::vector<engine::JsonError>& errors, const BreakCase& c) {
+    for (const auto& e : errors)
+        if (e.file == c.file && e.where.find(c.where) != std::string::npos &&
+            e.message.find(c.message) != std::string::npos)
+            return true;
+    return false;
+}
+
 TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
     const BreakCase cases[] = {
         {"typo'd key", "heroes.json",
@@ -184,11 +193,7 @@ TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
         PersistenceAsset registry;
         std::vector<engine::JsonError> errors;
         EXPECT_FALSE(registry.load(errors));
-        bool found = false;
-        for (const auto& e : errors)
-            found = found || (e.file == c.file && e.where.find(c.where) != std::string::npos &&
-                              e.message.find(c.message) != std::string::npos);
-        EXPECT_TRUE(found) << allErrors(errors);
+        EXPECT_TRUE(reports(errors, c)) << allErrors(errors);
         EXPECT_TRUE(registry.listHero.empty());
     }
 }
@@ -281,11 +286,7 @@ TEST_F(BrokenPack, BattleContentFaultsAreRefused) {
         PersistenceAsset registry;
         std::vector<engine::JsonError> errors;
         EXPECT_FALSE(registry.load(errors));
-        bool found = false;
-        for (const auto& e : errors)
-            found = found || (e.file == c.file && e.where.find(c.where) != std::string::npos &&
-                              e.message.find(c.message) != std::string::npos);
-        EXPECT_TRUE(found) << allErrors(errors);
+        EXPECT_TRUE(reports(errors, c)) << allErrors(errors);
     }
 }
 
