@@ -154,11 +154,13 @@ void BattleAutoplay::play() {
     watchdog();
 }
 
+bool BattleAutoplay::isNew(Popup* popup) const {
+    return popup && std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end();
+}
+
 bool BattleAutoplay::closeOnce(Popup* popup) {
-    if (!popup) return false;
-    const engine::Handle<Popup> handle(popup);
-    if (std::find(closing_.begin(), closing_.end(), handle) != closing_.end()) return false;
-    closing_.push_back(handle);
+    if (!isNew(popup)) return false;
+    closing_.emplace_back(popup);
     popup->Close();
     return true;
 }
@@ -169,44 +171,36 @@ void BattleAutoplay::handlePopups() {
     const IngameResourceHolder* holder = IngameResourceHolder::instance();
     if (!hub || !player) return;
 
-    if (auto* popup = hub->shownPopup<PopupWaveBonus>()) {
-        if (std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end()) {
-            MetaWaveBonus* meta = MetaWaveBonus::instance();
-            if (meta && holder && !holder->listWaveBonusAsset.empty() && holder->listWaveBonusAsset.front()) {
-                const auto& bonus = *holder->listWaveBonusAsset.front();
-                BattleTrace::line("choose wave bonus " + std::to_string(bonus.id));
-                meta->onGetWaveBonus(bonus);
-            }
-            closeOnce(popup);
+    if (auto* popup = hub->shownPopup<PopupWaveBonus>(); isNew(popup)) {
+        MetaWaveBonus* meta = MetaWaveBonus::instance();
+        if (meta && holder && !holder->listWaveBonusAsset.empty() && holder->listWaveBonusAsset.front()) {
+            const auto& bonus = *holder->listWaveBonusAsset.front();
+            BattleTrace::line("choose wave bonus " + std::to_string(bonus.id));
+            meta->onGetWaveBonus(bonus);
         }
+        closeOnce(popup);
     }
-    if (auto* popup = hub->shownPopup<PopupCurse>()) {
-        if (std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end()) {
-            MetaWaveBonus* meta = MetaWaveBonus::instance();
-            if (meta && holder && !holder->listCurseAsset.empty() && holder->listCurseAsset.front()) {
-                const auto& curse = *holder->listCurseAsset.front();
-                BattleTrace::line("choose curse " + std::to_string(curse.id));
-                meta->onGetCursed(curse);
-            }
-            closeOnce(popup);
+    if (auto* popup = hub->shownPopup<PopupCurse>(); isNew(popup)) {
+        MetaWaveBonus* meta = MetaWaveBonus::instance();
+        if (meta && holder && !holder->listCurseAsset.empty() && holder->listCurseAsset.front()) {
+            const auto& curse = *holder->listCurseAsset.front();
+            BattleTrace::line("choose curse " + std::to_string(curse.id));
+            meta->onGetCursed(curse);
         }
+        closeOnce(popup);
     }
-    if (auto* popup = hub->shownPopup<PopupClaimEquipment>()) {
-        if (std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end()) {
-            std::shared_ptr<EquipmentAsset> piece = popup->enforcedEquipment;
-            if (!piece && holder && !holder->listEquipmentAsset.empty()) piece = holder->listEquipmentAsset.front();
-            if (piece) {
-                BattleTrace::line("claim equipment " + std::to_string(piece->id));
-                player->addNewEquipment(piece);
-            }
-            closeOnce(popup);
+    if (auto* popup = hub->shownPopup<PopupClaimEquipment>(); isNew(popup)) {
+        std::shared_ptr<EquipmentAsset> piece = popup->enforcedEquipment;
+        if (!piece && holder && !holder->listEquipmentAsset.empty()) piece = holder->listEquipmentAsset.front();
+        if (piece) {
+            BattleTrace::line("claim equipment " + std::to_string(piece->id));
+            player->addNewEquipment(piece);
         }
+        closeOnce(popup);
     }
-    if (auto* popup = hub->shownPopup<PopupUpgradeSkill>()) {
-        if (std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end()) {
-            if (const SpellUpgradeAsset* card = firstCard(*player)) player->upgradeSpell(*card);
-            closeOnce(popup);
-        }
+    if (auto* popup = hub->shownPopup<PopupUpgradeSkill>(); isNew(popup)) {
+        if (const SpellUpgradeAsset* card = firstCard(*player)) player->upgradeSpell(*card);
+        closeOnce(popup);
     }
     // Popups that ask for nothing are closed as they show.
     closeOnce(hub->shownPopup<PopupFate>());

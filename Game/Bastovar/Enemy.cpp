@@ -105,14 +105,10 @@ void Enemy::die(Player* fromPlayer) {
 }
 
 void Enemy::onEnable() {
-    if (GcBastovar* director = GcBastovar::instance())
-        battleFrameSubscription_ = director->onGameFrame().subscribe([this] { onBattleFrame(); });
+    battleFrame_.join([this] { onBattleFrame(); });
 }
 
-void Enemy::onDisable() {
-    if (GcBastovar* director = GcBastovar::instance()) director->onGameFrame().unsubscribe(battleFrameSubscription_);
-    battleFrameSubscription_ = 0;
-}
+void Enemy::onDisable() { battleFrame_.leave(); }
 
 void Enemy::despawn() {
     if (EnemyPathFollower* f = pathFollower()) f->setFollowEnabled(false);
@@ -200,7 +196,7 @@ void Enemy::updateFacingOrder(const FacingOrder& facingOrder) {
         if (facingOrder.reorder == SiblingReorder::LastSibling) o->setAsLastSibling();
     }
     if (facingOrder.resetSortingGroupOrder)
-        if (engine::SortingGroup* g = sortingGroup_.get()) g->sortingOrder = facingOrder.newSortingOrder;
+        if (engine::SortingGroup* g = sortingGroup_.get()) g->setSortingOrder(facingOrder.newSortingOrder);
 }
 
 void Enemy::onTriggerEnter2D(engine::Collider2D& other) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "Engine/Log.h"
 #include "Engine/Time.h"
@@ -11,6 +10,7 @@
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
 #include "Framework/Utility/PrefabCatalog.h"
+#include "Framework/Utility/Saturating.h"
 #include "Framework/Utility/SessionRecorder.h"
 #include "Game/Bastovar/BattleRandom.h"
 #include "Game/Bastovar/BattleTrace.h"
@@ -33,14 +33,6 @@ constexpr double kOpeningWait = 0.1;
 constexpr double kClockStartWait = 1;
 constexpr double kResultDelay = 1;
 
-std::int64_t truncateToInt64(float value) {
-    if (std::isnan(value)) return 0;
-    // 2^63 is exact in float; anything at or above it saturates.
-    constexpr float kLimit = 9.2233720368547758e18f;
-    if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
-    if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(value);
-}
 
 }  // namespace
 
@@ -217,7 +209,7 @@ std::int64_t GcBastovar::getMonsterHp(int roundIndex) const {
     const engine::KeyframeCurve& curve = useEndlessCurve_ ? monsterHpCurveEndless : monsterHpCurve;
     // Without an authored curve the hit points rise in a straight line.
     const float y = curve.empty() ? x : curve.evaluate(x);
-    return truncateToInt64(first + y * (last - first));
+    return saturatingTruncate<std::int64_t>(first + y * (last - first));
 }
 
 EnemySpawnStat GcBastovar::buildSpawnStat(EnemyRank rank, std::int32_t roundEnemyId) {
@@ -229,7 +221,7 @@ EnemySpawnStat GcBastovar::buildSpawnStat(EnemyRank rank, std::int32_t roundEnem
         stat.hp = hp;
     } else {
         stat.enemyId = GameSession::getRandomEliteBossId(rank, BattleRandom::gameplay());
-        stat.hp = truncateToInt64(static_cast<float>(hp) * kEliteBossHpFactor);
+        stat.hp = saturatingTruncate<std::int64_t>(static_cast<float>(hp) * kEliteBossHpFactor);
     }
     return stat;
 }

@@ -11,14 +11,10 @@
 namespace Quorin {
 
 void SpellDirector::onEnable() {
-    if (auto* director = GcBastovar::instance())
-        subscription_ = director->onGameFrame().subscribe([this] { onGameFrame(); });
+    battleFrame_.join([this] { onGameFrame(); });
 }
 
-void SpellDirector::onDisable() {
-    if (auto* director = GcBastovar::instance()) director->onGameFrame().unsubscribe(subscription_);
-    subscription_ = 0;
-}
+void SpellDirector::onDisable() { battleFrame_.leave(); }
 
 void SpellDirector::setData(Player* player, std::shared_ptr<SpellAsset> spellAsset, std::int32_t level) {
     player_ = player;

@@ -7,7 +7,7 @@
 #include "AssetData/SpellAsset.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Game/Bastovar/GameFrameAction.h"
+#include "Game/Bastovar/GameFrameSubscription.h"
 #include "Game/HitDamage.h"
 #include "Game/SpellDirector/StatBuilder.h"
 
@@ -84,7 +84,7 @@ private:
     float skillDamageBuff_ = 0;
     float monsterDamageBuff_ = 0;
     float nextAttackTime_ = std::numeric_limits<float>::lowest();
-    GameFrameAction::Id subscription_ = 0;
+    GameFrameSubscription battleFrame_;
 };
 
 }  // namespace Quorin
