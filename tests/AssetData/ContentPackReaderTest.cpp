@@ -193,6 +193,24 @@ TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
     }
 }
 
+TEST_F(BrokenPack, AKeyGivenTwiceInARecordIsRefusedWithItsLine) {
+    std::string heroes = text("heroes.json");
+    const std::string first = "\"grade\": \"Magic\"";
+    const std::size_t at = heroes.find(first);
+    ASSERT_NE(at, std::string::npos);
+    heroes.insert(at + first.size(), ", \"grade\": \"Mythic\"");
+    write("heroes.json", heroes);
+
+    PersistenceAsset registry;
+    std::vector<engine::JsonError> errors;
+    EXPECT_FALSE(registry.load(errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].file, "heroes.json");
+    EXPECT_EQ(errors[0].where.rfind("line 3, column ", 0), 0u) << allErrors(errors);
+    EXPECT_EQ(errors[0].message, "duplicate key 'grade'");
+    EXPECT_TRUE(registry.listHero.empty());
+}
+
 TEST_F(BrokenPack, EveryErrorIsCollectedAndARefusedPackChangesNothing) {
     PersistenceAsset registry;
     std::vector<engine::JsonError> errors;

@@ -62,6 +62,27 @@ TEST(Json, SyntaxErrorsGiveLineAndColumn) {
     EXPECT_EQ((JsonError{"a.json", "", "bad"}.text()), "a.json: bad");
 }
 
+TEST(Json, ARepeatedKeyIsRefusedWithItsPlace) {
+    struct Case {
+        std::string text;
+        std::string where;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"{\"grade\": \"Magic\", \"grade\": \"Mythic\"}", "line 1, column 20", "grade"},
+        {"{\"list\": [\n  {\"id\": 1},\n  {\"id\": 2,\n   \"id\": 3}]}", "line 4, column 4", "id"},
+        {"{\"a\": 1, \"\\u0061\": 2}", "line 1, column 10", "a"},  // the same key, spelt escaped
+        {"{\"x\\\"y\": 1,\n\"x\\\"y\": 2}", "line 2, column 1", "x\"y"},
+    };
+    for (const Case& c : cases) {
+        JsonError error;
+        EXPECT_FALSE(Json::parseText(c.text, "dup.json", error).has_value()) << c.text;
+        EXPECT_EQ(error.text(), "dup.json: " + c.where + ": duplicate key '" + c.key + "'") << c.text;
+    }
+    // One key in each of several objects is no repeat.
+    EXPECT_EQ(parse("[{\"id\": 1}, {\"id\": 2, \"sub\": {\"id\": 3}}]").size(), 2u);
+}
+
 TEST(Json, ParseFileReadsOrSaysWhy) {
     std::string dir = (std::filesystem::temp_directory_path() / "json-XXXXXX").string();
     ASSERT_NE(mkdtemp(dir.data()), nullptr);
