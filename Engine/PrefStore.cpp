@@ -177,7 +177,7 @@ OpenOutcome loadEntries(State& s) {
         if (std::optional<Value> v = decodeRow(st.get()))
             s.committed.insert_or_assign(std::move(key), std::move(*v));
         else
-            Log::warning(kTopic, "entry '" + key + "' holds an unusable value; it reads as absent");
+            Log::report(Log::Level::Warning, kTopic, "entry '" + key + "' holds an unusable value; it reads as absent");
     }
     if (rc != SQLITE_DONE) return sqliteFailure(s.db, rc, "reading the entries");
     return {};
@@ -290,14 +290,8 @@ std::optional<std::string> moveAside(const std::string& path, std::string& error
     return target;
 }
 
-void shout(Log::Level level, const std::string& message) {
-    // The logger may be switched off; a lost or unusable store must still be seen.
-    if (level == Log::Level::Error)
-        Log::error(kTopic, message);
-    else
-        Log::warning(kTopic, message);
-    std::fprintf(stderr, "%s: %s\n", level == Log::Level::Error ? "error" : "warning", message.c_str());
-}
+// The logger may be switched off; a lost or unusable store must still be seen.
+void shout(Log::Level level, const std::string& message) { Log::report(level, kTopic, message); }
 
 bool bindAndStep(sqlite3_stmt* st, const std::string& key, const std::optional<Value>& value) {
     sqlite3_reset(st);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "Engine/Log.h"
 #include "Engine/PrefStore.h"
 #include "Engine/Time.h"
 #include "Game/BattleConstants.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr std::int64_t kMsPerSecond = 1000;
+constexpr std::string_view kLogTopic = "DateUtility";
 
 // Monday 1 ... Sunday 7.
 int isoWeekday(const engine::DateTime& date) {
@@ -94,8 +96,18 @@ void DateUtility::saveDateTime(const std::string& key, const engine::DateTime& d
 void DateUtility::saveDateTimeNow(const std::string& key) { saveDateTime(key, engine::Clock::now()); }
 
 engine::DateTime DateUtility::getSavedDateTime(const std::string& key, const engine::DateTime& defaultValue) {
-    if (!engine::PrefStore::hasKey(key)) return defaultValue;
-    return fromSavedText(engine::PrefStore::getString(key)).value_or(defaultValue);
+    return readSavedDateTime(key).value_or(defaultValue);
+}
+
+std::optional<engine::DateTime> DateUtility::readSavedDateTime(const std::string& key) {
+    if (!engine::PrefStore::hasKey(key)) return std::nullopt;
+    const std::string text = engine::PrefStore::getString(key);
+    if (text.empty()) return std::nullopt;
+    std::optional<engine::DateTime> read = fromSavedText(text);
+    if (!read)
+        engine::Log::report(engine::Log::Level::Warning, kLogTopic,
+                            "entry '" + key + "' holds \"" + text + "\", not a saved date-time; it reads as absent");
+    return read;
 }
 
 int DateUtility::getPrevOnlineTimeInDay() { return engine::PrefStore::getInt(kOnlineTimeInDayKey); }

@@ -34,6 +34,9 @@ public:
     // The saved date-time, to the second; `defaultValue` when the key is absent or its text is
     // not a saved date-time.
     static engine::DateTime getSavedDateTime(const std::string& key, const engine::DateTime& defaultValue);
+    // The saved date-time; none when the key is absent or empty, or holds a text that is not a
+    // saved date-time (reported on standard error as damaged data).
+    static std::optional<engine::DateTime> readSavedDateTime(const std::string& key);
 
     static int getPrevOnlineTimeInDay();
     static void setOnlineTimeInDay(int time);

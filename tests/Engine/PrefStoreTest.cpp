@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "Engine/Clock.h"
+#include "tests/Engine/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -164,6 +165,21 @@ TEST_F(PrefStoreTest, WrongTypeReadsTheDefault) {
     PrefStore::setFloat("k", 1.5f);  // a set replaces the type
     EXPECT_EQ(PrefStore::getInt("k", -1), -1);
     EXPECT_EQ(PrefStore::getFloat("k"), 1.5f);
+}
+
+TEST_F(PrefStoreTest, AnUnusableStoredValueIsReportedAndReadsAsAbsent) {
+    ASSERT_TRUE(PrefStore::open(file.string()));
+    PrefStore::setInt("good", 1);
+    ASSERT_TRUE(PrefStore::save());
+    PrefStore::close();
+    execOn(file, "INSERT INTO prefs(key, kind, value) VALUES('bad', 1, 'seven');");
+
+    test::LogCapture log(false);
+    ASSERT_TRUE(PrefStore::open(file.string()));
+    EXPECT_FALSE(PrefStore::hasKey("bad"));
+    EXPECT_EQ(PrefStore::getInt("good"), 1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("'bad'"), std::string::npos);
 }
 
 TEST_F(PrefStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {

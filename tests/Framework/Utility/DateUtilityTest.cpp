@@ -8,6 +8,7 @@
 #include "Engine/PrefStore.h"
 #include "Engine/Runtime.h"
 #include "Engine/Time.h"
+#include "tests/Engine/LogCapture.h"
 
 namespace {
 
@@ -121,9 +122,13 @@ TEST_F(DateUtilityTest, SavedDateTimesFallBackWhenUnusable) {
     PrefStore::setString("broken", "15.03.2024 14:05");
     PrefStore::setString("empty", "");
     PrefStore::setInt("number", 20240315);
+    engine::test::LogCapture log(false);
     for (const char* key : {"broken", "empty", "number"}) {
         EXPECT_EQ(DateUtility::getSavedDateTime(key, fallback), fallback) << key;
     }
+    // Only the text that is there but unreadable is damage.
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("'broken'"), std::string::npos);
     Clock::set({2031, 7, 4, 8, 0, 0});
     DateUtility::saveDateTimeNow("now");
     EXPECT_EQ(DateUtility::getSavedDateTime("now", fallback), (DateTime{2031, 7, 4, 8, 0, 0}));
