@@ -44,6 +44,19 @@ void setAndSave(const char* key, int value) {
     engine::PrefStore::save();
 }
 
+// The date-time a saved text stands for: to the second, held to years 1 to 9999.
+engine::DateTime toSavable(const engine::DateTime& date) {
+    // The text holds a four-digit year: a date outside years 1 to 9999 would not read back.
+    static const engine::DateTime kFirst{1, 1, 1};
+    static const engine::DateTime kLast{9999, 12, 31, 23, 59, 59};
+    if (date.year < kFirst.year) return kFirst;
+    if (date.year > kLast.year) return kLast;
+    // Fields out of their range are carried over (the 32nd of a month is the 1st of the next).
+    engine::DateTime t = engine::DateTime::fromTicks(std::clamp(date.ticks(), kFirst.ticks(), kLast.ticks()));
+    t.millisecond = 0;
+    return t;
+}
+
 }  // namespace
 
 int DateUtility::toDateInt(const engine::DateTime& date) { return date.year * 10000 + date.month * 100 + date.day; }
@@ -81,7 +94,7 @@ int DateUtility::getTimeLeftUntilNextWeek() {
 }
 
 std::string DateUtility::toSavedText(const engine::DateTime& date) {
-    return Quorin::BattleConstants::formatCulture().formatGeneralDateTime(date);
+    return Quorin::BattleConstants::formatCulture().formatGeneralDateTime(toSavable(date));
 }
 
 std::optional<engine::DateTime> DateUtility::fromSavedText(std::string_view text) {

@@ -52,7 +52,8 @@ public:
     static int toDateInt(const engine::DateTime& date);
     static int toWeekInt(const engine::DateTime& date);
     static int weekOfYear(const engine::DateTime& date);
-    // The saved text of a date-time and its reading; none for a text that is not one.
+    // The saved text of a date-time and its reading; none for a text that is not one. What is
+    // written always reads back: the date-time to the second, held to years 1 to 9999.
     static std::string toSavedText(const engine::DateTime& date);
     static std::optional<engine::DateTime> fromSavedText(std::string_view text);
 
