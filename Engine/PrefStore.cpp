@@ -332,7 +332,9 @@ bool commitStaged(State& s) {
     if (!ok) {
         if (message.empty()) message = sqlite3_errmsg(s.db);
         if (!sqlite3_get_autocommit(s.db)) stepOnce(s.rollback.get());
-        Log::error(kTopic, "save failed, changes kept for the next save: " + message);
+        // Reported at once, whatever the debug log says: the player's progress is not on disk.
+        Log::report(Log::Level::Error, kTopic,
+                    "save to " + s.path + " failed, changes kept for the next save: " + message);
         return false;
     }
     if (s.clearStaged) s.committed.clear();
@@ -437,6 +439,11 @@ void PrefStore::deleteAll() {
     State& s = state();
     s.staged.clear();
     s.clearStaged = true;
+}
+
+bool PrefStore::hasUnsavedChanges() {
+    const State& s = state();
+    return !s.staged.empty() || s.clearStaged;
 }
 
 bool PrefStore::save() {

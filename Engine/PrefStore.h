@@ -9,8 +9,9 @@ namespace engine {
 //
 // Rules:
 // - Writes become durable only at save(): setters and deletes stage in memory, save() commits them.
-// - save() commits everything staged in one transaction: all of it or none; on failure the staged
-//   changes are kept and false is returned.
+// - save() commits everything staged in one transaction: all of it or none; on failure (a full
+//   disk, the file locked by another process) the staged changes are kept for the next save, false
+//   is returned and the failure is reported on stderr whatever the log switch says.
 // - close() drops every write staged since the last save(), as a crash would.
 // - Reads see staged values at once; a read of a key holding another type returns the default.
 // - A file that is not a readable store (not SQLite, foreign schema, corrupt) is renamed to
@@ -47,6 +48,8 @@ public:
     static void deleteAll();
 
     static bool save();
+    // Changes staged and not yet committed (none after a successful save()).
+    static bool hasUnsavedChanges();
 };
 
 }  // namespace engine

@@ -57,11 +57,14 @@ int HostApp::run(const SceneRegistration& registerScenes) {
     }
     engine::Runtime::broadcastQuit();
     engine::PrefStore::save();
+    // The failed saves were reported as they happened; quitting now loses what they held.
+    const bool unsaved = engine::PrefStore::hasUnsavedChanges();
+    if (unsaved) std::cerr << "quorin: quitting with changes that could not be saved to " << storePath << "\n";
     engine::PrefStore::close();
     // Ends routines still waiting and frees every object, so nothing outlives the run.
     engine::Runtime::reset();
     engine::Trace::line("host: stopped after " + std::to_string(frame) + " frames");
-    return 0;
+    return unsaved ? kExitUnsaved : 0;
 }
 
 }  // namespace host

@@ -15,8 +15,9 @@ public:
     using SceneRegistration = std::function<std::string()>;
 
     explicit HostApp(HostOptions options) : options_(std::move(options)) {}
-    // Returns the process exit code.
+    // Returns the process exit code: 0, or kExitUnsaved when changes could not be saved at the end.
     int run(const SceneRegistration& registerScenes);
+    static constexpr int kExitUnsaved = 3;
 
     // The content folder: the option, else the project's content/ found from the build or from
     // the executable's location.

@@ -306,7 +306,13 @@ TEST_F(PrefStoreTest, FailedSaveCommitsNothingAndKeepsTheChanges) {
     PrefStore::deleteKey("old");
     PrefStore::setInt("a", 2);
     PrefStore::setInt("poison", 3);
-    EXPECT_FALSE(PrefStore::save());
+    {
+        test::LogCapture log(false);  // as after start-up
+        EXPECT_FALSE(PrefStore::save());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("save to " + file.string() + " failed"), std::string::npos) << log.lines[0];
+    }
+    EXPECT_TRUE(PrefStore::hasUnsavedChanges());
     EXPECT_EQ(committedInt(file, "old"), 1);
     EXPECT_EQ(committedInt(file, "a"), std::nullopt);
     EXPECT_EQ(PrefStore::getInt("a"), 2);
@@ -314,6 +320,7 @@ TEST_F(PrefStoreTest, FailedSaveCommitsNothingAndKeepsTheChanges) {
 
     execOn(file, "DROP TRIGGER refuse;");
     EXPECT_TRUE(PrefStore::save());
+    EXPECT_FALSE(PrefStore::hasUnsavedChanges());
     reopen();
     EXPECT_FALSE(PrefStore::hasKey("old"));
     EXPECT_EQ(PrefStore::getInt("a"), 2);
