@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include "Engine/FileLock.h"
 #include "Engine/Log.h"
 #include "Engine/PrefStore.h"
 #include "Engine/Runtime.h"
@@ -63,6 +64,38 @@ TEST(HostApp, AFailedSaveIsReportedAndQuittingWithItExitsNonZero) {
     EXPECT_NE(shown.find("save to " + store + " failed"), std::string::npos) << shown;
     EXPECT_NE(shown.find("disk full"), std::string::npos) << shown;
     EXPECT_NE(shown.find("quitting with changes that could not be saved"), std::string::npos) << shown;
+    engine::Runtime::reset();
+    engine::Application::reset();
+    fs::remove_all(dir);
+}
+
+TEST(HostApp, ASecondCopyRefusesADataFolderInUse) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-host-inuse-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::unique_ptr<engine::FileLock> firstCopy;
+    std::string reason;
+    ASSERT_EQ(engine::FileLock::tryAcquire((dir / HostApp::kLockFileName).string(), firstCopy, reason),
+              engine::FileLock::Result::Acquired);
+    HostOptions o;
+    o.dataDir = dir.string();
+    bool started = false;
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(HostApp(o).run([&] {
+        started = true;
+        return registerDemoScenes();
+    }),
+              0);
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(started);
+    EXPECT_NE(shown.find("the data folder " + dir.string() + " is in use by another copy"), std::string::npos)
+        << shown;
+    EXPECT_FALSE(fs::exists(dir / "preferences.db")) << "the store is never touched";
+
+    firstCopy.reset();
+    engine::Runtime::reset();
+    engine::Application::reset();
+    EXPECT_EQ(HostApp(o).run(registerDemoScenes), 0) << "free again once the first copy is gone";
     engine::Runtime::reset();
     engine::Application::reset();
     fs::remove_all(dir);
