@@ -228,6 +228,8 @@ std::optional<json> Json::parseFile(const std::string& path, JsonError& error) {
     switch (readFileText(path, text, reason)) {
         case FileReadResult::CannotOpen: error.message = "cannot open: " + reason; return std::nullopt;
         case FileReadResult::CannotRead: error.message = "cannot read: " + reason; return std::nullopt;
+        case FileReadResult::NotRegular:
+        case FileReadResult::TooLarge: error.message = "refused: " + reason; return std::nullopt;
         case FileReadResult::Ok: break;
     }
     return parseText(text, path, error);

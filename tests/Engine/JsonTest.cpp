@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -98,6 +99,9 @@ TEST(Json, ParseFileReadsOrSaysWhy) {
     EXPECT_EQ(error.file, dir + "/absent.json");
     EXPECT_NE(error.message.find("cannot open"), std::string::npos);
     EXPECT_FALSE(Json::parseFile(dir, error).has_value());  // a folder
+    ASSERT_EQ(mkfifo((dir + "/pipe.json").c_str(), 0600), 0);
+    EXPECT_FALSE(Json::parseFile(dir + "/pipe.json", error).has_value());  // refused, never waited on
+    EXPECT_EQ(error.message, "refused: a FIFO");
     std::filesystem::remove_all(dir);
 }
 
