@@ -17,6 +17,8 @@ namespace engine {
 // - A file that is not a readable store (not SQLite, foreign schema, corrupt) is renamed to
 //   "<file>.unreadable-YYYYMMDD-HHMMSS" and kept, a warning goes to the log and to stderr, and a
 //   fresh store starts.
+// - Only a regular file is opened: a link (even to a file), a device, a FIFO or a folder at the
+//   path or at one of its journal's names is refused with a message, and nothing is created.
 // - Before open() (or after close()) the store lives in memory only: reads see defaults and staged
 //   writes, save() returns false and keeps them; a later open() keeps them staged for its first save.
 // - While a Batch is alive, save() only notes the request and returns true; the end of the
