@@ -70,7 +70,6 @@ void Player::onDisable() {
 void Player::setData(std::shared_ptr<HeroAsset> heroAsset, UserProfile* user) {
     heroAsset_ = std::move(heroAsset);
     user_ = user;
-    director_ = GcBastovar::instance();
     if (!heroAsset_) return;
     if (IngameHeroModel* model = heroModel.get()) model->loadModel(heroAsset_->id);
     roadDistance_ = splineComputer ? splineComputer->length() : 0.0f;
@@ -111,17 +110,20 @@ void Player::updateAllSpellStats() {
 void Player::learnSpell(const SpellAsset& spellAsset, int level) {
     auto asset = SpellCatalog::getSpellAsset(spellAsset.spellId);
     if (!asset) return;
-    engine::SceneObject* parent = director_ && director_->mapContainer ? director_->mapContainer.get() : owner();
-    SpellDirector* director = nullptr;
+    const GcBastovar* director = GcBastovar::instance();
+    engine::SceneObject* parent = director && director->mapContainer ? director->mapContainer.get() : owner();
+    SpellDirector* spellDirector = nullptr;
     if (auto prefab = PrefabCatalog::getPrefabSpellDirector(asset->spellId)) {
-        if (auto copy = engine::SceneObject::instantiate(*prefab->owner(), parent)) director = copy->getComponent<SpellDirector>();
+        if (auto copy = engine::SceneObject::instantiate(*prefab->owner(), parent))
+            spellDirector = copy->getComponent<SpellDirector>();
     }
-    if (!director) {
+    if (!spellDirector) {
         // No template of its own: the stand-in director serves every spell.
-        director = engine::SceneObject::create(std::string(toString(asset->spellId)), parent)->addComponent<SpellDirector>();
+        spellDirector =
+            engine::SceneObject::create(std::string(toString(asset->spellId)), parent)->addComponent<SpellDirector>();
     }
-    mapSpellDirector[asset->spellId] = director;
-    director->setData(this, asset, level);
+    mapSpellDirector[asset->spellId] = spellDirector;
+    spellDirector->setData(this, asset, level);
     BattleTrace::line("learn " + std::string(toString(asset->spellId)) + " level " + std::to_string(level));
     raiseSpellUpdated(SpellUpdateType::AddNew, asset->spellId);
 }

@@ -56,14 +56,13 @@ void MetaWaveBonus::OnEvent(OnNewRoundStart /*newEvent*/) {
 }
 
 engine::Routine MetaWaveBonus::showOfferDelayed(std::function<Popup*()> opener) {
-    const engine::Handle<GcBastovar> battle(GcBastovar::instance());
+    // A plain pointer checked against the published director, so no handle lives in the wait.
+    GcBastovar* battle = GcBastovar::instance();
     if (!battle) co_return;
     const float showTime = battle->time() + kOfferDelaySeconds * GameSession::timeScale();
-    // Named, not a temporary of the co_await: this compiler destroys such a temporary twice, and its
-    // captured handle would give up the director's life block once too often.
-    const auto due = [battle, showTime] { return battle && battle->time() > showTime; };
-    co_await engine::wait::until(due);
-    if (!battle || !CanvasGlobal::instance()) co_return;
+    co_await engine::wait::until(
+        [battle, showTime] { return GcBastovar::instance() != battle || battle->time() > showTime; });
+    if (GcBastovar::instance() != battle || !CanvasGlobal::instance()) co_return;
     battle->showPopupWithPausing(opener());
 }
 
