@@ -2,6 +2,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Object.h"
+#include "Engine/SceneObject.h"
 #include "Engine/Text.h"
 #include "Framework/Ui/ProgressBarNonCanvasSliced.h"
 
