@@ -109,9 +109,11 @@ TriggerWorld& world() {
     return w;
 }
 
+// floor(), clamped; by hand, as the library's floor is a call on the machines we build for.
 int cellOf(float v) {
-    const float f = std::floor(v);
-    return static_cast<int>(std::clamp(f, -kCellLimit, kCellLimit));
+    const float c = std::clamp(v, -kCellLimit, kCellLimit);
+    const int i = static_cast<int>(c);
+    return c < static_cast<float>(i) ? i - 1 : i;
 }
 
 std::uint32_t cellHash(int x, int y) {
