@@ -10,9 +10,10 @@
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
-#include "Framework/Utility/GameScenes.h"
+#include "Framework/Utility/SceneNames.h"
 #include "Framework/Utility/ListUtility.h"
 #include "Framework/Utility/SceneTransition.h"
+#include "Framework/Utility/SoundManager.h"
 #include "Helper/CollectionCatalog.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/QuestManager.h"
@@ -44,7 +45,7 @@ PlayMode GameSession::getPlayMode(std::int32_t stageId) {
 
 void GameSession::enterGame(const StageInfo& stageInfo) {
     setStageId(stageInfo.stageId, stageInfo.mapId);
-    SceneTransition::performSceneTransition(std::string(GameScenes::battleScene), kEnterFadeIn, kEnterStay,
+    SceneTransition::performSceneTransition(std::string(SceneNames::battle), kEnterFadeIn, kEnterStay,
                                             kEnterFadeOut);
     QuestManager::onEnterGame(stageInfo.stageId);
 }
@@ -85,6 +86,7 @@ float GameSession::getTimeWithOffset(float offset) { return (timeGetter_ ? timeG
 
 void GameSession::setTimeScale(float value) {
     timeScale_ = value;
+    SoundManager::gameSpeed = value;
     EventBus::TriggerEvent(OnTimeScaleChangedEvent{});
 }
 

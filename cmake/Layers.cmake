@@ -1,0 +1,36 @@
+# The layers of the program, lowest first. Code may include its own layer and those below it, never
+# one above: Engine -> vocabulary -> Framework -> battle values -> AssetData -> Helper -> Game ->
+# Popup -> Meta -> KelvraSDK -> Host. The vocabulary is what every game layer speaks: the game's
+# enumerations with their names (AssetData/Vocabulary.h, EnumNames.h) and the reward line
+# (AssetData/PackageItem.h, with the MinMax ranges it holds). The battle values are the
+# plain value types of Game/'s root that content records and stores build on (spell stats, hit
+# damage, the out-of-battle buffs and each Modifier they hold); the rest of Game/ (the battle, its
+# in-battle modifier sets, spells and the lobby) sits above the stores. Feature controllers (Meta) open popups, so they sit above them. A file belongs to the first
+# layer whose pattern matches its path; tests/Engine is held to the engine's layer, since its test
+# binary links the engine alone.
+set(QUORIN_LAYERS engine vocabulary framework battlevalues assetdata helper game popup meta kelvrasdk host)
+set(QUORIN_LAYER_engine "^(Engine|tests/Engine)/")
+set(QUORIN_LAYER_vocabulary "^(AssetData/(Vocabulary|EnumNames|PackageItem)\\.h|Framework/Utility/MinMax\\.(h|cpp))$")
+set(QUORIN_LAYER_framework "^Framework/")
+set(QUORIN_LAYER_assetdata "^AssetData/")
+set(QUORIN_LAYER_battlevalues "^Game/(SpellStat|HitDamage|OutOfBattleBuffs|[A-Za-z]+Modifier)\\.(h|cpp)$")
+set(QUORIN_LAYER_helper "^Helper/")
+set(QUORIN_LAYER_game "^Game/")
+set(QUORIN_LAYER_popup "^Popup/")
+set(QUORIN_LAYER_meta "^Meta/")
+set(QUORIN_LAYER_kelvrasdk "^KelvraSDK/")
+set(QUORIN_LAYER_host "^Host/")
+# The folders the layers are made of.
+set(QUORIN_LAYER_FOLDERS Engine Framework AssetData Helper Game Popup Meta KelvraSDK Host tests/Engine)
+
+# Sets `out` to the layer of the project path `path` (relative to the source folder), or "" for a
+# path outside every layer.
+function(quorin_layer_of path out)
+  foreach(layer IN LISTS QUORIN_LAYERS)
+    if(path MATCHES "${QUORIN_LAYER_${layer}}")
+      set(${out} ${layer} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
