@@ -8,6 +8,7 @@
 #include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
+#include "Engine/Renderer.h"
 #include "Engine/Routine.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
@@ -194,6 +195,7 @@ void Runtime::refresh(Component* c) {
 void Runtime::enable(Component* c) {
     c->enableDelivered_ = true;
     refresh(c);
+    if (c->renderer_) RenderList::add(static_cast<Renderer*>(c));
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
         pendingStarts_.emplace_back(c);
@@ -205,6 +207,7 @@ void Runtime::disable(Component* c) {
     if (!c->enableDelivered_) return;
     c->enableDelivered_ = false;
     refresh(c);
+    if (c->renderer_) RenderList::remove(static_cast<Renderer*>(c));
     invoke(c, &Component::onDisable);
 }
 
@@ -389,6 +392,7 @@ void Runtime::reset() {
     }
     Tweens::clear();
     RoutineScheduler::clear();
+    RenderList::clear();
     destroyQueue_.clear();
     pendingStarts_.clear();
     frameList_.clear();
