@@ -16,7 +16,7 @@
 #include "Framework/Utility/SessionRecorder.h"
 #include "Framework/Utility/SoundManager.h"
 #include "Framework/Utility/UiTextLoading.h"
-#include "Helper/CurrencyCounters.h"
+#include "Helper/StoreBindings.h"
 #include "Helper/GameStartupPlan.h"
 #include "Helper/QuestManager.h"
 #include "Helper/StaminaRecoverMeta.h"
@@ -94,7 +94,7 @@ void buildLobbyStandIn() { SceneObject::create("Lobby")->addComponent<StaminaRec
 void GameScenes::countLogin() { QuestManager::countStepForQuest(TimedRewardId::QdLogin, 1); }
 
 std::string GameScenes::registerAll() {
-    CurrencyCounters::bind();
+    StoreBindings::bind();
     PopupTemplates::registerAll();
     engine::SceneManager::registerScene(std::string(SceneNames::first), [] {
         SceneObject* init = engine::SceneObject::create("InitScript").get();

@@ -175,6 +175,12 @@ PopupRemoveAd* CanvasGlobal::showPopupBuyRemoveAdPack(bool isActiveAsking) {
     return popup;
 }
 
+PopupRemoveAd* CanvasGlobal::showPopupBuyRemoveAdPack(bool isActiveAsking, std::function<void()> onClosed) {
+    PopupRemoveAd* popup = showPopupBuyRemoveAdPack(isActiveAsking);
+    popup->setOnClosedListener(std::move(onClosed));
+    return popup;
+}
+
 void CanvasGlobal::showPopupDungeonStage(DungeonType dungeonType) {
     const std::string id = std::string(kPrefixDungeonStage) + std::string(toString(dungeonType));
     openPopupInternal<PopupDungeonStage>(id)->setData(dungeonType);

@@ -198,6 +198,8 @@ public:
     void showPopupIngameToast(const std::string& message);
     PopupResearchDetail* showPopupResearchDetail(const ResearchInfo& researchInfo);
     PopupRemoveAd* showPopupBuyRemoveAdPack(bool isActiveAsking);
+    // The same, with `onClosed` as the popup's closed listener.
+    PopupRemoveAd* showPopupBuyRemoveAdPack(bool isActiveAsking, std::function<void()> onClosed);
     // Keyed and templated per dungeon type: PopupDungeonStageGold, ...Soul, ...Time.
     void showPopupDungeonStage(DungeonType dungeonType);
     void showPopup7DayAttendance();

@@ -13,7 +13,7 @@ namespace Quorin {
 // shortened from it on. T is the concrete counter; every enabled counter of a kind is listed in
 // that kind's stack, so a store refreshes them all with T::refreshAll() and a fly-in picks
 // T::instance(), the one enabled last. A counter holds no amount: each redraw reads the store
-// through `amountSource`, which the stores bind (CurrencyCounters::bind), since they sit above the
+// through `amountSource`, which the stores bind (StoreBindings::bind), since they sit above the
 // widgets. Content wires the counter's button to onClick.
 template <typename T>
 class UiResource : public InstanceStack<T> {

@@ -18,7 +18,7 @@ public:
 
     // Red-dot provider: always counted, nothing to bring up to date.
     void refreshNotification() override {}
-    // A ticket waits (CurrencyCounters binds the test, which reads the timed rewards); false
+    // A ticket waits (StoreBindings binds the test, which reads the timed rewards); false
     // while unbound.
     bool hasNotification() override { return ticketWaiting && ticketWaiting(); }
     static inline bool (*ticketWaiting)() = nullptr;

@@ -13,6 +13,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Framework/Utility/SceneNames.h"
+#include "Game/Bastovar/Enemy.h"
 #include "Host/GameScenes.h"
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"

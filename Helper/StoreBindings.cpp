@@ -1,5 +1,6 @@
-#include "Helper/CurrencyCounters.h"
+#include "Helper/StoreBindings.h"
 
+#include "Framework/Ad/AdHelper.h"
 #include "Framework/Ui/UiResourceCoin.h"
 #include "Framework/Ui/UiResourceCrystal.h"
 #include "Framework/Ui/UiResourceDiamond.h"
@@ -28,7 +29,7 @@ void bindCurrency() {
 
 }  // namespace
 
-void CurrencyCounters::bind() {
+void StoreBindings::bind() {
     bindCurrency<UiResourceCoin, GoldCurrency>();
     bindCurrency<UiResourceCrystal, CrystalCurrency>();
     bindCurrency<UiResourceDiamond, DiamondCurrency>();
@@ -42,9 +43,14 @@ void CurrencyCounters::bind() {
     UiResourceStamina::amountSource = [] { return static_cast<int>(StaminaStore::stamina()); };
     StaminaStore::refreshCounters = &UiResourceStamina::refreshAll;
     UiResourceFreeAdTicket::ticketWaiting = &freeAdTicketWaiting;
+    AdHelper::ticketCount = [] { return FreeAdTicketCurrency::value(); };
+    AdHelper::spendTicket = [] {
+        FreeAdTicketCurrency::update(-1, true, false);
+        FreeAdTicketCurrency::refreshUi();
+    };
 }
 
-bool CurrencyCounters::freeAdTicketWaiting() {
+bool StoreBindings::freeAdTicketWaiting() {
     auto available = [](TimedRewardId id) { return TimedRewardManager::getRewardSnapshot(id, false).availableCount; };
     if (available(TimedRewardId::FreeAdTicketWatchAd) == 1) return true;
     if (available(TimedRewardId::FreeAdTicket30Mins) > 0 &&

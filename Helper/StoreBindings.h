@@ -2,10 +2,10 @@
 
 namespace Quorin {
 
-// Binds each kind of resource counter on screen to its store: the counters read the amount through
-// it and the store redraws the kind on a refresh. The stores sit above the widgets, so the binding
-// is made from here, once at start-up (and by tests that show counters).
-class CurrencyCounters {
+// Binds what the layers below the stores read from them, once at start-up (and in tests): each
+// kind of resource counter on screen (its amount, and the store's redraw of the kind) and the
+// free-ad tickets the ad helper spends.
+class StoreBindings {
 public:
     static void bind();
     // A free-ad ticket waits: the last watch-ad ticket of the day, the 30-minute ticket once 30
