@@ -1,10 +1,10 @@
 #include <iostream>
 
-#include "Framework/Utility/GameScenes.h"
-#include "Meta/BattleScene.h"
 #include "Host/BattleAutoplay.h"
+#include "Host/GameScenes.h"
 #include "Host/HostApp.h"
 #include "Host/HostOptions.h"
+#include "Meta/BattleScene.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
