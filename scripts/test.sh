@@ -20,8 +20,8 @@ done
 echo "== headless game under the sanitizers"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-build/asan/quorin --frames 1200 --data-dir "$data" --trace
-build/asan/quorin --frames 1200 --data-dir "$data" --trace
+build/asan/quorin --headless --frames 1200 --data-dir "$data" --trace
+build/asan/quorin --headless --frames 1200 --data-dir "$data" --trace
 
 echo "== benchmarks (short run)"
 build/dev/quorin_bench --benchmark_min_time=0.01

@@ -34,7 +34,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE);
-    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    // The frame is drawn in software already; the plain 2D path only copies it to the window.
+    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         std::cerr << "quorin: cannot open a window (" << SDL_GetError() << "); running headless\n";
         return nullptr;
