@@ -154,7 +154,11 @@ std::vector<BlackMarketPackageItem> BlackMarketStore::getListPackageFromCache() 
         if (auto cache = BlackMarketPackageCache::fromJson(engine::PrefStore::getString(key(kCacheKey)), why))
             return std::move(cache->listPackage);
     }
-    engine::Log::warning(kLogTopic, "offer cache unreadable (" + why + "): drawing a new list");
+    const std::string message = "offer cache unreadable (" + why + "): drawing a new list";
+    if (why == "absent")
+        engine::Log::info(kLogTopic, message);
+    else
+        engine::Log::report(engine::Log::Level::Warning, kLogTopic, message);
     refreshListPackage();
     std::string again;
     auto fresh = BlackMarketPackageCache::fromJson(engine::PrefStore::getString(key(kCacheKey)), again);
@@ -209,6 +213,9 @@ void BlackMarketStore::setLastShowUpTime(const engine::DateTime& date) {
 
 int BlackMarketStore::checkShowUpTimeLeft() {
     const std::int64_t elapsed = (engine::Clock::now() - getLastShowUpTime()) / kMsPerSecond;
+    // The clock is before the show-up: closed until it comes (the window cannot start early, nor
+    // a new show-up bring its fresh list and rerolls).
+    if (elapsed < 0) return 0;
     const std::int64_t left = showUpDurationSeconds - elapsed;
     if (left > 0) return static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<int>::max()));
     if (elapsed < showUpPeriodSeconds + 1) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Engine/Vector.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class TextRasterizer;
+class FileLock;
 }
 
 namespace host {
@@ -37,8 +39,12 @@ public:
     using SceneRegistration = std::function<std::string()>;
 
     explicit HostApp(HostOptions options) : options_(std::move(options)) {}
-    // Returns the process exit code.
+    // Returns the process exit code: 0, kExitUnsaved when changes could not be saved at the end,
+    // 1 when a screenshot could not be written.
     int run(const SceneRegistration& registerScenes, const HostServices& services = {});
+    static constexpr int kExitUnsaved = 3;
+    // Held in the data folder for the whole run.
+    static constexpr const char* kLockFileName = "quorin.lock";
 
     // The content folder: the option, else the project's content/ found from the build or from
     // the executable's location.
@@ -47,6 +53,8 @@ public:
     static engine::Vector2Int screenForWindow(engine::Vector2Int window, engine::Vector2 design);
 
 private:
+    static bool lockDataDir(const std::string& dataDir, std::unique_ptr<engine::FileLock>& lock);
+
     HostOptions options_;
 };
 
