@@ -8,6 +8,7 @@
 #include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
+#include "Engine/Physics2D.h"
 #include "Engine/Renderer.h"
 #include "Engine/Routine.h"
 #include "Engine/SceneManager.h"
@@ -120,6 +121,7 @@ void Runtime::step(double frameTime) {
         }
     }
 
+    Physics2D::step();
     runHook(FramePhase::Triggers);
 
     framePass(frameList_, &Component::onFrame, &Component::noFrame_);
@@ -392,6 +394,7 @@ void Runtime::reset() {
     }
     Tweens::clear();
     RoutineScheduler::clear();
+    Physics2D::reset();
     RenderList::clear();
     destroyQueue_.clear();
     pendingStarts_.clear();

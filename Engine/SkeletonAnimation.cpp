@@ -109,9 +109,18 @@ bool SkeletonAnimation::isCurrent(int track, const TrackAnimationRef& play) {
 void SkeletonAnimation::onFrame() {
     const double dt = timeScale > 0 ? static_cast<double>(Time::deltaTime()) * timeScale : 0.0;
     // Listeners may add or drop tracks: walk a snapshot of the numbers.
-    std::vector<int> numbers;
+    std::vector<int>& numbers = run_->numbers;
+    numbers.clear();
     for (const auto& [n, t] : run_->tracks) numbers.push_back(n);
-    for (int n : numbers) advanceTrack(n, dt);
+    for (std::size_t i = 0; i < numbers.size(); ++i) advanceTrack(numbers[i], dt);
+}
+
+bool SkeletonAnimation::applyState() {
+    bool applied = false;
+    for (const auto& [n, t] : run_->tracks)
+        if (t.current && t.current->delayLeft_ <= 0) applied = true;
+    if (applied) run_->atSetupPose = false;
+    return applied;
 }
 
 void SkeletonAnimation::advanceTrack(int track, double dt) {

@@ -3,7 +3,7 @@
 
 #include "Engine/Sdl/SdlTextRasterizer.h"
 #include "Framework/Utility/Device.h"
-#include "Framework/Utility/GameScenes.h"
+#include "Host/GameScenes.h"
 #include "Host/HostApp.h"
 #include "Host/HostOptions.h"
 #include "Host/Window/SdlWindow.h"

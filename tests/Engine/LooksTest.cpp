@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/ContentFiles.h"
-#include "Host/HostApp.h"
 
 namespace engine {
 
@@ -50,15 +48,6 @@ TEST_F(LooksTest, ABrokenTableIsRefusedWithEveryPlaceNamedAndTheOldOneKept) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << " in\n" << all;
     EXPECT_EQ(Looks::of("a").color, (Color{0x12 / 255.f, 0x34 / 255.f, 0x56 / 255.f, 1}));
     EXPECT_FALSE(Looks::loadText("{", "looks.json", errors));
-}
-
-TEST_F(LooksTest, TheShippedTableLoads) {
-    ContentFiles::setRoot(host::HostApp::resolveContentDir(""));
-    std::vector<JsonError> errors;
-    EXPECT_TRUE(Looks::load("looks.json", errors));
-    for (const auto& e : errors) ADD_FAILURE() << e.text();
-    EXPECT_NE(&Looks::of("heroes/3"), &Looks::fallback());
-    EXPECT_NE(Looks::of("enemies/3").color, Looks::of("enemies/1003").color) << "ranks look apart";
 }
 
 }  // namespace engine

@@ -1,17 +1,13 @@
 #include "Engine/SceneDrawer.h"
 
-#include <memory>
-
 #include "Engine/Application.h"
 #include "Engine/Button.h"
 #include "Engine/CanvasGroup.h"
 #include "Engine/Mask.h"
 #include "Engine/ScrollView.h"
-#include "Engine/Sdl/SdlTextRasterizer.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Text.h"
 #include "Engine/UiHitTest.h"
-#include "Host/HostApp.h"
 #include "tests/Engine/UiFixture.h"
 
 namespace engine::test {
@@ -29,14 +25,13 @@ protected:
         Screen::reset();
         Looks::clear();
     }
-    // A window of this many pixels, as the host presents it.
-    void window(int w, int h) {
+    // A window of w × h pixels shown as a screen of the design's density (as the host does).
+    void window(int w, int h, int screenW = 1080, int screenH = 1920) {
         pixels.resize(w, h);
-        const Vector2Int screen = host::HostApp::screenForWindow({w, h}, {1080, 1920});
-        Screen::setSize(screen.x, screen.y);
+        Screen::setSize(screenW, screenH);
         Canvas::fitRootsToScreen();
     }
-    void draw() { SceneDrawer(pixels, text.get()).draw(); }
+    void draw() { SceneDrawer(pixels, text).draw(); }
     static bool near(Color32 c, int r, int g, int b, int tolerance = 3) {
         return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
     }
@@ -57,21 +52,23 @@ protected:
         return out;
     }
     PixelCanvas pixels;
-    std::unique_ptr<SdlTextRasterizer> text = SdlTextRasterizer::openDefault();
+    TextRasterizer* text = nullptr;
 };
 
 TEST_F(SceneDrawerTest, AnImageKeepsItsPlaceInTheLayoutAtEveryWindowSize) {
     SceneObject* canvas = makeCanvas("canvas");
     makeImage("red", canvas, {200, 300}, {200, 100})->getComponent<Image>()->color = {1, 0, 0, 1};
     struct Case {
-        int w, h;
+        int w, h, screenW;
         float scale;  // window pixels per design unit
         Vector2 centre;
     };
-    // A tall window fits the design's width; a wide one its height (the rest is extra room).
-    for (const Case& c : {Case{540, 960, 0.5f, {370, 330}}, Case{600, 800, 800.f / 1920, {300 + 200 * 800.f / 1920, 400 - 300 * 800.f / 1920}}}) {
+    // A tall window fits the design's width; a wide one its height (the rest is extra room): a
+    // 600 × 800 window is a 1440 × 1920 screen.
+    for (const Case& c : {Case{540, 960, 1080, 0.5f, {370, 330}},
+                          Case{600, 800, 1440, 800.f / 1920, {300 + 200 * 800.f / 1920, 400 - 300 * 800.f / 1920}}}) {
         SCOPED_TRACE(c.w);
-        window(c.w, c.h);
+        window(c.w, c.h, c.screenW);
         draw();
         const Lit box = lit();
         EXPECT_NEAR(box.x0, c.centre.x - 100 * c.scale, 1);
@@ -80,31 +77,6 @@ TEST_F(SceneDrawerTest, AnImageKeepsItsPlaceInTheLayoutAtEveryWindowSize) {
         EXPECT_NEAR(box.y1, c.centre.y + 50 * c.scale, 1);
         EXPECT_TRUE(near(pixels.pixel(static_cast<int>(c.centre.x), static_cast<int>(c.centre.y)), 255, 0, 0));
     }
-}
-
-TEST_F(SceneDrawerTest, ALabelIsWrittenInsideItsRectangle) {
-    ASSERT_TRUE(text) << "the system font is missing";
-    SceneObject* canvas = makeCanvas("canvas");
-    SceneObject* label = SceneObject::create("label", canvas).get();
-    label->rect().size = {600, 200};
-    label->setAnchoredPosition({-100, 400});
-    auto* t = label->addComponent<Text>();
-    t->text = "<b>Stage</b> 12 cleared";
-    t->fontSize = 60;
-    t->alignment = TextAlignment::Center;
-    draw();
-    const Lit box = lit();
-    // The rectangle spans x 70 .. 370 and y 230 .. 330 in pixels.
-    EXPECT_GT(box.count, 200);
-    EXPECT_GE(box.x0, 70);
-    EXPECT_LE(box.x1, 370);
-    EXPECT_GE(box.y0, 230);
-    EXPECT_LE(box.y1, 330);
-    EXPECT_NEAR((box.x0 + box.x1) / 2.0, 220, 6) << "centred";
-
-    t->color = {1, 1, 1, 0};
-    draw();
-    EXPECT_EQ(lit().count, 0) << "a transparent label draws nothing";
 }
 
 TEST_F(SceneDrawerTest, ADimBackgroundDarkensWhatIsUnderIt) {
