@@ -22,8 +22,8 @@ done
 echo "== headless game under the sanitizers"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-build/asan/quorin --frames 1200 --data-dir "$data" --trace
-build/asan/quorin --frames 1200 --data-dir "$data" --trace
+build/asan/quorin --headless --frames 1200 --data-dir "$data" --trace
+build/asan/quorin --headless --frames 1200 --data-dir "$data" --trace
 
 echo "== every stage of the content pack under the battle autoplay (sanitizers, short cap)"
 for id in $(grep -o '"stageId": *[0-9]*' content/stages.json | grep -o '[0-9]*$'); do
