@@ -171,6 +171,7 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
     } else {
         FrameAccumulator clock(options_.frameTime);
         double last = display->seconds();
+        long drawnFrame = -1, presentedFrame = -1;
         while (budgetLeft()) {
             const DisplayEvents events = display->pump(output.drawer());
             if (events.closed) engine::Application::quit();
@@ -178,19 +179,29 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
             const double now = display->seconds();
             int steps = events.minimised ? 0 : clock.add(now - last);
             last = now;
-            bool drawn = false;
+            if (events.resized) drawnFrame = presentedFrame = -1;
             for (; steps > 0 && budgetLeft(); --steps) {
                 engine::Runtime::step(options_.frameTime);
                 ++frame;
                 if (output.screenshotDue(frame)) {
                     output.drawer().draw();
+                    drawnFrame = frame;
                     shotsOk = output.writeDue(frame) && shotsOk;
-                    drawn = true;
                 }
             }
-            if (!drawn) output.drawer().draw();
-            if (events.screenshot) output.write("quorin-" + std::to_string(frame) + ".png");
-            display->present(output.canvas());
+            // Drawn once for each new frame (or new window size), however many steps it took.
+            if (drawnFrame != frame) {
+                output.drawer().draw();
+                drawnFrame = frame;
+            }
+            if (presentedFrame != frame) {
+                display->present(output.canvas());
+                presentedFrame = frame;
+            }
+            if (events.screenshot) {
+                const std::string path = "quorin-" + std::to_string(frame) + ".png";
+                if (output.write(path)) std::cout << "quorin: wrote " << path << "\n";
+            }
             if (clock.pending() < options_.frameTime * 0.5) display->sleep(options_.frameTime * 0.5);
         }
     }
