@@ -11,8 +11,7 @@
 #include "Engine/Tweens.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/ObjectPooler.h"
-#include "Framework/Utility/PrefabCatalog.h"
-#include "Framework/Utility/Saturating.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/SoundManager.h"
 #include "Game/BattleConstants.h"
 #include "Game/Bastovar/BattleRandom.h"
@@ -21,6 +20,7 @@
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/IngameResourceHolder.h"
+#include "Game/PrefabCatalog.h"
 #include "Helper/GameSession.h"
 #include "Helper/HeroManager.h"
 #include "Helper/SpellCatalog.h"
@@ -56,6 +56,12 @@ void raiseSpellUpdated(SpellUpdateType type, SpellId spellId) {
 
 }  // namespace
 
+void Player::onCreate() {
+    SpellCatalog::learnedSpellLevel = [](const Player& player, SpellId spellId) { return player.learnedLevel(spellId); };
+}
+
+std::int32_t Player::learnedLevel(SpellId spellId) const { return getSpellLevel(spellId); }
+
 void Player::onEnable() {
     EventListening::StartEventListener<OnGameInitializedEvent>(this);
     EventListening::StartEventListener<OnTimeScaleChangedEvent>(this);
@@ -75,7 +81,7 @@ void Player::setData(std::shared_ptr<HeroAsset> heroAsset, UserProfile* user) {
     outterBuff_ = GameSession::buildOutterBuff();
     heroStat_ = HeroManager::getHeroStat(*heroAsset_);
     maxSpellRefreshCount_ = spellRefreshCountLeft_ =
-        saturatingTruncate<int>(heroStat_.rerollCount + static_cast<float>(outterBuff_.rerollCountBuff().value()));
+        engine::saturatingCast<int>(heroStat_.rerollCount + static_cast<float>(outterBuff_.rerollCountBuff().value()));
     coinAcquisitionBuff_ = outterBuff_.startCoinBuff().acquisitionBuff();
     updateAttackPower();
     updateCoin(heroStat_.startCoin + static_cast<float>(outterBuff_.startCoinBuff().value()), false);
@@ -216,7 +222,7 @@ void Player::addWaveBonus(const WaveBonusAsset& asset) {
         case 7: waveBonusBuff_.monsterBuff().updateTakeMoreDamage(x); break;
         case 8: waveBonusBuff_.classDamage().update(SpellClass::Nature, x); break;
         case 9: waveBonusBuff_.classDamage().update(SpellClass::Physic, x); break;
-        case 10: updateFateCard(saturatingTruncate<int>(x)); break;
+        case 10: updateFateCard(engine::saturatingCast<int>(x)); break;
         default: break;
     }
     updateAllSpellStats();
@@ -348,8 +354,8 @@ Enemy* Player::spawnEnemy(const EnemySpawnStat& stat, engine::SceneObject* enemy
 }
 
 void Player::onEnemyDied(Enemy& enemy) {
-    roundKilledCount_ = saturatingAdd(roundKilledCount_, 1);
-    gameKilledCount_ = saturatingAdd(gameKilledCount_, 1);
+    roundKilledCount_ = engine::saturatingAdd(roundKilledCount_, 1);
+    gameKilledCount_ = engine::saturatingAdd(gameKilledCount_, 1);
     const GcBastovar* director = GcBastovar::instance();
     const float coins = director && director->stageAsset() ? director->stageAsset()->coinPerMonster : 0.f;
     updateCoin(coins, true);
@@ -404,12 +410,12 @@ Enemy* Player::finalBoss() const { return finalBoss_.get(); }
 void Player::updateCoin(float amount, bool willApplyAcquisitionBuff) {
     if (amount > 0 && willApplyAcquisitionBuff) amount *= 1 + coinAcquisitionBuff_;
     currencyCoin_ += amount;
-    currencyCoinInt_ = saturatingTruncate<int>(currencyCoin_);
+    currencyCoinInt_ = engine::saturatingCast<int>(currencyCoin_);
     OnIngameCoinUpdatedEvent::trigger();
 }
 
 void Player::updateFateCard(int amount) {
-    currencyFateCard_ = saturatingAdd(currencyFateCard_, amount);
+    currencyFateCard_ = engine::saturatingAdd(currencyFateCard_, amount);
     EventBus::TriggerEvent(OnIngameFateCardUpdatedEvent{});
 }
 

@@ -1,8 +1,8 @@
 #include <iostream>
 
-#include "Framework/Utility/GameScenes.h"
-#include "Meta/BattleScene.h"
 #include "Host/BattleAutoplay.h"
+#include "Host/GameScenes.h"
+#include "Meta/BattleScene.h"
 #include "Host/HostApp.h"
 #include "Host/HostOptions.h"
 

@@ -7,8 +7,7 @@
 #include "Engine/SplinePath.h"
 #include "Engine/TemplateStore.h"
 #include "Engine/Text.h"
-#include "Framework/Utility/GameScenes.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Framework/Utility/SceneNames.h"
 #include "Game/BattleConstants.h"
 #include "Game/Bastovar/EnemyTemplates.h"
 #include "Game/Bastovar/GcBastovar.h"
@@ -16,6 +15,7 @@
 #include "Game/Bastovar/StageMap.h"
 #include "Game/Bastovar/StageRoad.h"
 #include "Game/IngameResourceHolder.h"
+#include "Game/PrefabCatalog.h"
 #include "Game/PlayerMain.h"
 #include "Helper/GameSession.h"
 #include "Meta/MetaEnemyLimit.h"
@@ -70,7 +70,7 @@ void BattleScene::registerTemplates(const PersistenceContent& content) {
 
 void BattleScene::registerScene() {
     if (const PersistenceAsset* registry = PersistenceAsset::instance()) registerTemplates(*registry);
-    engine::SceneManager::registerScene(std::string(GameScenes::battleScene), build);
+    engine::SceneManager::registerScene(std::string(SceneNames::battle), build);
 }
 
 void BattleScene::build() {

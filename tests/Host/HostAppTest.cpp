@@ -14,6 +14,9 @@
 #include "Engine/PrefStore.h"
 #include "Engine/Runtime.h"
 #include "Engine/Application.h"
+#include "Engine/Component.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
 #include "Host/DemoScene.h"
 
 namespace host {
@@ -33,6 +36,49 @@ TEST(HostApp, DemoRunsUntilItQuitsAndKeepsItsStoreAcrossRuns) {
     }
     ASSERT_TRUE(engine::PrefStore::open((dir / "preferences.db").string()));
     EXPECT_EQ(engine::PrefStore::getInt("demo.runs"), 2);
+    engine::PrefStore::close();
+    engine::Runtime::reset();
+    engine::Application::reset();
+    fs::remove_all(dir);
+}
+
+// Quits at the second frame it runs; every quit notice it gets is counted in the store.
+class QuitCounter : public engine::Component {
+public:
+    static inline int frames = 0;
+
+protected:
+    void onFrame() override {
+        if (++frames == 2) engine::Application::quit();
+    }
+    void onApplicationQuit() override {
+        engine::PrefStore::setInt("quit.notices", engine::PrefStore::getInt("quit.notices") + 1);
+    }
+};
+
+// The quit notice reaches each enabled component on an active object once, after the last frame
+// and before the final save, so what a quit handler stores is kept.
+TEST(HostApp, QuitNoticeRunsOnceBeforeTheLastSave) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-quit-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    HostOptions o;
+    o.dataDir = dir.string();
+    o.frames = 100;
+    engine::Runtime::reset();
+    engine::Application::reset();
+    QuitCounter::frames = 0;
+    const auto scenes = [] {
+        engine::SceneManager::registerScene("Quit", [] {
+            engine::SceneObject::create("on")->addComponent<QuitCounter>();
+            engine::SceneObject::create("disabled")->addComponent<QuitCounter>()->setEnabled(false);
+            engine::SceneObject::create("inactive")->addComponent<QuitCounter>()->owner()->setActive(false);
+        });
+        return std::string("Quit");
+    };
+    EXPECT_EQ(HostApp(o).run(scenes), 0);
+    EXPECT_EQ(QuitCounter::frames, 2);
+    ASSERT_TRUE(engine::PrefStore::open((dir / "preferences.db").string()));
+    EXPECT_EQ(engine::PrefStore::getInt("quit.notices"), 1);
     engine::PrefStore::close();
     engine::Runtime::reset();
     engine::Application::reset();
