@@ -121,7 +121,7 @@ private:
 
 }  // namespace
 
-int HostApp::run(const SceneRegistration& registerScenes, const HostServices& services) {
+int HostApp::run(const SceneRegistration& registerScenes, const HostServices& services, const Hooks& hooks) {
     engine::Trace::setEnabled(options_.trace);
     if (options_.seed) engine::Random::seed(*options_.seed);
 
@@ -158,7 +158,15 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
     output.fit(display ? display->size() : services.shotSize);
     bool shotsOk = true;
     long frame = 0;
-    auto budgetLeft = [&] { return (options_.frames < 0 || frame < options_.frames) && !engine::Application::quitRequested(); };
+    std::optional<int> exitCode;
+    // Past the frame cap a driver may ask for more frames (bounded by the driver); its exit code,
+    // asked after every frame, ends the run.
+    auto budgetLeft = [&] {
+        if (hooks.exitCode && (exitCode = hooks.exitCode())) return false;
+        if (engine::Application::quitRequested()) return false;
+        if (options_.frames >= 0 && frame >= options_.frames) return hooks.onFrameCap && hooks.onFrameCap();
+        return true;
+    };
     if (!display) {
         while (budgetLeft()) {
             engine::Runtime::step(options_.frameTime);
@@ -214,6 +222,8 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
     // Ends routines still waiting and frees every object, so nothing outlives the run.
     engine::Runtime::reset();
     engine::Trace::line("host: stopped after " + std::to_string(frame) + " frames");
+    // A driver's failure wins.
+    if (exitCode && *exitCode != 0) return *exitCode;
     if (unsaved) return kExitUnsaved;
     return shotsOk ? 0 : 1;
 }
