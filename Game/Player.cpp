@@ -11,8 +11,8 @@
 #include "Engine/Tweens.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/ObjectPooler.h"
-#include "Framework/Utility/PrefabCatalog.h"
-#include "Framework/Utility/Saturating.h"
+#include "Game/PrefabCatalog.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/SoundManager.h"
 #include "Game/BattleConstants.h"
 #include "Game/Bastovar/BattleRandom.h"
@@ -57,6 +57,10 @@ void raiseSpellUpdated(SpellUpdateType type, SpellId spellId) {
 
 }  // namespace
 
+void Player::onCreate() {
+    SpellCatalog::learnedSpellLevel = [](const Player& player, SpellId spellId) { return player.learnedLevel(spellId); };
+}
+
 void Player::onEnable() {
     EventListening::StartEventListener<OnGameInitializedEvent>(this);
     EventListening::StartEventListener<OnTimeScaleChangedEvent>(this);
@@ -76,7 +80,7 @@ void Player::setData(std::shared_ptr<HeroAsset> heroAsset, UserProfile* user) {
     outterBuff_ = GameSession::buildOutterBuff();
     heroStat_ = HeroManager::getHeroStat(*heroAsset_);
     maxSpellRefreshCount_ = spellRefreshCountLeft_ =
-        saturatingTruncate<int>(heroStat_.rerollCount + static_cast<float>(outterBuff_.rerollCountBuff().value()));
+        engine::saturatingCast<int>(heroStat_.rerollCount + static_cast<float>(outterBuff_.rerollCountBuff().value()));
     coinAcquisitionBuff_ = outterBuff_.startCoinBuff().acquisitionBuff();
     updateAttackPower();
     updateCoin(heroStat_.startCoin + static_cast<float>(outterBuff_.startCoinBuff().value()), false);
@@ -175,9 +179,9 @@ void Player::removeClassRune(SpellId spellId) {
         if (director && director->spellAsset() && director->spellAsset()->spellClass == spellClass) director->updateStats();
 }
 
-int Player::getSpellLevel(SpellId spellId) const {
-    auto it = mapSpellDirector.find(spellId);
-    return it == mapSpellDirector.end() || !it->second ? 0 : it->second->spellLevel();
+std::int32_t Player::learnedLevel(SpellId spellId) const {
+    const auto it = mapSpellDirector.find(spellId);
+    return it != mapSpellDirector.end() && it->second ? it->second->spellLevel() : 0;
 }
 
 int Player::getSellPrice(SpellId spellId) const {
@@ -220,7 +224,7 @@ void Player::addWaveBonus(const WaveBonusAsset& asset) {
         case 7: waveBonusBuff_.monsterBuff().updateTakeMoreDamage(x); break;
         case 8: waveBonusBuff_.classDamage().update(SpellClass::Nature, x); break;
         case 9: waveBonusBuff_.classDamage().update(SpellClass::Physic, x); break;
-        case 10: updateFateCard(saturatingTruncate<int>(x)); break;
+        case 10: updateFateCard(engine::saturatingCast<int>(x)); break;
         default: break;
     }
     updateAllSpellStats();
@@ -352,8 +356,8 @@ Enemy* Player::spawnEnemy(const EnemySpawnStat& stat, engine::SceneObject* enemy
 }
 
 void Player::onEnemyDied(Enemy& enemy) {
-    roundKilledCount_ = saturatingAdd(roundKilledCount_, 1);
-    gameKilledCount_ = saturatingAdd(gameKilledCount_, 1);
+    roundKilledCount_ = engine::saturatingAdd(roundKilledCount_, 1);
+    gameKilledCount_ = engine::saturatingAdd(gameKilledCount_, 1);
     const GcBastovar* director = GcBastovar::instance();
     const float coins = director && director->stageAsset() ? director->stageAsset()->coinPerMonster : 0.f;
     updateCoin(coins, true);
@@ -408,12 +412,12 @@ Enemy* Player::finalBoss() const { return finalBoss_.get(); }
 void Player::updateCoin(float amount, bool willApplyAcquisitionBuff) {
     if (amount > 0 && willApplyAcquisitionBuff) amount *= 1 + coinAcquisitionBuff_;
     currencyCoin_ += amount;
-    currencyCoinInt_ = saturatingTruncate<int>(currencyCoin_);
+    currencyCoinInt_ = engine::saturatingCast<int>(currencyCoin_);
     OnIngameCoinUpdatedEvent::trigger();
 }
 
 void Player::updateFateCard(int amount) {
-    currencyFateCard_ = saturatingAdd(currencyFateCard_, amount);
+    currencyFateCard_ = engine::saturatingAdd(currencyFateCard_, amount);
     EventBus::TriggerEvent(OnIngameFateCardUpdatedEvent{});
 }
 

@@ -7,6 +7,12 @@
 
 namespace host {
 
+// A picture of the frame drawn after frame step `frame`, written as a PNG file.
+struct ScreenshotRequest {
+    long frame = 0;
+    std::string path;
+};
+
 // The command line of the quorin executable.
 struct HostOptions {
     long frames = -1;                // -1: run until the game quits
@@ -19,6 +25,8 @@ struct HostOptions {
     // of the picked one.
     std::optional<std::int32_t> battle;
     std::optional<std::int32_t> hero;
+    bool headless = false;           // no window even when a display is there
+    std::vector<ScreenshotRequest> screenshots;
     bool help = false;
 };
 

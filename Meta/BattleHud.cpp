@@ -15,7 +15,7 @@
 #include "Framework/Ui/FloatVfx.h"
 #include "Framework/Ui/ProgressBarNonCanvasSliced.h"
 #include "Framework/Utility/ObjectPooler.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 #include "Game/Bastovar/FloatDamage.h"
 #include "Game/Bastovar/FloatDamageDirector.h"
 #include "Game/Bastovar/GameplayUiHolder.h"

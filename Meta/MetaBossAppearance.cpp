@@ -4,6 +4,7 @@
 
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Game/Bastovar/BattleTrace.h"
+#include "Game/Bastovar/EnemyRank.h"
 
 namespace Quorin {
 

@@ -16,7 +16,7 @@
 #include "Framework/Ui/ItemNode.h"
 #include "Framework/Ui/TweenAnimation.h"
 #include "Framework/Ui/Toast.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 #include "Popup/PopupBlackMarket.h"
 #include "Popup/PopupBossAppear.h"
 #include "Popup/PopupBuyIapPackage.h"
@@ -70,9 +70,14 @@ using engine::SceneObject;
 
 template <typename T>
 void bare(const std::optional<std::string>& customId = std::nullopt) {
-    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<T>(customId), [](SceneObject& root) {
+    const std::string path = PrefabCatalog::getPathPopup<T>(customId);
+    engine::TemplateStore::registerTemplate(path, [path](SceneObject& root) {
         root.rect().stretch = true;
         root.addComponent<T>();
+        // Until the screen is built: a panel that shows which popup this is.
+        SceneObject* panel = SceneObject::create("Panel", &root).get();
+        panel->rect().size = {900, 1200};
+        panel->addComponent<engine::Image>()->sprite = path;
     });
 }
 

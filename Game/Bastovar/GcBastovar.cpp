@@ -9,8 +9,8 @@
 #include "Framework/Ui/Popup.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
-#include "Framework/Utility/PrefabCatalog.h"
-#include "Framework/Utility/Saturating.h"
+#include "Game/PrefabCatalog.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/SessionRecorder.h"
 #include "Game/Bastovar/BattleRandom.h"
 #include "Game/Bastovar/BattleTrace.h"
@@ -43,6 +43,10 @@ void GcBastovar::onCreate() {
     // and may outlive every object (a handle in them would outlive the engine at exit).
     GameSession::setTimeGetter([this] { return instance() == this ? time_ : 0.0f; },
                                [this] { return instance() == this ? deltaTime_ : 0.0f; });
+    GameSession::roundIdReader = [] {
+        const GcBastovar* battle = instance();
+        return battle ? std::int32_t{battle->roundId()} : 0;
+    };
     loadStage();
 }
 
@@ -210,7 +214,7 @@ std::int64_t GcBastovar::getMonsterHp(int roundIndex) const {
     const engine::KeyframeCurve& curve = useEndlessCurve_ ? monsterHpCurveEndless : monsterHpCurve;
     // Without an authored curve the hit points rise in a straight line.
     const float y = curve.empty() ? x : curve.evaluate(x);
-    return saturatingTruncate<std::int64_t>(first + y * (last - first));
+    return engine::saturatingCast<std::int64_t>(first + y * (last - first));
 }
 
 EnemySpawnStat GcBastovar::buildSpawnStat(EnemyRank rank, std::int32_t roundEnemyId) {
@@ -222,7 +226,7 @@ EnemySpawnStat GcBastovar::buildSpawnStat(EnemyRank rank, std::int32_t roundEnem
         stat.hp = hp;
     } else {
         stat.enemyId = GameSession::getRandomEliteBossId(rank, BattleRandom::gameplay());
-        stat.hp = saturatingTruncate<std::int64_t>(static_cast<float>(hp) * kEliteBossHpFactor);
+        stat.hp = engine::saturatingCast<std::int64_t>(static_cast<float>(hp) * kEliteBossHpFactor);
     }
     return stat;
 }

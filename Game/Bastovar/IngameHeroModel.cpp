@@ -1,7 +1,7 @@
 #include "Game/Bastovar/IngameHeroModel.h"
 
 #include "Engine/SceneObject.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 #include "Helper/TowerManager.h"
 
 namespace Quorin {

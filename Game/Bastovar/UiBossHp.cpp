@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Framework/Utility/Saturating.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/StringUtility.h"
 #include "Game/Bastovar/Enemy.h"
 #include "Game/Bastovar/GcBastovar.h"
@@ -33,7 +33,7 @@ void UiBossHp::initUi() {
 void UiBossHp::drawTime(float seconds) {
     if (textTimeLeft)
         textTimeLeft->text =
-            StringUtility::formatTimerMins(saturatingTruncate<std::int64_t>(std::ceil(seconds)), kTimeFormat);
+            StringUtility::formatTimerMins(engine::saturatingCast<std::int64_t>(std::ceil(seconds)), kTimeFormat);
 }
 
 bool UiBossHp::drawHp() {

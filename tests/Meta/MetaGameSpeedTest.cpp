@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Helper/CurrencyStore.h"
+#include "Helper/StoreBindings.h"
 #include "Meta/UiButtonSpeedBoost.h"
 #include "Popup/PopupGameSpeedBoost.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         BattleHudTest::SetUp();
         store = std::make_unique<TempPrefStore>();
+        StoreBindings::bind();
     }
     void TearDown() override {
         FreeAdTicketCurrency::setValue(0, true);

@@ -5,7 +5,7 @@
 #include "Engine/ParticleEffect.h"
 #include "Engine/SkeletonAnimation.h"
 #include "Engine/TemplateStore.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 #include "Game/Bastovar/TimedParticle.h"
 #include "Helper/GameSession.h"
 #include "tests/Engine/EngineFixture.h"
