@@ -55,21 +55,22 @@ public:
     // A down and an up at the same point, delivered in the same frame.
     static void click(Vector2 screenPoint, int pointerId = 0);
     static void pressBackKey();
-    static std::size_t queuedCount() { return queue_.size(); }
+    static std::size_t queuedCount();
 
     // True from the input phase of the frame in which the back key's press was delivered until the
     // next frame's input phase; game code polls it in its frame handler.
-    static bool backKeyDown() { return backKeyDown_; }
+    static bool backKeyDown();
 
-    static void setMultiTouch(bool enabled) { multiTouch_ = enabled; }
-    static bool multiTouchEnabled() { return multiTouch_; }
+    static void setMultiTouch(bool enabled);
+    static bool multiTouchEnabled();
 
     // The device has no vibration here: calls are counted.
-    static void vibrate() { ++vibrations_; }
-    static int vibrationCount() { return vibrations_; }
+    static void vibrate();
+    static int vibrationCount();
 
 private:
     friend class Runtime;
+    friend class EngineContext;
     enum class Kind { Down, Up, BackKey };
     struct Queued {
         Kind kind;
@@ -91,12 +92,20 @@ private:
     static void deliverUp(const PointerEvent& e);
     static Press* findPress(int pointerId);
 
-    static inline std::deque<Queued> queue_;
-    static inline std::deque<Queued> delivering_;
-    static inline std::vector<Press> presses_;
-    static inline bool backKeyDown_ = false;
-    static inline bool multiTouch_ = true;
-    static inline int vibrations_ = 0;
+
+public:
+    // Input's part of an engine context.
+    struct State {
+        std::deque<Queued> queue;
+        std::deque<Queued> delivering;
+        std::vector<Press> presses;
+        bool backKeyDown = false;
+        bool multiTouch = true;
+        int vibrations = 0;
+    };
+
+private:
+    static State& state();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "Engine/AudioListener.h"
 #include "Engine/AudioLog.h"
 #include "Engine/Component.h"
+#include "Engine/EngineContext.h"
 #include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
@@ -17,16 +18,19 @@
 namespace engine {
 
 namespace {
-std::vector<std::unique_ptr<SceneObject>> gRoots[3];
-std::string gActiveScene;
 constexpr std::uint32_t kNoIndex = static_cast<std::uint32_t>(-1);
 }  // namespace
 
-std::vector<std::unique_ptr<SceneObject>>& World::roots(int realm) { return gRoots[realm]; }
-std::string& World::activeScene() { return gActiveScene; }
+std::vector<std::unique_ptr<SceneObject>>& World::roots(int realm) { return EngineContext::current().world.roots[realm]; }
+std::string& World::activeScene() { return EngineContext::current().world.activeScene; }
+
+Runtime::State& Runtime::state() { return EngineContext::current().runtime; }
+bool Runtime::inFrame() { return state().inFrame; }
+std::size_t Runtime::handlerErrors() { return state().handlerErrors; }
+std::size_t Runtime::pendingDestroyCount() { return state().destroyQueue.size(); }
 
 std::unique_ptr<SceneObject> World::take(SceneObject* o) {
-    auto& list = o->parent_ ? o->parent_->children_ : gRoots[static_cast<int>(o->rootRealm_)];
+    auto& list = o->parent_ ? o->parent_->children_ : World::roots(static_cast<int>(o->rootRealm_));
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == o) {
             std::unique_ptr<SceneObject> owned = std::move(*it);
@@ -44,26 +48,23 @@ void World::put(std::unique_ptr<SceneObject> o, SceneObject* parent, int realm) 
         parent->children_.push_back(std::move(o));
     } else {
         o->rootRealm_ = static_cast<ObjectRealm>(realm);
-        gRoots[realm].push_back(std::move(o));
+        World::roots(realm).push_back(std::move(o));
     }
 }
 
 void Time::advance(double frameTime) {
-    ++frameCount_;
-    unscaledDelta_ = frameTime;
-    delta_ = frameTime * timeScale_;
-    time_ += delta_;
-    realtime_ += frameTime;
+    TimeState& t = s();
+    ++t.frameCount;
+    t.unscaledDelta = frameTime;
+    t.delta = frameTime * t.timeScale;
+    t.time += t.delta;
+    t.realtime += frameTime;
 }
 
-void Time::reset() {
-    delta_ = unscaledDelta_ = time_ = realtime_ = 0;
-    timeScale_ = 1;
-    frameCount_ = 0;
-}
+void Time::reset() { s() = TimeState{}; }
 
 void Runtime::handlerFailed(const char* what) {
-    ++handlerErrors_;
+    ++state().handlerErrors;
     Log::error("handler", what);
 }
 
@@ -77,14 +78,14 @@ void Runtime::invoke(Component* c, void (Component::*handler)()) {
     }
 }
 
-void Runtime::setPhaseHook(FramePhase phase, std::function<void()> hook) { hooks_[static_cast<int>(phase)] = std::move(hook); }
+void Runtime::setPhaseHook(FramePhase phase, std::function<void()> hook) { state().hooks[static_cast<int>(phase)] = std::move(hook); }
 
 void Runtime::step(double frameTime) {
-    inFrame_ = true;
+    state().inFrame = true;
     Time::advance(frameTime);
 
     auto runHook = [](FramePhase p) {
-        if (auto& h = hooks_[static_cast<int>(p)]) {
+        if (auto& h = state().hooks[static_cast<int>(p)]) {
             try {
                 h();
             } catch (const std::exception& e) {
@@ -106,8 +107,8 @@ void Runtime::step(double frameTime) {
         }
     }
 
-    auto starts = std::move(pendingStarts_);
-    pendingStarts_.clear();
+    auto starts = std::move(state().pendingStarts);
+    state().pendingStarts.clear();
     for (auto& h : starts) {
         Component* c = h.get();
         if (!c) continue;
@@ -121,13 +122,13 @@ void Runtime::step(double frameTime) {
 
     runHook(FramePhase::Triggers);
 
-    framePass(frameList_, &Component::onFrame, &Component::noFrame_);
+    framePass(state().frameList, &Component::onFrame, &Component::noFrame_);
 
     RoutineScheduler::resumeFramePhase();
     Tweens::update();
     runHook(FramePhase::Tweens);
 
-    framePass(lateList_, &Component::onLateFrame, &Component::noLateFrame_);
+    framePass(state().lateList, &Component::onLateFrame, &Component::noLateFrame_);
 
     RoutineScheduler::resumeEndOfFramePhase();
     runDestroyQueue();
@@ -136,7 +137,7 @@ void Runtime::step(double frameTime) {
     // sees a frame of its own.
     runDestroyQueue();
     compactFrameLists();
-    inFrame_ = false;
+    state().inFrame = false;
     MainThreadQueue::drain();
 }
 
@@ -153,7 +154,7 @@ void Runtime::framePass(FrameList& list, void (Component::*handler)(), bool Comp
                 (e.component->*handler)();
                 if (e.component->*absent) {
                     list[i] = {nullptr, false};
-                    frameListDirty_ = true;
+                    state().frameListDirty = true;
                 }
             }
         } catch (const std::exception& ex) {
@@ -178,17 +179,17 @@ void Runtime::stepSeconds(double seconds, double frameTime) {
 
 void Runtime::create(Component* c) {
     c->created_ = true;
-    c->frameIndex_ = static_cast<std::uint32_t>(frameList_.size());
-    frameList_.push_back({c, false});
-    c->lateIndex_ = static_cast<std::uint32_t>(lateList_.size());
-    lateList_.push_back({c, false});
+    c->frameIndex_ = static_cast<std::uint32_t>(state().frameList.size());
+    state().frameList.push_back({c, false});
+    c->lateIndex_ = static_cast<std::uint32_t>(state().lateList.size());
+    state().lateList.push_back({c, false});
     invoke(c, &Component::onCreate);
 }
 
 void Runtime::refresh(Component* c) {
     const bool ready = c->started_ && c->enableDelivered_;
-    if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_].ready = ready;
-    if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_].ready = ready;
+    if (c->frameIndex_ < state().frameList.size()) state().frameList[c->frameIndex_].ready = ready;
+    if (c->lateIndex_ < state().lateList.size()) state().lateList[c->lateIndex_].ready = ready;
 }
 
 void Runtime::enable(Component* c) {
@@ -196,7 +197,7 @@ void Runtime::enable(Component* c) {
     refresh(c);
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
-        pendingStarts_.emplace_back(c);
+        state().pendingStarts.emplace_back(c);
     }
     invoke(c, &Component::onEnable);
 }
@@ -241,18 +242,18 @@ void Runtime::deactivate(SceneObject* o) {
 void Runtime::queueDestroy(Object* target) {
     if (!target || target->destroyPending_) return;
     target->destroyPending_ = true;
-    destroyQueue_.emplace_back(target);
+    state().destroyQueue.emplace_back(target);
 }
 
 void Runtime::runDestroyQueue() {
     // Destroy handlers may ask for more destroys; those are done in this same phase.
-    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
-        Object* o = destroyQueue_[i].object();
+    for (std::size_t i = 0; i < state().destroyQueue.size(); ++i) {
+        Object* o = state().destroyQueue[i].object();
         if (!o) continue;
         if (auto* so = dynamic_cast<SceneObject*>(o)) destroyNow(so);
         else if (auto* c = dynamic_cast<Component*>(o)) destroyNow(c);
     }
-    destroyQueue_.clear();
+    state().destroyQueue.clear();
 }
 
 void Runtime::destroyHandlers(SceneObject* o) {
@@ -267,10 +268,10 @@ void Runtime::destroyHandlers(SceneObject* o) {
 
 void Runtime::forget(SceneObject* o) {
     for (auto& c : o->components_) {
-        if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_] = {nullptr, false};
-        if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_] = {nullptr, false};
+        if (c->frameIndex_ < state().frameList.size()) state().frameList[c->frameIndex_] = {nullptr, false};
+        if (c->lateIndex_ < state().lateList.size()) state().lateList[c->lateIndex_] = {nullptr, false};
         c->frameIndex_ = c->lateIndex_ = kNoIndex;
-        frameListDirty_ = true;
+        state().frameListDirty = true;
     }
     for (auto& ch : o->children_) forget(ch.get());
 }
@@ -296,10 +297,10 @@ void Runtime::destroyNow(Component* c) {
     if (self && c->created_) invoke(c, &Component::onDestroy);
     if (!self) return;
     RoutineScheduler::stopAll(c);
-    if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_] = {nullptr, false};
-    if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_] = {nullptr, false};
+    if (c->frameIndex_ < state().frameList.size()) state().frameList[c->frameIndex_] = {nullptr, false};
+    if (c->lateIndex_ < state().lateList.size()) state().lateList[c->lateIndex_] = {nullptr, false};
     c->frameIndex_ = c->lateIndex_ = kNoIndex;
-    frameListDirty_ = true;
+    state().frameListDirty = true;
     if (!owner) return;
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -322,10 +323,10 @@ void Runtime::compact(FrameList& list, std::uint32_t Component::*index) {
 }
 
 void Runtime::compactFrameLists() {
-    if (!frameListDirty_) return;
-    compact(frameList_, &Component::frameIndex_);
-    compact(lateList_, &Component::lateIndex_);
-    frameListDirty_ = false;
+    if (!state().frameListDirty) return;
+    compact(state().frameList, &Component::frameIndex_);
+    compact(state().lateList, &Component::lateIndex_);
+    state().frameListDirty = false;
 }
 
 // Notices walk the scene graph (they are rare), persistent objects first, then the scene's.
@@ -338,7 +339,7 @@ void Runtime::forEachEnabled(const std::function<void(Component*)>& f) {
         for (auto& ch : o->children_) collect(ch.get());
     };
     for (int realm : {static_cast<int>(ObjectRealm::Persistent), static_cast<int>(ObjectRealm::Scene)})
-        for (auto& r : gRoots[realm]) collect(r.get());
+        for (auto& r : World::roots(realm)) collect(r.get());
     for (auto& h : targets)
         if (Component* c = h.get(); c && c->enableDelivered_) f(c);
 }
@@ -374,7 +375,7 @@ std::size_t Runtime::objectCount() {
         for (std::size_t i = 0; i < o.childCount(); ++i) count(*o.child(i));
     };
     for (int r = 0; r < 3; ++r)
-        for (auto& o : gRoots[r]) count(*o);
+        for (auto& o : World::roots(r)) count(*o);
     return n;
 }
 
@@ -383,20 +384,20 @@ void Runtime::reset() {
     // listeners) is unregistered before the objects are freed.
     for (int realm : {static_cast<int>(ObjectRealm::Scene), static_cast<int>(ObjectRealm::Persistent)}) {
         std::vector<Handle<SceneObject>> roots;
-        for (auto& r : gRoots[realm]) roots.emplace_back(r.get());
+        for (auto& r : World::roots(realm)) roots.emplace_back(r.get());
         for (auto& h : roots)
             if (SceneObject* o = h.get(); o && o->activeInHierarchy()) deactivate(o);
     }
     Tweens::clear();
     RoutineScheduler::clear();
-    destroyQueue_.clear();
-    pendingStarts_.clear();
-    frameList_.clear();
-    lateList_.clear();
-    frameListDirty_ = false;
+    state().destroyQueue.clear();
+    state().pendingStarts.clear();
+    state().frameList.clear();
+    state().lateList.clear();
+    state().frameListDirty = false;
     for (int r = 0; r < 3; ++r) {
-        auto roots = std::move(gRoots[r]);
-        gRoots[r].clear();
+        auto roots = std::move(World::roots(r));
+        World::roots(r).clear();
         roots.clear();
     }
     RoutineScheduler::clear();
@@ -406,8 +407,8 @@ void Runtime::reset() {
     AudioLog::clear();
     AudioListener::reset();
     Time::reset();
-    handlerErrors_ = 0;
-    inFrame_ = false;
+    state().handlerErrors = 0;
+    state().inFrame = false;
 }
 
 }  // namespace engine
