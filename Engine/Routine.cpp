@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Component.h"
+#include "Engine/EngineContext.h"
 #include "Engine/Log.h"
 #include "Engine/Time.h"
 
@@ -22,7 +23,41 @@ void logError(const std::exception_ptr& e) {
         Log::error("routine", "unknown exception");
     }
 }
+// Frame blocks by size class of 64 bytes up to 4 KiB; larger frames go to the heap as they are.
+// The address sanitizer build keeps every frame on the heap, so a use after the end is caught.
+constexpr std::size_t kFrameClass = 64;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kFrameClasses = 0;
+#else
+constexpr std::size_t kFrameClasses = 64;
+#endif
+
+std::vector<void*>& spareFrames(std::size_t sizeClass) {
+    // Never destroyed: frames may end during static destruction.
+    static auto* spare = new std::vector<void*>[kFrameClasses + 1];
+    return spare[sizeClass];
+}
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = (size + kFrameClass - 1) / kFrameClass;
+    if (c >= kFrameClasses) return ::operator new(size);
+    auto& spare = spareFrames(c);
+    if (spare.empty()) return ::operator new(c * kFrameClass);
+    void* block = spare.back();
+    spare.pop_back();
+    return block;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = (size + kFrameClass - 1) / kFrameClass;
+    if (c >= kFrameClasses) return ::operator delete(frame);
+    try {
+        spareFrames(c).push_back(frame);
+    } catch (...) {
+        ::operator delete(frame);
+    }
+}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
@@ -75,10 +110,7 @@ void wait::WaitAwaiter::await_suspend(Routine::Handle h) {
     s->condition = std::move(condition);
 }
 
-RoutineScheduler::State& RoutineScheduler::state() {
-    static State st;
-    return st;
-}
+RoutineScheduler::State& RoutineScheduler::state() { return EngineContext::current().routines; }
 
 RoutineScheduler::State::~State() {
     for (auto& s : pool)

@@ -44,6 +44,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames come from pooled blocks, so a routine started again and again (on a pooled
+        // object) allocates nothing once warm.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
