@@ -9,6 +9,7 @@
 #include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
+#include "Engine/Renderer.h"
 #include "Engine/Routine.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
@@ -195,6 +196,7 @@ void Runtime::refresh(Component* c) {
 void Runtime::enable(Component* c) {
     c->enableDelivered_ = true;
     refresh(c);
+    if (c->renderer_) RenderList::add(static_cast<Renderer*>(c));
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
         state().pendingStarts.emplace_back(c);
@@ -206,6 +208,7 @@ void Runtime::disable(Component* c) {
     if (!c->enableDelivered_) return;
     c->enableDelivered_ = false;
     refresh(c);
+    if (c->renderer_) RenderList::remove(static_cast<Renderer*>(c));
     invoke(c, &Component::onDisable);
 }
 
@@ -390,6 +393,7 @@ void Runtime::reset() {
     }
     Tweens::clear();
     RoutineScheduler::clear();
+    RenderList::clear();
     state().destroyQueue.clear();
     state().pendingStarts.clear();
     state().frameList.clear();

@@ -10,7 +10,7 @@
 #include "Engine/SkeletonAnimation.h"
 #include "Engine/Time.h"
 #include "Framework/Utility/ObjectPooler.h"
-#include "bench/AllocationCounter.h"
+#include "bench/AllocationCount.h"
 
 // A steady battle-shaped frame: 500 enemies, each with a routine and a skeleton animation, and
 // 2,000 projectiles, 100 of which go back to their pool and 100 come out of it every frame. The

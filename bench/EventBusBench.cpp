@@ -1,10 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
-#include "bench/AllocationCounter.h"
+#include "bench/AllocationCount.h"
 
 namespace {
 
