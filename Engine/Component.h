@@ -10,6 +10,7 @@
 namespace engine {
 
 class SceneObject;
+class Collider2D;
 
 // A behaviour attached to a scene object. Its handlers are the life-cycle contract; the frame
 // order in which they run is written once, in Runtime.h.
@@ -49,6 +50,7 @@ protected:
     friend class Runtime;
     friend class SceneObject;
     friend class RoutineScheduler;
+    friend class Physics2D;
 
     // Once, the first time the object is active in the hierarchy: inside instantiate or addComponent
     // when it already is, else at its first activation. Followed at once by onEnable.
@@ -69,6 +71,9 @@ protected:
     // At the end of the frame in which destroy was asked, if onCreate ever ran.
     virtual void onDestroy() {}
     // Application notices, delivered to every enabled component on an active object.
+    // In the frame's trigger phase, when a collider reporting to this object starts overlapping
+    // `other` (order and rules in Physics2D.h); only while enabled and active.
+    virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void onApplicationFocus(bool /*hasFocus*/) {}
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}

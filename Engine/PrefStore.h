@@ -9,13 +9,16 @@ namespace engine {
 //
 // Rules:
 // - Writes become durable only at save(): setters and deletes stage in memory, save() commits them.
-// - save() commits everything staged in one transaction: all of it or none; on failure the staged
-//   changes are kept and false is returned.
+// - save() commits everything staged in one transaction: all of it or none; on failure (a full
+//   disk, the file locked by another process) the staged changes are kept for the next save, false
+//   is returned and the failure is reported on stderr whatever the log switch says.
 // - close() drops every write staged since the last save(), as a crash would.
 // - Reads see staged values at once; a read of a key holding another type returns the default.
 // - A file that is not a readable store (not SQLite, foreign schema, corrupt) is renamed to
 //   "<file>.unreadable-YYYYMMDD-HHMMSS" and kept, a warning goes to the log and to stderr, and a
 //   fresh store starts.
+// - Only a regular file is opened: a link (even to a file), a device, a FIFO or a folder at the
+//   path or at one of its journal's names is refused with a message, and nothing is created.
 // - Before open() (or after close()) the store lives in memory only: reads see defaults and staged
 //   writes, save() returns false and keeps them; a later open() keeps them staged for its first save.
 // - While a Batch is alive, save() only notes the request and returns true; the end of the
@@ -31,9 +34,14 @@ public:
         Batch& operator=(const Batch&) = delete;
     };
 
+    // Synced: a commit reaches the disk before save() returns, so it survives a power cut.
+    // Unsynced leaves that to the system (a crash of the process still loses nothing committed);
+    // for tests that do not test durability, which then run without waiting on the disk.
+    enum class Durability { Synced, Unsynced };
+
     // Creates missing parent folders and the file. False only when no store could be had; the
     // store then stays in memory only. Opening again first closes the current file.
-    static bool open(const std::string& filePath);
+    static bool open(const std::string& filePath, Durability durability = Durability::Synced);
     static void close();
 
     static int getInt(const std::string& key, int defaultValue = 0);
@@ -47,6 +55,8 @@ public:
     static void deleteAll();
 
     static bool save();
+    // Changes staged and not yet committed (none after a successful save()).
+    static bool hasUnsavedChanges();
 };
 
 }  // namespace engine

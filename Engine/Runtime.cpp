@@ -9,6 +9,7 @@
 #include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
+#include "Engine/Physics2D.h"
 #include "Engine/Renderer.h"
 #include "Engine/Routine.h"
 #include "Engine/SceneManager.h"
@@ -121,6 +122,7 @@ void Runtime::step(double frameTime) {
         }
     }
 
+    Physics2D::step();
     runHook(FramePhase::Triggers);
 
     framePass(state().frameList, &Component::onFrame, &Component::noFrame_);
@@ -393,6 +395,7 @@ void Runtime::reset() {
     }
     Tweens::clear();
     RoutineScheduler::clear();
+    Physics2D::reset();
     RenderList::clear();
     state().destroyQueue.clear();
     state().pendingStarts.clear();

@@ -17,7 +17,7 @@ class SceneObject;
 //   1. time: frame count + 1; game time advances by frame time × time scale, real time by frame time
 //   2. input: the input hook, then the queued pointer and key events are delivered (Input.h)
 //   3. first-frame handlers of components first enabled before this step, in the order enabled
-//   4. 2D trigger overlaps (a slot the battle fills)
+//   4. 2D triggers: the trigger step and its enter handlers (Physics2D.h), then the trigger hook
 //   5. per-frame handlers, in creation order
 //   6. routines waiting for a frame, for seconds or for a condition
 //   7. tweens
@@ -64,6 +64,7 @@ private:
     friend class SceneManager;
     friend class TemplateStore;
     friend class Tween;
+    friend class Physics2D;
 
     static void activate(SceneObject* o);
     static void deactivate(SceneObject* o);

@@ -165,6 +165,14 @@ void SkeletonAnimation::onFrame() {
     for (std::size_t i = 0, count = numbers.size(); i < count; ++i) advanceTrack(numbers[i], dt);
 }
 
+bool SkeletonAnimation::applyState() {
+    bool applied = false;
+    for (const auto& [n, t] : run_->tracks)
+        if (t.current && t.current->delayLeft_ <= 0) applied = true;
+    if (applied) run_->atSetupPose = false;
+    return applied;
+}
+
 void SkeletonAnimation::advanceTrack(int track, double dt) {
     for (int takeOvers = 0; takeOvers < kMaxTakeOvers; ++takeOvers) {
         Track* t = findTrack(track);

@@ -69,6 +69,9 @@ using TrackAnimationRef = std::shared_ptr<TrackAnimation>;
 // one already completed), with the time left over, and then waits its delay. A looping play of
 // duration 0 completes once and then holds, like a non-looping one.
 //
+// The model is tinted through its material's colour properties (Material.h). A steady frame
+// allocates nothing; setting or queueing a play reuses one taken off a track that nobody holds.
+//
 // Listeners run inside the frame handler and may set, queue or clear plays; a play replaced by a
 // listener gets no further calls, and the one put in its place begins in the next frame. Animations, skins and listeners are the data of one component;
 // a copy keeps the animations and skins and starts with no plays and no listeners.
@@ -102,9 +105,20 @@ public:
     void clearTrack(int track);
     void clearTracks();
 
-    // Puts the model back into its setup pose; the next frame in which a play is applied leaves it.
-    void setToSetupPose() { run_->atSetupPose = true; }
+    // Puts bones and slots back into their setup pose; the next frame in which a play is applied
+    // leaves it. Slots at their setup pose show the current skin's attachments: a skin set later
+    // shows once the slots are reset again.
+    void setToSetupPose() {
+        run_->atSetupPose = true;
+        setSlotsToSetupPose();
+    }
+    void setSlotsToSetupPose() { run_->shownSkin = skin_; }
     bool isAtSetupPose() const { return run_->atSetupPose; }
+    const std::string& shownSkin() const { return run_->shownSkin; }
+    // Poses the model at once from every track's current play that waits no delay, without
+    // advancing time or running listeners (after a reset to the setup pose, say). False when no
+    // play was applied.
+    bool applyState();
 
     void setStartListener(Listener l) { listeners_->start = std::move(l); }
     void setCompleteListener(Listener l) { listeners_->complete = std::move(l); }
@@ -122,8 +136,9 @@ private:
     // the track numbers walked each frame and the plays taken off tracks are kept for reuse.
     struct Run {
         std::map<int, Track> tracks;
-        std::vector<int> numbers;
+        std::vector<int> numbers;  // the frame's snapshot of track numbers, kept for its capacity
         std::vector<TrackAnimationRef> retired;
+        std::string shownSkin = kDefaultSkin;
         bool atSetupPose = true;
     };
     // Authored data, shared by a template and its copies until one of them changes it.

@@ -8,9 +8,8 @@ namespace Quorin {
 // constants join it with the battle itself.
 class BattleConstants {
 public:
-    // The game's one formatting culture, made on first use and read-only afterwards. Every number
-    // shown through StringUtility::FormatString and every saved date-time text uses it.
-    static const FormatCulture& formatCulture();
+    // The game's one formatting culture (FormatCulture::fixed).
+    static const FormatCulture& formatCulture() { return FormatCulture::fixed(); }
 };
 
 }  // namespace Quorin

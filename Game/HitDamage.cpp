@@ -1,5 +1,7 @@
 #include "Game/HitDamage.h"
 
+#include "Engine/Saturate.h"
+
 #include <cmath>
 #include <limits>
 
@@ -39,11 +41,7 @@ HitDamage& HitDamage::updateDamageBuffMonster(float amount) {
 int HitDamage::damage() const {
     const float crit = isCrit_ ? 1.0f + damageBuffCrit_ : 1.0f;
     const float product = baseDamage_ * (1.0f + damageBuffSkill_) * crit * (1.0f + damageBuffMonster_);
-    // A product outside the int range would make the conversion undefined.
-    if (std::isnan(product)) return 0;
-    if (product >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (product <= -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(product);
+    return engine::saturatingCast<int>(product);
 }
 
 }  // namespace Quorin

@@ -6,6 +6,7 @@
 #include "Engine/Object.h"
 #include "Game/SpellDirector/SpellDirector.h"
 
+#include <cstdint>
 #include <map>
 
 namespace Quorin {
@@ -17,10 +18,17 @@ class Player : public engine::Component {
 public:
     std::map<SpellId, engine::Handle<SpellDirector>> mapSpellDirector;
 
+    // The level of the learned spell's director; 0 when not learned or its director is gone.
+    std::int32_t learnedLevel(SpellId spellId) const;
+
     // Raises nothing.
     void addWaveBonus(const WaveBonusAsset& waveBonusAsset);
     // Raises OnBonusAssetAddedEvent with the curse.
     void addCurse(const CurseAsset& curseAsset);
+
+protected:
+    // Installs the catalogs' reader of learned levels.
+    void onCreate() override;
 };
 
 }  // namespace Quorin

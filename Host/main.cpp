@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "Framework/Utility/GameScenes.h"
+#include "Host/GameScenes.h"
 #include "Host/HostApp.h"
 #include "Host/HostOptions.h"
 

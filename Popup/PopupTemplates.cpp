@@ -14,7 +14,7 @@
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/Dialog.h"
 #include "Framework/Ui/Toast.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 #include "Popup/PopupBlackMarket.h"
 #include "Popup/PopupBossAppear.h"
 #include "Popup/PopupBuyIapPackage.h"

@@ -16,7 +16,13 @@ engine::wait::WaitAwaiter waitWhileBusy(GcBastovar* self) {
 
 }  // namespace
 
-void GcBastovar::onCreate() { instance_ = this; }
+void GcBastovar::onCreate() {
+    instance_ = this;
+    GameSession::roundIdReader = [] {
+        const GcBastovar* battle = instance();
+        return battle ? std::int32_t{battle->roundId()} : 0;
+    };
+}
 
 void GcBastovar::onFirstFrame() { startRoutine(opening(this)); }
 

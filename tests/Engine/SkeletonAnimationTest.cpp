@@ -151,6 +151,31 @@ TEST_F(SkeletonAnimationTest, SetupPoseLastsUntilAPlayIsApplied) {
     EXPECT_FALSE(skel->isAtSetupPose());
 }
 
+TEST_F(SkeletonAnimationTest, NewSkinShowsAfterSlotsResetAndStateApplyPosesAtOnce) {
+    skel->defineSkin("awakened");
+    skel->setAnimation(0, "walk", true);
+    step(3);
+    EXPECT_TRUE(skel->setSkin("awakened"));
+    EXPECT_EQ(skel->shownSkin(), SkeletonAnimation::kDefaultSkin) << "slots keep what they show";
+    skel->setSlotsToSetupPose();
+    EXPECT_EQ(skel->shownSkin(), "awakened");
+
+    skel->setToSetupPose();
+    EXPECT_TRUE(skel->applyState());
+    EXPECT_FALSE(skel->isAtSetupPose()) << "posed without waiting for a frame";
+    const float played = skel->current(0)->trackTime();
+    skel->applyState();
+    EXPECT_EQ(skel->current(0)->trackTime(), played) << "applying advances no time";
+
+    // Nothing to apply: an empty model, or a play still waiting its delay.
+    skel->clearTracks();
+    skel->setToSetupPose();
+    EXPECT_FALSE(skel->applyState());
+    skel->addAnimation(1, "idle", true, 0.5f);
+    EXPECT_FALSE(skel->applyState());
+    EXPECT_TRUE(skel->isAtSetupPose());
+}
+
 TEST_F(SkeletonAnimationTest, CopyKeepsAnimationsButNotPlaysOrListeners) {
     skel->defineSkin("awakened");
     skel->setAnimation(0, "walk", true);

@@ -7,9 +7,16 @@
 #include <fstream>
 #include <iterator>
 
+#include <sqlite3.h>
+
+#include "Engine/FileLock.h"
+#include "Engine/Log.h"
 #include "Engine/PrefStore.h"
 #include "Engine/Runtime.h"
 #include "Engine/Application.h"
+#include "Engine/Component.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
 #include "Host/DemoScene.h"
 
 namespace host {
@@ -30,6 +37,111 @@ TEST(HostApp, DemoRunsUntilItQuitsAndKeepsItsStoreAcrossRuns) {
     ASSERT_TRUE(engine::PrefStore::open((dir / "preferences.db").string()));
     EXPECT_EQ(engine::PrefStore::getInt("demo.runs"), 2);
     engine::PrefStore::close();
+    engine::Runtime::reset();
+    engine::Application::reset();
+    fs::remove_all(dir);
+}
+
+// Quits at the second frame it runs; every quit notice it gets is counted in the store.
+class QuitCounter : public engine::Component {
+public:
+    static inline int frames = 0;
+
+protected:
+    void onFrame() override {
+        if (++frames == 2) engine::Application::quit();
+    }
+    void onApplicationQuit() override {
+        engine::PrefStore::setInt("quit.notices", engine::PrefStore::getInt("quit.notices") + 1);
+    }
+};
+
+// The quit notice reaches each enabled component on an active object once, after the last frame
+// and before the final save, so what a quit handler stores is kept.
+TEST(HostApp, QuitNoticeRunsOnceBeforeTheLastSave) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-quit-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    HostOptions o;
+    o.dataDir = dir.string();
+    o.frames = 100;
+    engine::Runtime::reset();
+    engine::Application::reset();
+    QuitCounter::frames = 0;
+    const auto scenes = [] {
+        engine::SceneManager::registerScene("Quit", [] {
+            engine::SceneObject::create("on")->addComponent<QuitCounter>();
+            engine::SceneObject::create("disabled")->addComponent<QuitCounter>()->setEnabled(false);
+            engine::SceneObject::create("inactive")->addComponent<QuitCounter>()->owner()->setActive(false);
+        });
+        return std::string("Quit");
+    };
+    EXPECT_EQ(HostApp(o).run(scenes), 0);
+    EXPECT_EQ(QuitCounter::frames, 2);
+    ASSERT_TRUE(engine::PrefStore::open((dir / "preferences.db").string()));
+    EXPECT_EQ(engine::PrefStore::getInt("quit.notices"), 1);
+    engine::PrefStore::close();
+    engine::Runtime::reset();
+    engine::Application::reset();
+    fs::remove_all(dir);
+}
+
+// Every save of the run fails, as on a full disk: each is reported and the run ends non-zero.
+TEST(HostApp, AFailedSaveIsReportedAndQuittingWithItExitsNonZero) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-host-unsaved-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    HostOptions o;
+    o.dataDir = dir.string();
+    const std::string store = (dir / "preferences.db").string();
+    engine::Runtime::reset();
+    engine::Application::reset();
+    engine::Log::setEnabled(false);
+    ::testing::internal::CaptureStderr();
+    const int code = HostApp(o).run([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(store.c_str(), &db);
+        sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return registerDemoScenes();
+    });
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    engine::Log::setEnabled(true);
+    EXPECT_EQ(code, HostApp::kExitUnsaved);
+    EXPECT_NE(shown.find("save to " + store + " failed"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("disk full"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("quitting with changes that could not be saved"), std::string::npos) << shown;
+    engine::Runtime::reset();
+    engine::Application::reset();
+    fs::remove_all(dir);
+}
+
+TEST(HostApp, ASecondCopyRefusesADataFolderInUse) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-host-inuse-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::unique_ptr<engine::FileLock> firstCopy;
+    std::string reason;
+    ASSERT_EQ(engine::FileLock::tryAcquire((dir / HostApp::kLockFileName).string(), firstCopy, reason),
+              engine::FileLock::Result::Acquired);
+    HostOptions o;
+    o.dataDir = dir.string();
+    bool started = false;
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(HostApp(o).run([&] {
+        started = true;
+        return registerDemoScenes();
+    }),
+              0);
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(started);
+    EXPECT_NE(shown.find("the data folder " + dir.string() + " is in use by another copy"), std::string::npos)
+        << shown;
+    EXPECT_FALSE(fs::exists(dir / "preferences.db")) << "the store is never touched";
+
+    firstCopy.reset();
+    engine::Runtime::reset();
+    engine::Application::reset();
+    EXPECT_EQ(HostApp(o).run(registerDemoScenes), 0) << "free again once the first copy is gone";
     engine::Runtime::reset();
     engine::Application::reset();
     fs::remove_all(dir);

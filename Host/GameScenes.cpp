@@ -1,4 +1,4 @@
-#include "Framework/Utility/GameScenes.h"
+#include "Host/GameScenes.h"
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Canvas.h"
@@ -11,11 +11,15 @@
 #include "Engine/Text.h"
 #include "Engine/AudioSource.h"
 #include "Framework/Utility/InitScript.h"
+#include "Framework/Utility/LoadingScene.h"
+#include "Framework/Utility/SceneNames.h"
 #include "Framework/Utility/SessionRecorder.h"
 #include "Framework/Utility/SoundManager.h"
-#include "Helper/StaminaRecoverMeta.h"
-#include "Framework/Utility/LoadingScene.h"
 #include "Framework/Utility/UiTextLoading.h"
+#include "Helper/StoreBindings.h"
+#include "Helper/GameStartupPlan.h"
+#include "Helper/QuestManager.h"
+#include "Helper/StaminaRecoverMeta.h"
 #include "Popup/PopupTemplates.h"
 
 namespace Quorin {
@@ -56,6 +60,7 @@ void buildLoadingScreen() {
     auto* loader = loaderObject->addComponent<LoadingScene>();
     loader->rootCanvas = group;
     loader->loadingBar = slider;
+    loader->countLogin = GameScenes::countLogin;
     for (SceneObject* part : {background, bar, label, info}) {
         part->setActive(false);
         loader->objectsToLoad.emplace_back(part);
@@ -86,11 +91,14 @@ void buildLobbyStandIn() { SceneObject::create("Lobby")->addComponent<StaminaRec
 
 }  // namespace
 
+void GameScenes::countLogin() { QuestManager::countStepForQuest(TimedRewardId::QdLogin, 1); }
+
 std::string GameScenes::registerAll() {
+    StoreBindings::bind();
     PopupTemplates::registerAll();
-    engine::SceneManager::registerScene(std::string(firstScene), [] {
+    engine::SceneManager::registerScene(std::string(SceneNames::first), [] {
         SceneObject* init = engine::SceneObject::create("InitScript").get();
-        init->addComponent<InitScript>();
+        init->addComponent<InitScript>(GameStartupPlan::make());
         // The session record lives on the initializer's object, which survives every scene.
         init->addComponent<SessionRecorder>();
         buildSoundManager();
@@ -99,8 +107,8 @@ std::string GameScenes::registerAll() {
             engine::SceneObject::instantiate(*hub);
         buildLoadingScreen();
     });
-    engine::SceneManager::registerScene(std::string(lobbyScene), buildLobbyStandIn);
-    return std::string(firstScene);
+    engine::SceneManager::registerScene(std::string(SceneNames::lobby), buildLobbyStandIn);
+    return std::string(SceneNames::first);
 }
 
 bool GameScenes::loadContent(std::vector<std::string>& errors) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Collider2D.h"
+
+namespace engine {
+
+// The 2D trigger world: every switched-on Collider2D. The runtime steps it once a frame, in the
+// trigger phase (Runtime.h, step 4), against the positions of that moment.
+//
+// Each step finds the pairs of colliders that overlap now and did not overlap at the previous
+// step, or did but one of them was switched off and on since, and tells each such pair once.
+//
+// Order of the enters: every collider takes a new, ever-growing number each time it is switched on.
+// New pairs are told in ascending order of the smaller number of the pair, then of the larger;
+// within a pair, the receivers of the collider with the smaller number hear first, then the
+// other's, each in its component order. Before each side is told, both colliders must still be on
+// since this step began: a collider that a handler switches off (or off and on) hears and causes no
+// more enters in this step; one still overlapping after being switched on again is told at the
+// next step.
+//
+// Cost: a uniform grid rebuilt every step (cells about the colliders' mean size), so a step costs
+// in the number of colliders and of overlapping pairs, not in their product. A collider much
+// larger than the cells is tested against every other one instead. A steady step (no colliders
+// added beyond earlier peaks) allocates nothing.
+class Physics2D {
+public:
+    static void step();
+    static std::size_t colliderCount();  // switched on
+    static std::size_t overlapCount();   // pairs overlapping at the last step
+    // Forgets every pair (the runtime's reset); switched-on colliders stay registered.
+    static void reset();
+
+private:
+    friend class Collider2D;
+    static void add(Collider2D& c);
+    static void remove(Collider2D& c);
+};
+
+}  // namespace engine
