@@ -23,7 +23,7 @@ namespace {
 constexpr std::uint32_t kNoIndex = static_cast<std::uint32_t>(-1);
 }  // namespace
 
-std::vector<std::unique_ptr<SceneObject>>& World::roots(int realm) { return EngineContext::current().world.roots[realm]; }
+SiblingList& World::roots(int realm) { return EngineContext::current().world.roots[realm]; }
 std::string& World::activeScene() { return EngineContext::current().world.activeScene; }
 
 Runtime::State& Runtime::state() { return EngineContext::current().runtime; }
@@ -33,19 +33,14 @@ std::size_t Runtime::pendingDestroyCount() { return state().destroyQueue.size();
 
 std::unique_ptr<SceneObject> World::take(SceneObject* o) {
     auto& list = o->parent_ ? o->parent_->children_ : World::roots(static_cast<int>(o->rootRealm_));
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->get() == o) {
-            std::unique_ptr<SceneObject> owned = std::move(*it);
-            list.erase(it);
-            owned->parent_ = nullptr;
-            return owned;
-        }
-    }
-    return nullptr;
+    std::unique_ptr<SceneObject> owned = list.take(o);
+    if (owned) owned->parent_ = nullptr;
+    return owned;
 }
 
 void World::put(std::unique_ptr<SceneObject> o, SceneObject* parent, int realm) {
     o->parent_ = parent;
+    o->markWorldDirty();
     if (parent) {
         parent->children_.push_back(std::move(o));
     } else {
@@ -125,13 +120,13 @@ void Runtime::step(double frameTime) {
     Physics2D::step();
     runHook(FramePhase::Triggers);
 
-    framePass(state().frameList, &Component::onFrame, &Component::noFrame_);
+    framePass<false>(state().frameList);
 
     RoutineScheduler::resumeFramePhase();
     Tweens::update();
     runHook(FramePhase::Tweens);
 
-    framePass(state().lateList, &Component::onLateFrame, &Component::noLateFrame_);
+    framePass<true>(state().lateList);
 
     RoutineScheduler::resumeEndOfFramePhase();
     runDestroyQueue();
@@ -140,13 +135,16 @@ void Runtime::step(double frameTime) {
     // sees a frame of its own.
     runDestroyQueue();
     compactFrameLists();
+    SiblingList::compactAll();
     state().inFrame = false;
     MainThreadQueue::drain();
 }
 
 // One pass of per-frame or late handlers. The try block wraps the whole pass rather than each
 // call (a throw resumes the pass after the thrower), which keeps the common path a plain loop.
-void Runtime::framePass(FrameList& list, void (Component::*handler)(), bool Component::*absent) {
+template <bool Late>
+void Runtime::framePass(FrameList& list) {
+    // Handlers may add components: the list may move, so it is indexed afresh each time.
     const std::size_t n = list.size();
     std::size_t i = 0;
     while (i < n) {
@@ -154,8 +152,10 @@ void Runtime::framePass(FrameList& list, void (Component::*handler)(), bool Comp
             for (; i < n; ++i) {
                 const FrameEntry e = list[i];
                 if (!e.ready) continue;
-                (e.component->*handler)();
-                if (e.component->*absent) {
+                Component* c = e.component;
+                if constexpr (Late) c->onLateFrame();
+                else c->onFrame();
+                if (Late ? c->noLateFrame_ : c->noFrame_) {
                     list[i] = {nullptr, false};
                     state().frameListDirty = true;
                 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Object.h"
+#include "Engine/SiblingList.h"
 
 namespace engine {
 
@@ -90,7 +91,8 @@ private:
     };
     using FrameList = std::vector<FrameEntry>;
     static void refresh(Component* c);
-    static void framePass(FrameList& list, void (Component::*handler)(), bool Component::*absent);
+    template <bool Late>
+    static void framePass(FrameList& list);
     static void compact(FrameList& list, std::uint32_t Component::*index);
 
 public:
@@ -103,6 +105,7 @@ public:
         std::function<void()> hooks[3];
         std::size_t handlerErrors = 0;
         bool frameListDirty = false;
+        std::vector<const SiblingList*> holedLists;  // sibling lists with holes to close
     };
 
 private:
@@ -114,11 +117,11 @@ private:
 class World {
 public:
     struct State {
-        std::vector<std::unique_ptr<SceneObject>> roots[3];
+        SiblingList roots[3];
         std::string activeScene;
     };
 
-    static std::vector<std::unique_ptr<SceneObject>>& roots(int realm);
+    static SiblingList& roots(int realm);
     static std::string& activeScene();
     static std::unique_ptr<SceneObject> take(SceneObject* o);
     static void put(std::unique_ptr<SceneObject> o, SceneObject* parent, int realm);
