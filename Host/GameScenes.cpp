@@ -39,21 +39,38 @@ void buildLoadingScreen() {
     canvas->addComponent<engine::Canvas>()->sortOrder = kLoadingCanvasOrder;
     auto* group = canvas->addComponent<engine::CanvasGroup>();
 
+    // Laid out on the design canvas (1080 wide): the bar and its label low in the middle, the
+    // player's name and level at the top.
     SceneObject* background = SceneObject::create("Background", canvas).get();
     background->rect().stretch = true;
     background->addComponent<engine::Image>()->color = engine::Color::black();
 
     SceneObject* bar = SceneObject::create("LoadingBar", canvas).get();
+    bar->rect().size = {800, 36};
+    bar->setAnchoredPosition({0, -600});
     auto* slider = bar->addComponent<engine::Slider>();
 
     SceneObject* label = SceneObject::create("LoadingText", canvas).get();
+    label->rect().size = {800, 60};
+    label->setAnchoredPosition({0, -530});
     auto* text = label->addComponent<engine::Text>();
+    text->alignment = engine::TextAlignment::Center;
     label->addComponent<UiTextLoading>()->textLoading = text;
 
     SceneObject* info = SceneObject::create("UserInfo", canvas).get();
+    info->rect().size = {800, 140};
+    info->setAnchoredPosition({0, 800});
     auto* user = info->addComponent<UiUserInfoBasic>();
-    user->textName = SceneObject::create("Name", info)->addComponent<engine::Text>();
-    user->textLevel = SceneObject::create("Level", info)->addComponent<engine::Text>();
+    auto infoLine = [info](const char* name, float y, engine::TextAlignment align) {
+        SceneObject* line = SceneObject::create(name, info).get();
+        line->rect().size = {800, 60};
+        line->setAnchoredPosition({0, y});
+        auto* t = line->addComponent<engine::Text>();
+        t->alignment = align;
+        return t;
+    };
+    user->textName = infoLine("Name", 35, engine::TextAlignment::Left);
+    user->textLevel = infoLine("Level", -35, engine::TextAlignment::Left);
 
     SceneObject* loaderObject = SceneObject::create("LoadingScene").get();
     loaderObject->setActive(false);

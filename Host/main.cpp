@@ -1,8 +1,12 @@
 #include <iostream>
+#include <memory>
 
+#include "Engine/Sdl/SdlTextRasterizer.h"
+#include "Framework/Utility/Device.h"
 #include "Host/GameScenes.h"
 #include "Host/HostApp.h"
 #include "Host/HostOptions.h"
+#include "Host/Window/SdlWindow.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,14 +19,28 @@ int main(int argc, char** argv) {
         std::cout << host::hostUsage();
         return 0;
     }
+    std::unique_ptr<host::SdlWindow> window;
+    if (!parsed.options.headless) window = host::SdlWindow::open("Quorin", 540, 960);
+    const auto text = engine::SdlTextRasterizer::openDefault();
+
+    host::HostServices services;
+    services.display = window.get();
+    services.text = text.get();
+    services.designSize = {Quorin::Device::DESIGN_WIDTH, Quorin::Device::DESIGN_HEIGHT};
+    // A resized window is a new screen: the sizes the layout reads follow it, as after a turn.
+    services.onScreenResized = [] {
+        if (Quorin::Device::screenWidth() > 0) Quorin::Device::setScreenOrientation(Quorin::Device::screenOrientation());
+    };
     host::HostApp app(parsed.options);
-    return app.run([]() -> std::string {
-        std::vector<std::string> errors;
-        if (!Quorin::GameScenes::loadContent(errors)) {
-            for (const auto& e : errors) std::cerr << "quorin: content: " << e << "\n";
-            std::cerr << "quorin: the content pack is broken; not starting\n";
-            return {};
-        }
-        return Quorin::GameScenes::registerAll();
-    });
+    return app.run(
+        []() -> std::string {
+            std::vector<std::string> errors;
+            if (!Quorin::GameScenes::loadContent(errors)) {
+                for (const auto& e : errors) std::cerr << "quorin: content: " << e << "\n";
+                std::cerr << "quorin: the content pack is broken; not starting\n";
+                return {};
+            }
+            return Quorin::GameScenes::registerAll();
+        },
+        services);
 }

@@ -22,8 +22,8 @@ done
 echo "== headless game under the sanitizers"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-build/asan/quorin --frames 1200 --data-dir "$data" --trace
-build/asan/quorin --frames 1200 --data-dir "$data" --trace
+build/asan/quorin --headless --frames 1200 --data-dir "$data" --trace
+build/asan/quorin --headless --frames 1200 --data-dir "$data" --trace
 
 echo "== benchmarks (short run, optimised build)"
 cmake --preset release -DQUORIN_WERROR=ON >/dev/null
