@@ -183,6 +183,7 @@ public:
             readRecords(top, "listAchievementAsset", "achievementId", out_.listAchievementAsset,
                         [&](In& in, AchievementAsset& a) { readAchievement(in, a); });
         });
+        readBattleFiles();
         checkPack();
         return errors_.size() == before;
     }
@@ -196,6 +197,7 @@ private:
     // Where each keyed record was read, for duplicate and cross-record reports.
     std::map<std::string, std::map<std::string, std::string>> seen_;
     std::map<const void*, std::pair<std::string, std::string>> placeOf_;
+    std::map<std::int32_t, std::string> stagePlace_;  // where each stage was read, by stage id
 
     void error(std::string file, std::string where, std::string message) {
         errors_.push_back(JsonError{std::move(file), std::move(where), std::move(message)});
@@ -546,6 +548,7 @@ private:
                 error(file_, path, "duplicate stageId " + std::to_string(stageId) + "; first at " + it->second);
                 continue;
             }
+            stagePlace_[stageId] = path;
             out_.mapStageAsset[stageId] = std::move(stage);
         }
     }
@@ -682,6 +685,7 @@ private:
         checkUpgradeIds();
         checkReferences();
         checkRequired();
+        checkBattleContent();
     }
 
     void checkUpgradeIds() {
@@ -790,6 +794,119 @@ private:
         need(1001, 1010);  // the gold dungeon
         need(2001, 2010);  // the soul dungeon
         need(3001, 3001);  // the time dungeon
+    }
+
+    // ---- the battle's enemies, roads and hit-point curves ----
+
+    void readBattleFiles() {
+        file("enemies.json", [&](In& top) {
+            readRecords(top, "listEnemyAsset", "id", out_.listEnemyAsset,
+                        [&](In& in, EnemyAsset& a) { readEnemy(in, a); });
+        });
+        file("roads.json", [&](In& top) {
+            readRecords(top, "listRoadAsset", "mapId", out_.listRoadAsset,
+                        [&](In& in, RoadAsset& a) { readRoad(in, a); });
+        });
+        file("hpCurves.json", [&](In& top) {
+            readObject(top, "monsterHpCurve", out_.monsterHpCurve, &PackParser::readHpCurve);
+            readObject(top, "monsterHpCurveEndless", out_.monsterHpCurveEndless, &PackParser::readHpCurve);
+        });
+    }
+
+    void positive(In& in, std::string_view key, float value, bool zeroAllowed = false) {
+        if (in.r.has(key) && (zeroAllowed ? !(value >= 0) : !(value > 0)))
+            in.r.fail(key, zeroAllowed ? "must be 0 or more" : "must be above 0");
+    }
+
+    void readEnemy(In& in, EnemyAsset& a) {
+        if (in.r.required("id", a.id) && a.id < 1) in.r.fail("id", "an enemy id is 1 or more");
+        in.r.required("displayName", a.displayName);
+        in.r.required("look", a.look);
+        in.r.optional("skin", a.skin);
+        in.r.optional("animIdle", a.animIdle);
+        in.r.optional("animMove", a.animMove);
+        in.r.optional("animMoveTimeScale", a.animMoveTimeScale);
+        in.r.optional("moveCycleSeconds", a.moveCycleSeconds);
+        optionalEnum(in.r, "faceDirection", a.faceDirection);
+        in.r.optional("size", a.size);
+        in.r.optional("scale", a.scale);
+        in.r.optional("hpFactor", a.hpFactor);
+        in.r.optional("speedFactor", a.speedFactor);
+        positive(in, "animMoveTimeScale", a.animMoveTimeScale, true);
+        positive(in, "moveCycleSeconds", a.moveCycleSeconds);
+        positive(in, "size", a.size);
+        positive(in, "scale", a.scale);
+        positive(in, "hpFactor", a.hpFactor);
+        positive(in, "speedFactor", a.speedFactor, true);
+    }
+
+    void readPoint(In& in, engine::Vector2& p) {
+        in.r.required("x", p.x);
+        in.r.required("y", p.y);
+    }
+
+    void readFacingOrder(In& in, FacingOrder& f) {
+        requiredEnum(in.r, "faceDirection", f.faceDirection);
+        optionalEnum(in.r, "reorder", f.reorder);
+        in.r.optional("resetSortingGroupOrder", f.resetSortingGroupOrder);
+        in.r.optional("newSortingOrder", f.newSortingOrder);
+    }
+
+    void readFacingZone(In& in, FacingZone& z) {
+        readObject(in, "center", z.center, &PackParser::readPoint);
+        readObject(in, "size", z.size, &PackParser::readPoint);
+        if (in.r.has("size") && !(z.size.x > 0 && z.size.y > 0)) in.r.fail("size", "a zone has a width and a height above 0");
+        readObject(in, "facingOrder", z.facingOrder, &PackParser::readFacingOrder);
+    }
+
+    void readRoad(In& in, RoadAsset& a) {
+        in.r.required("mapId", a.mapId);
+        readList(in, "listPoint", a.listPoint, &PackParser::readPoint, true);
+        // A loop needs three corners that are not all in one place.
+        std::size_t distinct = 0;
+        for (std::size_t i = 0; i < a.listPoint.size(); ++i) {
+            const engine::Vector2& p = a.listPoint[i];
+            const engine::Vector2& next = a.listPoint[(i + 1) % a.listPoint.size()];
+            if (p.x != next.x || p.y != next.y) ++distinct;
+        }
+        if (in.r.has("listPoint") && distinct < 3) in.r.fail("listPoint", "a looped road needs at least 3 distinct points");
+        readObject(in, "initFacingOrder", a.initFacingOrder, &PackParser::readFacingOrder);
+        readList(in, "listFacingZone", a.listFacingZone, &PackParser::readFacingZone, false);
+    }
+
+    void readCurveKey(In& in, CurveKey& k) {
+        in.r.required("time", k.time);
+        in.r.required("value", k.value);
+        in.r.optional("inTangent", k.inTangent);
+        in.r.optional("outTangent", k.outTangent);
+    }
+
+    void readHpCurve(In& in, HpCurveAsset& c) {
+        readList(in, "listKey", c.listKey, &PackParser::readCurveKey, true);
+        if (!in.r.has("listKey")) return;
+        if (c.listKey.empty()) in.r.fail("listKey", "a curve needs at least one key");
+        for (std::size_t i = 1; i < c.listKey.size(); ++i)
+            if (!(c.listKey[i].time > c.listKey[i - 1].time))
+                in.r.fail("listKey[" + std::to_string(i) + "].time", "keys must come in rising time");
+    }
+
+    void checkBattleContent() {
+        checkUnique(out_.listEnemyAsset, "id", [](const EnemyAsset& e) { return std::to_string(e.id); });
+        checkUnique(out_.listRoadAsset, "mapId", [](const RoadAsset& r) { return std::to_string(r.mapId); });
+        // The director draws elites and bosses from these ids without asking the content.
+        for (std::int32_t id = 101; id <= 108; ++id)
+            if (!out_.getEnemy(id)) missing("enemies.json", "no elite enemy with id " + std::to_string(id));
+        for (std::int32_t id = 1001; id <= 1006; ++id)
+            if (!out_.getEnemy(id)) missing("enemies.json", "no boss enemy with id " + std::to_string(id));
+        if (!unreadFiles_.count("enemies.json"))
+            for (const auto& [stageId, stage] : out_.mapStageAsset)
+                for (std::size_t i = 0; i < stage->listAvailableEnemyId.size(); ++i)
+                    if (const std::int32_t id = stage->listAvailableEnemyId[i]; !out_.getEnemy(id))
+                        error("stages.json", stagePlace_[stageId] + ".listAvailableEnemyId[" + std::to_string(i) + "]",
+                              "no enemy has id " + std::to_string(id));
+        // One road for every map a stage is played on: the nine world maps and each dungeon's map.
+        for (const std::int32_t mapId : {1, 2, 3, 4, 5, 6, 7, 8, 9, 1001, 2001, 3001})
+            if (!out_.getRoad(mapId)) missing("roads.json", "no road for map " + std::to_string(mapId));
     }
 
     void checkRituals() {

@@ -20,7 +20,8 @@ public:
         "spellTrainings.json", "packages.json",        "quests.json",      "towers.json",
         "collections.json",    "research.json",        "soulRituals.json", "stages.json",
         "levels.json",         "waveBonuses.json",     "curses.json",      "fates.json",
-        "equipment.json",      "attendanceEvents.json", "achievements.json",
+        "equipment.json",      "attendanceEvents.json", "achievements.json", "enemies.json",
+        "roads.json",          "hpCurves.json",
     };
 
     // Fills out from the pack. False when anything is wrong; every problem is appended, naming the

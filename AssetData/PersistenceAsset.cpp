@@ -73,6 +73,14 @@ std::shared_ptr<AchievementAsset> PersistenceContent::getAchievement(Achievement
     return findFirst(listAchievementAsset, achievementId, &AchievementAsset::achievementId);
 }
 
+std::shared_ptr<EnemyAsset> PersistenceContent::getEnemy(std::int32_t id) const {
+    return findFirst(listEnemyAsset, id, &EnemyAsset::id);
+}
+
+std::shared_ptr<RoadAsset> PersistenceContent::getRoad(std::int32_t mapId) const {
+    return findFirst(listRoadAsset, mapId, &RoadAsset::mapId);
+}
+
 std::shared_ptr<CollectionAsset> PersistenceContent::getCollection(std::int32_t id) const {
     for (const auto* list : {&listCollectionHero, &listCollectionRelic, &listCollectionCombination})
         if (auto found = findFirst(*list, id, &CollectionAsset::id)) return found;

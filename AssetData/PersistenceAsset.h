@@ -2,14 +2,17 @@
 
 #include "AssetData/AchievementAsset.h"
 #include "AssetData/CollectionAsset.h"
+#include "AssetData/EnemyAsset.h"
 #include "AssetData/EquipmentAsset.h"
 #include "AssetData/EventAttendanceAsset.h"
 #include "AssetData/HeroAsset.h"
+#include "AssetData/HpCurveAsset.h"
 #include "AssetData/LevelAsset.h"
 #include "AssetData/ProductPackageAsset.h"
 #include "AssetData/QuestAsset.h"
 #include "AssetData/RelicAsset.h"
 #include "AssetData/ResearchAsset.h"
+#include "AssetData/RoadAsset.h"
 #include "AssetData/SoulRitualAsset.h"
 #include "AssetData/SpellAsset.h"
 #include "AssetData/StageAsset.h"
@@ -61,6 +64,12 @@ struct PersistenceContent {
     std::vector<std::shared_ptr<EventAttendanceAsset>> listEventAttendanceAsset;
     std::vector<std::shared_ptr<AchievementAsset>> listAchievementAsset;
 
+    // The battle's enemies, roads and hit-point curves.
+    std::vector<std::shared_ptr<EnemyAsset>> listEnemyAsset;
+    std::vector<std::shared_ptr<RoadAsset>> listRoadAsset;
+    HpCurveAsset monsterHpCurve;         // every play mode but the endless dungeon
+    HpCurveAsset monsterHpCurveEndless;  // the endless dungeon
+
     std::shared_ptr<HeroAsset> getHero(std::int32_t id) const;
     std::shared_ptr<RelicAsset> getRelic(std::int32_t id) const;
     std::shared_ptr<TowerAsset> getTower(std::int32_t id) const;
@@ -70,6 +79,8 @@ struct PersistenceContent {
     std::shared_ptr<StageAsset> getStageAsset(std::int32_t stageId) const;
     std::shared_ptr<EventAttendanceAsset> getEventAttendance(AttendanceEventId attendanceId) const;
     std::shared_ptr<AchievementAsset> getAchievement(AchievementId achievementId) const;
+    std::shared_ptr<EnemyAsset> getEnemy(std::int32_t id) const;
+    std::shared_ptr<RoadAsset> getRoad(std::int32_t mapId) const;
     // Searches the hero, relic and combination collections in that order.
     std::shared_ptr<CollectionAsset> getCollection(std::int32_t id) const;
     const ListSoulRitualAsset* getListSoulRitual(RitualType ritualType) const;

@@ -4,26 +4,9 @@
 #include <cmath>
 
 #include "Engine/EngineContext.h"
+#include "Engine/RandomStream.h"
 
 namespace engine {
-
-namespace {
-
-// Own mappings instead of the std distributions, whose output differs between standard
-// libraries: a host seed must replay the same run everywhere.
-std::uint64_t below(std::mt19937_64& gen, std::uint64_t n) {
-    // Rejection keeps the draw uniform: drop the top partial block of the 64-bit range.
-    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % n;
-    std::uint64_t x;
-    do {
-        x = gen();
-    } while (x >= limit);
-    return x % n;
-}
-
-constexpr std::uint64_t kUnitSteps = std::uint64_t{1} << 24;
-
-}  // namespace
 
 Random::State::State()
     : generator([] {
@@ -42,8 +25,7 @@ float Random::value() {
         // Out-of-range scripts would break the [0, 1] promise callers rely on.
         return std::isnan(unit) ? 0.0f : std::clamp(unit, 0.0f, 1.0f);
     }
-    // kUnitSteps + 1 outcomes so that 1 is as reachable as 0.
-    return static_cast<float>(below(generator(), kUnitSteps + 1)) / static_cast<float>(kUnitSteps);
+    return RandomStream::unitFrom(generator());
 }
 
 float Random::range(float min, float max) {
@@ -60,8 +42,7 @@ int Random::range(int min, int max) {
         script.pop_front();
         return v;
     }
-    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(below(generator(), span)));
+    return RandomStream::intFrom(generator(), min, max);
 }
 
 void Random::seed(std::uint64_t seed) { generator().seed(seed); }

@@ -11,6 +11,7 @@ namespace Quorin {
 class PlayerMain : public Player {
 public:
     static PlayerMain* instance() { return instance_.get(); }
+    bool isReal() const override { return true; }
 
 protected:
     void onCreate() override {

@@ -42,7 +42,7 @@ Handle<T> PrefabCatalog::loadComponent(const std::string& path) {
 }
 
 Handle<StageMap> PrefabCatalog::getPrefabStageMap(int stageId) {
-    return loadComponent<StageMap>(joinPath(kFolderStageMap, formatName(kStageMapFormat, stageId)));
+    return loadComponent<StageMap>(getPathStageMap(stageId));
 }
 
 std::shared_ptr<StageAsset> PrefabCatalog::getStageAsset(int stageId) {
@@ -57,7 +57,7 @@ std::shared_ptr<StageAsset> PrefabCatalog::getStageAsset(int stageId) {
 }
 
 Handle<Enemy> PrefabCatalog::getPrefabEnemy(int id) {
-    return loadComponent<Enemy>(joinPath(kFolderEnemy, idName(id)));
+    return loadComponent<Enemy>(getPathEnemy(id));
 }
 
 Handle<SpellDirector> PrefabCatalog::getPrefabSpellDirector(SpellId spellId) {

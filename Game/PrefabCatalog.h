@@ -71,6 +71,10 @@ public:
         return Quorin::CanvasGlobal::popupPath<T>(customId);
     }
 
+    // Template paths of a stage map and an enemy.
+    static std::string getPathStageMap(int mapId) { return joinPath(kFolderStageMap, formatName(kStageMapFormat, mapId)); }
+    static std::string getPathEnemy(int id) { return joinPath(kFolderEnemy, idName(id)); }
+
     // `folder` and `name` with exactly one "/" between them.
     static std::string joinPath(std::string_view folder, std::string_view name);
     static std::string idName(int id);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Engine/Saturate.h"
+
 namespace Quorin {
 
 // Extra refreshes of the spell level-up choice.
@@ -9,8 +11,8 @@ class RerollCountModifier {
 public:
     std::int32_t value() const { return value_; }
 
-    void updateValue(std::int32_t amount) { value_ += amount; }
-    void addBuff(const RerollCountModifier& from) { value_ += from.value_; }
+    void updateValue(std::int32_t amount) { value_ = engine::saturatingAdd(value_, amount); }
+    void addBuff(const RerollCountModifier& from) { value_ = engine::saturatingAdd(value_, from.value_); }
 
 private:
     std::int32_t value_ = 0;

@@ -111,6 +111,14 @@ std::int32_t GameSession::getRandomEliteBossId(EnemyRank enemyLevel) {
     }
 }
 
+std::int32_t GameSession::getRandomEliteBossId(EnemyRank enemyLevel, engine::RandomStream& random) {
+    switch (enemyLevel) {
+        case EnemyRank::Boss: return random.range(1001, 1007);
+        case EnemyRank::Elite: return random.range(101, 109);
+        default: return 0;
+    }
+}
+
 std::int32_t GameSession::getMaxDisplayRound(const StageAsset& stageAsset) {
     const std::int32_t total = stageAsset.totalRounds;
     const std::int32_t range = stageAsset.waveBonusRoundRange;

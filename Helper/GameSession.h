@@ -6,6 +6,7 @@
 
 #include "AssetData/StageAsset.h"
 #include "Engine/Object.h"
+#include "Engine/RandomStream.h"
 #include "Framework/Utility/RcCallback.h"
 #include "Game/Bastovar/EnemyRank.h"
 #include "Game/OutOfBattleBuffs.h"
@@ -81,6 +82,8 @@ public:
 
     // Boss 1001..1006, Elite 101..108, any other rank 0.
     static std::int32_t getRandomEliteBossId(EnemyRank enemyLevel);
+    // The same draw from a stream of its own (the battle's gameplay stream).
+    static std::int32_t getRandomEliteBossId(EnemyRank enemyLevel, engine::RandomStream& random);
     // totalRounds, less one when it leaves one round over a multiple of waveBonusRoundRange (a
     // range of 0 counts as the whole total, -1 leaves nothing over).
     static std::int32_t getMaxDisplayRound(const StageAsset& stageAsset);

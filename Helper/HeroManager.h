@@ -71,6 +71,8 @@ public:
     void lateInit() override;
 
     static std::shared_ptr<HeroAsset> getHeroAsset(std::int32_t id);
+    // The hero picked for battle; the default hero before start-up.
+    static std::int32_t pickedHeroId() { return sCurrentPick ? sCurrentPick->currentId : DefaultHeroId; }
     // A hero of that grade, each equally likely; 0 (no draw) when the registry has none.
     static std::int32_t getRandomHeroIdFromGrade(HeroGrade grade);
     // At the hero's current level (0 when no store is live).

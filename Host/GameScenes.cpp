@@ -108,20 +108,24 @@ void buildLobbyStandIn() { SceneObject::create("Lobby")->addComponent<StaminaRec
 
 }  // namespace
 
+void GameScenes::buildPersistentServices() {
+    SceneObject* init = engine::SceneObject::create("InitScript").get();
+    init->addComponent<InitScript>(GameStartupPlan::make());
+    // The session record lives on the initializer's object, which survives every scene.
+    init->addComponent<SessionRecorder>();
+    buildSoundManager();
+    // The popup hub keeps itself across scene loads; a later copy removes itself.
+    if (auto hub = engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))
+        engine::SceneObject::instantiate(*hub);
+}
+
 void GameScenes::countLogin() { QuestManager::countStepForQuest(TimedRewardId::QdLogin, 1); }
 
 std::string GameScenes::registerAll() {
     StoreBindings::bind();
     PopupTemplates::registerAll();
     engine::SceneManager::registerScene(std::string(SceneNames::first), [] {
-        SceneObject* init = engine::SceneObject::create("InitScript").get();
-        init->addComponent<InitScript>(GameStartupPlan::make());
-        // The session record lives on the initializer's object, which survives every scene.
-        init->addComponent<SessionRecorder>();
-        buildSoundManager();
-        // The popup hub keeps itself across scene loads; a later copy removes itself.
-        if (auto hub = engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))
-            engine::SceneObject::instantiate(*hub);
+        buildPersistentServices();
         buildLoadingScreen();
     });
     engine::SceneManager::registerScene(std::string(SceneNames::lobby), buildLobbyStandIn);

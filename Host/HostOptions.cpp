@@ -68,6 +68,14 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.seed = s;
+        } else if (a == "--battle" || a == "--hero") {
+            if (!value(v)) return result;
+            std::int32_t id = 0;
+            if (!parseNumber(v, id) || id <= 0) {
+                result.error = a + " takes an id > 0, not '" + v + "'";
+                return result;
+            }
+            (a == "--battle" ? o.battle : o.hero) = id;
         } else if (a == "--data-dir" || a == "--content-dir") {
             if (!value(v)) return result;
             // Empty would silently mean the default folder.
@@ -87,10 +95,14 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
 std::string hostUsage() {
     return "usage: quorin [--frames N] [--frame-time SECONDS] [--seed N] [--data-dir DIR]\n"
            "              [--content-dir DIR] [--trace] [--headless] [--screenshot FRAME:PATH]...\n"
+           "              [--battle STAGE_ID [--hero ID]]\n"
            "Opens a window when a display is there and steps the game in real time at a fixed\n"
            "frame time (default 1/120 s); without a display, or with --headless, steps it as fast\n"
            "as it can. --screenshot writes the frame drawn after step FRAME as a PNG file (F12 in\n"
-           "the window writes one too).\n";
+           "the window writes one too).\n"
+           "--battle enters that stage's battle directly and plays it to its result (the frame cap,\n"
+           "when reached first, quits the battle); the last line gives result, round, kills and\n"
+           "completion. Exit 4 when the watchdog stops a stuck battle (3: changes not saved).\n";
 }
 
 std::string defaultDataDir() {

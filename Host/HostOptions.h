@@ -21,6 +21,10 @@ struct HostOptions {
     std::string dataDir;             // empty: the user's data folder
     std::string contentDir;          // empty: the project's content folder
     bool trace = false;
+    // Headless autoplay of one stage's battle, entered directly; --hero plays that hero instead
+    // of the picked one.
+    std::optional<std::int32_t> battle;
+    std::optional<std::int32_t> hero;
     bool headless = false;           // no window even when a display is there
     std::vector<ScreenshotRequest> screenshots;
     bool help = false;

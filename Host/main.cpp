@@ -3,10 +3,12 @@
 
 #include "Engine/Sdl/SdlTextRasterizer.h"
 #include "Framework/Utility/Device.h"
+#include "Host/BattleAutoplay.h"
 #include "Host/GameScenes.h"
 #include "Host/HostApp.h"
 #include "Host/HostOptions.h"
 #include "Host/Window/SdlWindow.h"
+#include "Meta/BattleScene.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,8 +21,9 @@ int main(int argc, char** argv) {
         std::cout << host::hostUsage();
         return 0;
     }
+    const host::HostOptions& options = parsed.options;
     std::unique_ptr<host::SdlWindow> window;
-    if (!parsed.options.headless) window = host::SdlWindow::open("Quorin", 540, 960);
+    if (!options.headless) window = host::SdlWindow::open("Quorin", 540, 960);
     const auto text = engine::SdlTextRasterizer::openDefault();
 
     host::HostServices services;
@@ -31,16 +34,29 @@ int main(int argc, char** argv) {
     services.onScreenResized = [] {
         if (Quorin::Device::screenWidth() > 0) Quorin::Device::setScreenOrientation(Quorin::Device::screenOrientation());
     };
-    host::HostApp app(parsed.options);
-    return app.run(
-        []() -> std::string {
+    host::HostApp::Hooks hooks;
+    if (options.battle) {
+        hooks.onFrameCap = [] { return host::BattleAutoplay::instance() && host::BattleAutoplay::instance()->onFrameCap(); };
+        hooks.exitCode = []() -> std::optional<int> {
+            return host::BattleAutoplay::instance() ? host::BattleAutoplay::instance()->exitCode() : std::nullopt;
+        };
+    }
+    host::HostApp app(options);
+    const int code = app.run(
+        [&options]() -> std::string {
             std::vector<std::string> errors;
             if (!Quorin::GameScenes::loadContent(errors)) {
                 for (const auto& e : errors) std::cerr << "quorin: content: " << e << "\n";
                 std::cerr << "quorin: the content pack is broken; not starting\n";
                 return {};
             }
-            return Quorin::GameScenes::registerAll();
+            std::string first = Quorin::GameScenes::registerAll();
+            Quorin::BattleScene::registerScene();
+            if (options.battle)
+                first = host::BattleAutoplay::registerBootScene({*options.battle, options.hero, options.seed});
+            return first;
         },
-        services);
+        services, hooks);
+    if (!host::BattleAutoplay::summary().empty()) std::cout << host::BattleAutoplay::summary() << std::endl;
+    return code;
 }

@@ -112,6 +112,10 @@ PopupGameSpeedBoost* CanvasGlobal::showPopupGameSpeedBoost(std::function<void()>
     return popup;
 }
 
+Popup* CanvasGlobal::showPopupClaimEquipmentBase(std::shared_ptr<EquipmentAsset> equipmentAsset) {
+    return showPopupClaimEquipment(std::move(equipmentAsset));
+}
+
 PopupClaimEquipment* CanvasGlobal::showPopupClaimEquipment(std::shared_ptr<EquipmentAsset> equipmentAsset) {
     auto* popup = openPopupInternal<PopupClaimEquipment>();
     popup->enforceEquipment(std::move(equipmentAsset));
@@ -128,6 +132,10 @@ PopupClaimReward* CanvasGlobal::showPopupClaimReward(RewardResourceKind reward, 
     auto* popup = openPopupInternal<PopupClaimReward>();
     popup->setData(reward, amount);
     return popup;
+}
+
+void CanvasGlobal::closePopupUpgradeSkill() {
+    if (auto* popup = shownPopup<PopupUpgradeSkill>()) popup->Close();
 }
 
 PopupUpgradeSkill* CanvasGlobal::showPopupUpgradeSkill(

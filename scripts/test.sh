@@ -25,6 +25,19 @@ trap 'rm -rf "$data"' EXIT
 build/asan/quorin --headless --frames 1200 --data-dir "$data" --trace
 build/asan/quorin --headless --frames 1200 --data-dir "$data" --trace
 
+echo "== every stage of the content pack under the battle autoplay (sanitizers, short cap)"
+for id in $(grep -o '"stageId": *[0-9]*' content/stages.json | grep -o '[0-9]*$'); do
+  rm -rf "$data/battle"
+  printf 'stage %s: ' "$id"
+  build/asan/quorin --headless --battle "$id" --seed 7 --frames 3000 --frame-time 0.05 --data-dir "$data/battle" | tail -n 1
+done
+
+echo "== one seed plays one battle byte for byte"
+build/asan/quorin --headless --battle 1 --seed 7 --trace --data-dir "$data/seed1" >"$data/seed1.txt"
+build/asan/quorin --headless --battle 1 --seed 7 --trace --data-dir "$data/seed2" >"$data/seed2.txt"
+cmp "$data/seed1.txt" "$data/seed2.txt"
+tail -n 1 "$data/seed1.txt"
+
 echo "== benchmarks (short run, optimised build)"
 cmake --preset release -DQUORIN_WERROR=ON >/dev/null
 cmake --build --preset release -j "$jobs" --target quorin_bench

@@ -54,6 +54,12 @@ void CanvasGlobal::turnOnLocalRaycastBlocker() {
     if (CanvasLocal* local = CanvasLocal::instance()) local->setRaycastBlockerEnabled(true);
 }
 
+bool CanvasGlobal::hasShownPopup() const {
+    for (const auto& [id, handle] : *cache_)
+        if (const engine::SceneObject* object = handle.get(); object && object->activeInHierarchy()) return true;
+    return false;
+}
+
 void CanvasGlobal::checkToTurnOffLocalRaycastBlocker(engine::SceneObject* closingPopup) {
     CanvasLocal* local = CanvasLocal::instance();
     if (!local) return;

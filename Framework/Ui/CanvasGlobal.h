@@ -126,6 +126,14 @@ public:
     // The cache holds a live object under the popup's key and it is active in the scene.
     template <typename T>
     bool isAlreadyShown(const std::optional<std::string>& customId = std::nullopt) const;
+    // The popup of class T when its cached object is live and active; none otherwise.
+    template <typename T>
+    T* shownPopup(const std::optional<std::string>& customId = std::nullopt) const {
+        engine::SceneObject* cached = liveCached(cacheKey<T>(customId));
+        return cached && cached->activeInHierarchy() ? cached->getComponent<T>() : nullptr;
+    }
+    // Whether any cached popup is live and active.
+    bool hasShownPopup() const;
     // Forgets the entry (the object itself is left alone).
     void clearPopupCache(const std::string& id);
     template <typename T>
@@ -188,8 +196,12 @@ public:
     PopupBossAppear* showPopupBossAppear(const std::string& title);
     PopupGameSpeedBoost* showPopupGameSpeedBoost(std::function<void()> onWatchAdCallback);
     PopupClaimEquipment* showPopupClaimEquipment(std::shared_ptr<EquipmentAsset> equipmentAsset);
+    // The same, handed back as the popup base (for the battle, which pauses around it).
+    Popup* showPopupClaimEquipmentBase(std::shared_ptr<EquipmentAsset> equipmentAsset);
     PopupConfirmSellSpell* showPopupConfirmSellSpell(int price, std::function<void()> confirmCallback);
     PopupClaimReward* showPopupClaimReward(RewardResourceKind reward, int amount);
+    // Closes the level-up choice when it is shown; nothing otherwise.
+    void closePopupUpgradeSkill();
     PopupUpgradeSkill* showPopupUpgradeSkill(WeightedRandomizer<std::shared_ptr<SpellUpgradeAsset>> listRatedAsset);
     PopupSpellInfo* showPopupSpellInfo(std::shared_ptr<SpellAsset> spellAsset);
     void showPopupRaidDungeon(DungeonType dungeonType);

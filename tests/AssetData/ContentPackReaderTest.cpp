@@ -107,6 +107,15 @@ struct BreakCase {
     const char* message;
 };
 
+// Whether one of the errors names the case's file, place and message.
+bool reports(const std::vector<engine::JsonError>& errors, const BreakCase& c) {
+    for (const auto& e : errors)
+        if (e.file == c.file && e.where.find(c.where) != std::string::npos &&
+            e.message.find(c.message) != std::string::npos)
+            return true;
+    return false;
+}
+
 TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
     const BreakCase cases[] = {
         {"typo'd key", "heroes.json",
@@ -204,11 +213,7 @@ TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
         PersistenceAsset registry;
         std::vector<engine::JsonError> errors;
         EXPECT_FALSE(registry.load(errors));
-        bool found = false;
-        for (const auto& e : errors)
-            found = found || (e.file == c.file && e.where.find(c.where) != std::string::npos &&
-                              e.message.find(c.message) != std::string::npos);
-        EXPECT_TRUE(found) << allErrors(errors);
+        EXPECT_TRUE(reports(errors, c)) << allErrors(errors);
         EXPECT_TRUE(registry.listHero.empty());
     }
 }
@@ -249,6 +254,74 @@ TEST_F(BrokenPack, EveryErrorIsCollectedAndARefusedPackChangesNothing) {
     }
     EXPECT_EQ(registry.getHero(7), hero7);
     EXPECT_EQ(registry.listHero.size(), 24u);
+}
+
+}  // namespace
+}  // namespace Quorin
+
+namespace Quorin {
+namespace {
+
+TEST(ContentPack, TheBattleContentLoads) {
+    engine::ContentFiles::setRoot(QUORIN_SOURCE_CONTENT_DIR);
+    PersistenceAsset registry;
+    std::vector<engine::JsonError> errors;
+    ASSERT_TRUE(registry.load(errors)) << allErrors(errors);
+    for (std::int32_t id : {1, 30, 101, 108, 1001, 1006}) EXPECT_NE(registry.getEnemy(id), nullptr) << id;
+    EXPECT_GT(registry.getEnemy(1001)->size, registry.getEnemy(1)->size);
+    for (std::int32_t mapId : {1, 9, 1001, 2001, 3001}) {
+        const auto road = registry.getRoad(mapId);
+        ASSERT_NE(road, nullptr) << mapId;
+        EXPECT_GE(road->listPoint.size(), 3u);
+    }
+    EXPECT_FLOAT_EQ(registry.monsterHpCurve.listKey.front().value, 0);
+    EXPECT_FLOAT_EQ(registry.monsterHpCurve.listKey.back().value, 1);
+    EXPECT_FLOAT_EQ(registry.monsterHpCurveEndless.listKey.back().time, 1);
+    // Every stage's enemies have records and its boss round is played.
+    for (const auto& [stageId, stage] : registry.mapStageAsset) {
+        EXPECT_LE(stage->bossRoundId, stage->totalRounds) << stageId;
+        for (std::int32_t id : stage->listAvailableEnemyId) EXPECT_NE(registry.getEnemy(id), nullptr) << stageId;
+    }
+}
+
+TEST_F(BrokenPack, BattleContentFaultsAreRefused) {
+    const BreakCase cases[] = {
+        {"empty enemy list", "stages.json", [](json& d) { d["listStage"][2]["listAvailableEnemyId"] = json::array(); },
+         "listStage[2](stageId=3).listAvailableEnemyId", "at least one enemy id"},
+        {"enemy without a record", "stages.json", [](json& d) { d["listStage"][2]["listAvailableEnemyId"][1] = 77; },
+         "listStage[2](stageId=3).listAvailableEnemyId[1]", "no enemy has id 77"},
+        {"missing elite", "enemies.json", [](json& d) { d["listEnemyAsset"].erase(30); }, "",
+         "no elite enemy with id 101"},
+        {"duplicate enemy", "enemies.json", [](json& d) { d["listEnemyAsset"][1]["id"] = 1; },
+         "listEnemyAsset[1](id=1)", "duplicate id 1"},
+        {"enemy of no size", "enemies.json", [](json& d) { d["listEnemyAsset"][0]["size"] = 0; },
+         "listEnemyAsset[0](id=1).size", "must be above 0"},
+        {"missing road", "roads.json", [](json& d) { d["listRoadAsset"].erase(11); }, "", "no road for map 3001"},
+        {"road of two points", "roads.json",
+         [](json& d) {
+             auto& points = d["listRoadAsset"][0]["listPoint"];
+             points = json::array({points[0], points[1], points[1]});
+         },
+         "listRoadAsset[0](mapId=1).listPoint", "at least 3 distinct points"},
+        {"unknown facing", "roads.json",
+         [](json& d) { d["listRoadAsset"][0]["initFacingOrder"]["faceDirection"] = "Up"; },
+         "listRoadAsset[0](mapId=1).initFacingOrder.faceDirection", "unknown name 'Up'"},
+        {"curve keys out of order", "hpCurves.json",
+         [](json& d) { d["monsterHpCurve"]["listKey"][1]["time"] = 0; }, "monsterHpCurve.listKey[1].time",
+         "rising time"},
+        {"missing curve", "hpCurves.json", [](json& d) { d.erase("monsterHpCurveEndless"); }, "",
+         "missing required field 'monsterHpCurveEndless'"},
+    };
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        edit(c.file, c.change);
+        PersistenceAsset registry;
+        std::vector<engine::JsonError> errors;
+        EXPECT_FALSE(registry.load(errors));
+        EXPECT_TRUE(reports(errors, c)) << allErrors(errors);
+    }
 }
 
 }  // namespace

@@ -115,6 +115,9 @@ TEST_F(DungeonManagerTest, ThePlayingWaveIsTheStageNumberOrTheTimeDungeonsRound)
     GameSession::setStageId(3001, 3001);
     EXPECT_EQ(DungeonManager::getPlayingDungeonWave(), 0);  // no battle
     auto* battle = engine::SceneObject::create("Battle")->addComponent<GcBastovar>();
+    auto endless = std::make_shared<StageAsset>();
+    endless->totalRounds = 100;
+    battle->setStageAsset(endless);
     for (int i = 0; i < 12; ++i) battle->startNewRound();
     EXPECT_EQ(DungeonManager::getPlayingDungeonWave(), 12);
     DungeonManager::setClearedStageValidated(DungeonManager::getDungeonType(GameSession::stageId()),

@@ -7,7 +7,7 @@ namespace host {
 TEST(HostOptions, ReadsEveryOption) {
     auto p = parseHostOptions({"--frames", "10", "--seed", "7", "--data-dir", "/d", "--content-dir", "/c",
                                "--trace", "--frame-time", "0.5", "--headless", "--screenshot", "700:/tmp/a.png",
-                               "--screenshot", "0:b:c.png"});
+                               "--screenshot", "0:b:c.png", "--battle", "12", "--hero", "3"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.options.frames, 10);
     EXPECT_EQ(p.options.seed, 7u);
@@ -15,6 +15,8 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_EQ(p.options.contentDir, "/c");
     EXPECT_TRUE(p.options.trace);
     EXPECT_DOUBLE_EQ(p.options.frameTime, 0.5);
+    EXPECT_EQ(p.options.battle, 12);
+    EXPECT_EQ(p.options.hero, 3);
     EXPECT_TRUE(p.options.headless);
     ASSERT_EQ(p.options.screenshots.size(), 2u);
     EXPECT_EQ(p.options.screenshots[0].frame, 700);
@@ -25,6 +27,7 @@ TEST(HostOptions, ReadsEveryOption) {
 TEST(HostOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "x"}, {"--frames", "-3"}, {"--seed", "1.5"}, {"--frame-time", "0"}, {"--bogus"},
+        {"--battle"}, {"--battle", "0"}, {"--hero", "x"},
         {"--screenshot", "12"}, {"--screenshot", "x:a.png"}, {"--screenshot", "-1:a.png"}, {"--screenshot", "5:"}};
     for (const auto& args : bad) EXPECT_NE(parseHostOptions(args).error, "") << args[0];
 }

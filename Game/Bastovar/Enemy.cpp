@@ -1,0 +1,228 @@
+#include "Game/Bastovar/Enemy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Collider2D.h"
+#include "Engine/Ease.h"
+#include "Engine/Renderer.h"
+#include "Engine/SplineFollower.h"
+#include "Engine/Tweens.h"
+#include "Framework/Utility/EventRecords.h"
+#include "Engine/Saturate.h"
+#include "Game/Bastovar/EnemyModel.h"
+#include "Game/Bastovar/EnemyPathFollower.h"
+#include "Game/Bastovar/FacingCollider.h"
+#include "Game/Bastovar/GcBastovar.h"
+#include "Game/BattleConstants.h"
+#include "Game/HitDamage.h"
+#include "Game/Player.h"
+#include "Helper/GameSession.h"
+
+namespace Quorin {
+
+namespace {
+
+constexpr float kSpawnTweenSeconds = 0.6f;
+constexpr float kDieTweenSeconds = 0.4f;
+
+// Scales the object to `to`; the tween ends with the object.
+void tweenScale(engine::SceneObject* o, engine::Vector3 to, float seconds, engine::Ease ease) {
+    engine::Handle<engine::SceneObject> h(o);
+    engine::Tweens::to([h, to] { return h ? h->localScale() : to; },
+                       [h](engine::Vector3 s) {
+                           if (h) h->setLocalScale(s);
+                       },
+                       to, seconds)
+        .setEase(ease)
+        .setTarget(o)
+        .setLink(o);
+}
+
+}  // namespace
+
+void Enemy::setupSpawn(const EnemySpawnStat& stat, Player* player) {
+    stat_ = stat;
+    if (hpFactor != 1) stat_.hp = engine::saturatingCast<std::int64_t>(static_cast<float>(stat.hp) * hpFactor);
+    player_ = player;
+    killer_ = nullptr;
+    initStats();
+    if (enemyModel) enemyModel->resetSpawningState();
+    run_->effects.reset();
+    run_->effects.emplace([this](EffectType type) { onEffectChanged(type); });
+    isKnockedBack_ = false;
+    updateMovementSpeed();
+    updateHpBar();
+    onSpawned();
+}
+
+void Enemy::initStats() {
+    if (!pathFollower_ && owner()) pathFollower_ = owner()->getComponent<EnemyPathFollower>();
+    if (!sortingGroup_ && owner()) sortingGroup_ = owner()->getComponent<engine::SortingGroup>();
+    baseSpeed_ = kBaseSpeed * speedFactor;
+    const Player* p = player_.get();
+    const float hpBuff = p ? p->waveBonusBuff().monsterBuff().hpBuff() : 0.f;
+    hp_ = engine::saturatingCast<std::int64_t>(static_cast<float>(stat_.hp) * (1.0f + hpBuff));
+    canBeAttacked_ = true;
+    hpBarVisible_ = false;
+    hpBarVisibleUntil_ = 0;
+}
+
+void Enemy::onSpawned() {
+    if (engine::SceneObject* o = owner()) {
+        o->setLocalScale(engine::Vector3::zero());
+        tweenScale(o, engine::Vector3::one(), kSpawnTweenSeconds, engine::Ease::OutBack);
+    }
+    const Player* p = player_.get();
+    OnEnemySpawnedEvent::trigger(p ? p->spawningPoint() : engine::Vector3{}, stat_.rank);
+}
+
+void Enemy::takeDamage(const HitDamage& hit) {
+    if (hp_ <= 0) return;
+    updateHp(-static_cast<std::int64_t>(hit.damage()));
+    if (hp_ <= 0) die(player_.get());
+}
+
+void Enemy::applyEffect(EffectType type, float value, float duration) {
+    if (run_->effects) run_->effects->applyEffect(type, value, duration);
+}
+
+void Enemy::die(Player* fromPlayer) {
+    // A second death in the same step (two hits, or a hit after a kill) would pay twice.
+    if (!canBeAttacked_) return;
+    if (fromPlayer) killer_ = fromPlayer;
+    hp_ = 0;
+    canBeAttacked_ = false;
+    if (engine::SceneObject* o = owner()) {
+        engine::Tweens::kill(o);
+        tweenScale(o, engine::Vector3::zero(), kDieTweenSeconds, engine::Ease::InBack);
+    }
+    despawn();
+    if (Player* k = killer_.get()) k->onEnemyDied(*this);
+    // The boss's death is the only way to win.
+    if (isBoss())
+        if (GcBastovar* director = GcBastovar::instance()) director->onBossDied();
+}
+
+void Enemy::onEnable() {
+    battleFrame_.join([this] { onBattleFrame(); });
+}
+
+void Enemy::onDisable() { battleFrame_.leave(); }
+
+void Enemy::despawn() {
+    if (EnemyPathFollower* f = pathFollower()) f->setFollowEnabled(false);
+    if (Player* p = player_.get()) p->returnEnemyToPool(*this);
+}
+
+void Enemy::resetForPool() {
+    if (EnemyPathFollower* f = pathFollower()) {
+        f->setFollowEnabled(false);
+        if (engine::SplineFollower* s = f->splineFollower.get()) s->setDistance(0);
+    }
+    canBeAttacked_ = false;
+}
+
+void Enemy::updateMovementSpeed() {
+    const Player* p = player_.get();
+    const float slow = run_->effects ? run_->effects->getEffectValue(EffectType::Slow) : 0.f;
+    const float movementSpeed = p ? p->waveBonusBuff().monsterBuff().movementSpeed() : 0.f;
+    const float gameSpeed = GameSession::timeScale();
+    speed_ = std::max(0.f, baseSpeed_ * (1.0f - slow + movementSpeed)) * gameSpeed;
+    if (EnemyPathFollower* f = pathFollower()) f->setSpeed(speed_);
+    if (EnemyModel* m = enemyModel.get()) m->setMovementTimeScale(gameSpeed);
+}
+
+void Enemy::onEffectChanged(EffectType type) {
+    switch (type) {
+        case EffectType::Stun:
+        case EffectType::Freeze: refreshFollowing(); break;
+        case EffectType::Slow: updateMovementSpeed(); break;
+        case EffectType::Knockback:
+            isKnockedBack_ = run_->effects && run_->effects->isEffectActivating(EffectType::Knockback);
+            refreshFollowing();
+            break;
+        case EffectType::None:
+        case EffectType::Poison:
+        case EffectType::Burn: break;
+    }
+}
+
+void Enemy::setPaused(bool paused) {
+    run_->paused = paused;
+    refreshFollowing();
+}
+
+void Enemy::refreshFollowing() {
+    EnemyPathFollower* f = pathFollower();
+    if (!f) return;
+    const TimedEffect<EffectType>* e = effects();
+    const bool held = e && (e->isEffectActivating(EffectType::Stun) || e->isEffectActivating(EffectType::Freeze) ||
+                            e->isEffectActivating(EffectType::Knockback));
+    // A dead enemy stays off the road until its next spawn.
+    f->setFollowEnabled(canBeAttacked_ && !run_->paused && !held);
+}
+
+bool Enemy::isFollowingRoad() const {
+    const EnemyPathFollower* f = pathFollower();
+    return f && f->isFollowEnabled();
+}
+
+void Enemy::onBattleFrame() {
+    if (run_->effects) run_->effects->onGameFrame();
+    hpBarVisible_ = GameSession::getTimeWithOffset(0) < hpBarVisibleUntil_;
+    if (isKnockedBack_) moveKnockedBack();
+}
+
+void Enemy::moveKnockedBack() {
+    EnemyPathFollower* f = pathFollower();
+    engine::SplineFollower* s = f ? f->splineFollower.get() : nullptr;
+    engine::SplinePath* road = s ? s->path.get() : nullptr;
+    const float length = road ? road->length() : 0.f;
+    if (!(length > 0)) return;
+    const auto& step = GameSession::deltaTimeGetter();
+    float d = s->distance() - kKnockbackSpeed * (step ? step() : 0.f);
+    // The road is a loop: pushed back past its start lands near its end.
+    d = std::fmod(d, length);
+    if (d < 0) d += length;
+    s->setDistance(d);
+    if (engine::SceneObject* o = owner()) o->setPosition(road->evaluateAtDistance(d));
+}
+
+void Enemy::updateFacingOrder(const FacingOrder& facingOrder) {
+    if (EnemyModel* m = enemyModel.get()) m->face(facingOrder.faceDirection);
+    if (engine::SceneObject* o = owner()) {
+        if (facingOrder.reorder == SiblingReorder::FirstSibling) o->setAsFirstSibling();
+        if (facingOrder.reorder == SiblingReorder::LastSibling) o->setAsLastSibling();
+    }
+    if (facingOrder.resetSortingGroupOrder)
+        if (engine::SortingGroup* g = sortingGroup_.get()) g->setSortingOrder(facingOrder.newSortingOrder);
+}
+
+void Enemy::onTriggerEnter2D(engine::Collider2D& other) {
+    if (!other.compareTag(BattleConstants::kTagFacing)) return;
+    if (const FacingCollider* zone = other.owner() ? other.owner()->getComponent<FacingCollider>() : nullptr)
+        updateFacingOrder(zone->facingOrder);
+}
+
+void Enemy::updateHp(std::int64_t amount) {
+    hp_ = std::clamp<std::int64_t>(engine::saturatingAdd(hp_, amount), 0, std::max<std::int64_t>(stat_.hp, 0));
+    hpBarVisibleUntil_ = GameSession::getTimeWithOffset(kHpBarSeconds);
+    updateHpBar();
+}
+
+void Enemy::updateHpBar() { hpBarValue_ = hpPercent(); }
+
+float Enemy::hpPercent() const {
+    return stat_.hp != 0 ? static_cast<float>(static_cast<double>(hp_) / static_cast<double>(stat_.hp)) : 0.f;
+}
+
+Player* Enemy::player() const { return player_.get(); }
+Player* Enemy::killer() const { return killer_.get(); }
+EnemyPathFollower* Enemy::pathFollower() const { return pathFollower_.get(); }
+
+void Enemy::onDestroy() {
+    if (Player* p = player_.get()) p->forgetEnemy(this);
+}
+
+}  // namespace Quorin

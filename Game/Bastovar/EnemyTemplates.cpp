@@ -1,0 +1,71 @@
+#include "Game/Bastovar/EnemyTemplates.h"
+
+#include "AssetData/PersistenceAsset.h"
+#include "Engine/Collider2D.h"
+#include "Engine/Renderer.h"
+#include "Engine/SkeletonAnimation.h"
+#include "Engine/SplineFollower.h"
+#include "Engine/TemplateStore.h"
+#include "Game/PrefabCatalog.h"
+#include "Game/BattleConstants.h"
+#include "Game/Bastovar/Enemy.h"
+#include "Game/Bastovar/EnemyModelSkeletal.h"
+#include "Game/Bastovar/EnemyPathFollower.h"
+
+namespace Quorin {
+
+std::string EnemyTemplates::pathOf(int enemyId) {
+    return PrefabCatalog::joinPath(PrefabCatalog::kFolderEnemy, PrefabCatalog::idName(enemyId));
+}
+
+void EnemyTemplates::registerAll(const PersistenceContent& content) {
+    for (const auto& asset : content.listEnemyAsset)
+        if (asset) registerOne(*asset);
+}
+
+void EnemyTemplates::registerOne(const EnemyAsset& asset) {
+    const std::string path = pathOf(asset.id);
+    engine::TemplateStore::unregister(path);
+    engine::TemplateStore::registerTemplate(path, [asset](engine::SceneObject& root) { build(root, asset); });
+}
+
+void EnemyTemplates::build(engine::SceneObject& root, const EnemyAsset& asset) {
+    auto* follower = root.addComponent<engine::SplineFollower>();
+    follower->mode = engine::FollowMode::Loop;
+    follower->follow = false;
+    auto* pathFollower = root.addComponent<EnemyPathFollower>();
+    pathFollower->splineFollower = follower;
+    root.addComponent<engine::SortingGroup>();
+    auto* trigger = root.addComponent<engine::Collider2D>();
+    trigger->setCircle(asset.size);
+    trigger->tag = std::string(BattleConstants::kTagEnemy);
+    trigger->layers = Enemy::kColliderLayer;
+    trigger->meetsLayers = ~Enemy::kColliderLayer;
+
+    engine::Handle<engine::SceneObject> model = engine::SceneObject::create("Model", &root);
+    model->setLocalScale({asset.scale, asset.scale, 1});
+    auto* skeleton = model->addComponent<engine::SkeletonAnimation>();
+    skeleton->material.name = asset.look;
+    skeleton->defineAnimation(asset.animMove, asset.moveCycleSeconds);
+    skeleton->defineAnimation(asset.animIdle, asset.moveCycleSeconds);
+    if (!asset.skin.empty()) {
+        skeleton->defineSkin(asset.skin);
+        skeleton->setSkin(asset.skin);
+    }
+    auto* look = model->addComponent<EnemyModelSkeletal>();
+    look->skeletonAnimation = skeleton;
+    look->initFaceDirection = asset.faceDirection;
+    look->animMove = {asset.animMove, asset.animMoveTimeScale};
+    look->animIdle = {asset.animIdle, 1};
+
+    engine::Handle<engine::SceneObject> center = engine::SceneObject::create("Center", &root);
+    center->setLocalPosition({0, asset.size, 0});
+
+    auto* enemy = root.addComponent<Enemy>();
+    enemy->enemyModel = look;
+    enemy->centerPoint = center;
+    enemy->speedFactor = asset.speedFactor;
+    enemy->hpFactor = asset.hpFactor;
+}
+
+}  // namespace Quorin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AssetData/HpCurveAsset.h"
+#include "AssetData/RoadAsset.h"
+#include "Engine/KeyframeCurve.h"
+#include "Engine/SceneObject.h"
+#include "Engine/SplinePath.h"
+
+namespace Quorin {
+
+// A stage map's road and hit-point curves made from their content records.
+class StageRoad {
+public:
+    // Under `parent`: a "Road" object holding the closed path through the record's points, with one
+    // child per facing zone (a box trigger with the facing tag and its FacingCollider). Returns the
+    // path, the player's splineComputer.
+    static engine::SplinePath* build(engine::SceneObject& parent, const RoadAsset& road);
+    // The keys of a hit-point curve, smooth between them.
+    static engine::KeyframeCurve makeCurve(const HpCurveAsset& asset);
+};
+
+}  // namespace Quorin

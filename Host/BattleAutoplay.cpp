@@ -1,0 +1,280 @@
+#include "Host/BattleAutoplay.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+#include "AssetData/PersistenceAsset.h"
+#include "Engine/Application.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Time.h"
+#include "Framework/Ui/CanvasGlobal.h"
+#include "Framework/Utility/SceneNames.h"
+#include "Host/GameScenes.h"
+#include "Framework/Utility/InitScript.h"
+#include "Game/Bastovar/BattleRandom.h"
+#include "Game/Bastovar/BattleTrace.h"
+#include "Game/Bastovar/GcBastovar.h"
+#include "Game/IngameResourceHolder.h"
+#include "Game/PlayerMain.h"
+#include "Helper/DungeonManager.h"
+#include "Helper/GameSession.h"
+#include "Helper/SpellCatalog.h"
+#include "Helper/StageProgress.h"
+#include "Meta/MetaWaveBonus.h"
+#include "Popup/PopupBossAppear.h"
+#include "Popup/PopupClaimEquipment.h"
+#include "Popup/PopupCurse.h"
+#include "Popup/PopupFate.h"
+#include "Popup/PopupGamePaused.h"
+#include "Popup/PopupGameSpeedBoost.h"
+#include "Popup/PopupIngameToast.h"
+#include "Popup/PopupListEquipment.h"
+#include "Popup/PopupResult.h"
+#include "Popup/PopupRoundWarning.h"
+#include "Popup/PopupSpellInfo.h"
+#include "Popup/PopupUpgradeSkill.h"
+#include "Popup/PopupWaveBonus.h"
+
+namespace host {
+
+namespace {
+
+using namespace Quorin;
+
+constexpr int kFirstPrice = 10;
+constexpr int kPriceStep = 5;
+constexpr std::int32_t kFirstDungeonId = 1000;
+// The most spells a player holds (the HUD's slots).
+constexpr std::size_t kSpellSlots = 6;
+
+// The stage's place: a world stage by its index, a dungeon stage by its dungeon and index.
+StageInfo stageInfoOf(std::int32_t stageId) {
+    if (stageId < kFirstDungeonId) return StageProgress::getStageInfo(stageId - 1);
+    const DungeonType type = DungeonManager::getDungeonType(stageId);
+    return DungeonManager::getStageInfo(type, stageId - DungeonManager::getStageInfo(type, 0).stageId);
+}
+
+// The first card of the level-up choice, or none.
+const SpellUpgradeAsset* firstCard(const Player& player) {
+    for (const auto& [id, director] : player.mapSpellDirector) {
+        if (!director || !director->spellAsset()) continue;
+        const auto& spell = *director->spellAsset();
+        const auto next = static_cast<std::size_t>(director->spellLevel());
+        if (next >= spell.listUpgradeAsset.size()) continue;
+        // An awakening is offered only with the class rune.
+        if (next + 1 > 5 && !player.hasRuneForClass(spell.spellClass)) continue;
+        return &spell.listUpgradeAsset[next];
+    }
+    if (player.mapSpellDirector.size() < kSpellSlots)
+        if (const PersistenceAsset* registry = PersistenceAsset::instance())
+            for (const auto& spell : registry->listSpellAsset)
+                if (spell && !spell->isExclusive && !spell->listUpgradeAsset.empty() &&
+                    player.getSpellLevel(spell->spellId) == 0)
+                    return &spell->listUpgradeAsset.front();
+    if (const IngameResourceHolder* holder = IngameResourceHolder::instance()) {
+        const auto& taken = player.listSpellTraining();
+        for (const auto& training : holder->listSpellTrainingAsset)
+            if (training && std::find(taken.begin(), taken.end(), training.get()) == taken.end()) return training.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string BattleAutoplay::registerBootScene(Settings settings) {
+    engine::SceneManager::registerScene(kBootScene, [settings] {
+        GameScenes::buildPersistentServices();
+        engine::SceneObject* driver = engine::SceneObject::create("BattleAutoplay").get();
+        driver->setActive(false);
+        driver->addComponent<BattleAutoplay>()->settings = settings;
+        driver->markPersistent();
+        driver->setActive(true);
+    });
+    return kBootScene;
+}
+
+void BattleAutoplay::onCreate() { instance_ = this; }
+
+void BattleAutoplay::onFrame() {
+    switch (state_) {
+        case State::Booting:
+            if (const InitScript* init = InitScript::instance(); init && init->isInitializationComplete()) enterBattle();
+            break;
+        case State::Entering:
+            if (GcBastovar* director = GcBastovar::instance()) {
+                if (settings.heroId) {
+                    director->testHero = true;
+                    director->heroIdForTest = *settings.heroId;
+                }
+                if (const auto& stage = director->stageAsset())
+                    longestBattleTime_ = static_cast<float>(std::max(stage->bossRoundId - 1, 0) * stage->roundDuration +
+                                                            stage->bossDuration) +
+                                         kLongestSlackSeconds;
+                state_ = State::Playing;
+            }
+            break;
+        case State::Playing: play(); break;
+        case State::Done: break;
+    }
+}
+
+void BattleAutoplay::enterBattle() {
+    const PersistenceAsset* registry = PersistenceAsset::instance();
+    if (!registry || !registry->getStageAsset(settings.stageId)) {
+        std::cerr << "quorin: no stage " << settings.stageId << " in the content pack\n";
+        exitCode_ = 2;
+        state_ = State::Done;
+        engine::Application::quit();
+        return;
+    }
+    const StageInfo info = stageInfoOf(settings.stageId);
+    GameSession::setStageId(settings.stageId, info.mapId);
+    BattleRandom::setNextSeed(settings.seed);
+    engine::SceneManager::load(std::string(SceneNames::battle));
+    state_ = State::Entering;
+}
+
+void BattleAutoplay::play() {
+    GcBastovar* director = GcBastovar::instance();
+    if (!director) {
+        fail("the battle scene is gone");
+        return;
+    }
+    CanvasGlobal* hub = CanvasGlobal::instance();
+    if (director->isGameEnded()) {
+        if (!hub || hub->shownPopup<PopupResult>()) finish();
+        return;
+    }
+    std::erase_if(closing_, [hub](const engine::Handle<Popup>& p) {
+        return !p || !hub || !p->owner()->activeInHierarchy();
+    });
+    handlePopups();
+    if (hub && !hub->hasShownPopup()) tryBuy();
+    watchdog();
+}
+
+bool BattleAutoplay::isNew(Popup* popup) const {
+    return popup && std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end();
+}
+
+bool BattleAutoplay::closeOnce(Popup* popup) {
+    if (!isNew(popup)) return false;
+    closing_.emplace_back(popup);
+    popup->Close();
+    return true;
+}
+
+void BattleAutoplay::handlePopups() {
+    CanvasGlobal* hub = CanvasGlobal::instance();
+    PlayerMain* player = PlayerMain::instance();
+    const IngameResourceHolder* holder = IngameResourceHolder::instance();
+    if (!hub || !player) return;
+
+    if (auto* popup = hub->shownPopup<PopupWaveBonus>(); isNew(popup)) {
+        MetaWaveBonus* meta = MetaWaveBonus::instance();
+        if (meta && holder && !holder->listWaveBonusAsset.empty() && holder->listWaveBonusAsset.front()) {
+            const auto& bonus = *holder->listWaveBonusAsset.front();
+            BattleTrace::line("choose wave bonus " + std::to_string(bonus.id));
+            meta->onGetWaveBonus(bonus);
+        }
+        closeOnce(popup);
+    }
+    if (auto* popup = hub->shownPopup<PopupCurse>(); isNew(popup)) {
+        MetaWaveBonus* meta = MetaWaveBonus::instance();
+        if (meta && holder && !holder->listCurseAsset.empty() && holder->listCurseAsset.front()) {
+            const auto& curse = *holder->listCurseAsset.front();
+            BattleTrace::line("choose curse " + std::to_string(curse.id));
+            meta->onGetCursed(curse);
+        }
+        closeOnce(popup);
+    }
+    if (auto* popup = hub->shownPopup<PopupClaimEquipment>(); isNew(popup)) {
+        std::shared_ptr<EquipmentAsset> piece = popup->enforcedEquipment;
+        if (!piece && holder && !holder->listEquipmentAsset.empty()) piece = holder->listEquipmentAsset.front();
+        if (piece) {
+            BattleTrace::line("claim equipment " + std::to_string(piece->id));
+            player->addNewEquipment(piece);
+        }
+        closeOnce(popup);
+    }
+    if (auto* popup = hub->shownPopup<PopupUpgradeSkill>(); isNew(popup)) {
+        if (const SpellUpgradeAsset* card = firstCard(*player)) player->upgradeSpell(*card);
+        closeOnce(popup);
+    }
+    // Popups that ask for nothing are closed as they show.
+    closeOnce(hub->shownPopup<PopupFate>());
+    closeOnce(hub->shownPopup<PopupListEquipment>());
+    closeOnce(hub->shownPopup<PopupSpellInfo>());
+    closeOnce(hub->shownPopup<PopupGameSpeedBoost>());
+    closeOnce(hub->shownPopup<PopupBossAppear>());
+    closeOnce(hub->shownPopup<PopupIngameToast>());
+    closeOnce(hub->shownPopup<PopupRoundWarning>());
+    closeOnce(hub->shownPopup<PopupGamePaused>());
+}
+
+void BattleAutoplay::tryBuy() {
+    GcBastovar* director = GcBastovar::instance();
+    PlayerMain* player = PlayerMain::instance();
+    CanvasGlobal* hub = CanvasGlobal::instance();
+    if (!director || !player || !hub || director->isBusy() || !firstCard(*player)) return;
+    const int price = kFirstPrice + kPriceStep * purchaseCount_;
+    if (player->currencyCoinInt() < price) return;
+    ++purchaseCount_;
+    player->updateCoin(static_cast<float>(-price), false);
+    BattleTrace::line("buy level-up price " + std::to_string(price));
+    director->showPopupWithPausing(hub->showPopupUpgradeSkill({}));
+}
+
+void BattleAutoplay::watchdog() {
+    const GcBastovar* director = GcBastovar::instance();
+    const CanvasGlobal* hub = CanvasGlobal::instance();
+    if (!director) return;
+    if (director->isPaused() && !(hub && hub->hasShownPopup())) {
+        stuckSeconds_ += engine::Time::unscaledDeltaTime();
+        if (stuckSeconds_ > kStuckSeconds) fail("the battle sits paused with no popup open");
+    } else {
+        stuckSeconds_ = 0;
+    }
+    if (longestBattleTime_ > 0 && director->time() > longestBattleTime_)
+        fail("the battle runs past the stage's longest possible time");
+}
+
+void BattleAutoplay::finish() {
+    const GcBastovar* director = GcBastovar::instance();
+    const PlayerMain* player = PlayerMain::instance();
+    char line[160];
+    std::snprintf(line, sizeof line, "autoplay: result %s round %d/%d kills %d complete %.0f%%",
+                  director->gameResult() == BattleResult::Win ? "win" : "lose", director->roundId(),
+                  director->stageAsset() ? director->stageAsset()->totalRounds : 0,
+                  player ? player->gameKilledCount() : 0, static_cast<double>(director->getCompletePercent()) * 100);
+    summary_ = line;
+    exitCode_ = 0;
+    state_ = State::Done;
+    engine::Application::quit();
+}
+
+void BattleAutoplay::fail(const std::string& message) {
+    if (state_ == State::Done) return;
+    std::cerr << "quorin: watchdog: " << message << "\n";
+    exitCode_ = kExitWatchdog;
+    state_ = State::Done;
+    engine::Application::quit();
+}
+
+bool BattleAutoplay::onFrameCap() {
+    if (state_ != State::Playing) return false;
+    GcBastovar* director = GcBastovar::instance();
+    if (!director) return false;
+    if (!quitAtCap_) {
+        quitAtCap_ = true;
+        if (!director->isGameEnded()) {
+            BattleTrace::line("frame cap: quit");
+            director->quitGame();
+        }
+    }
+    return ++framesPastCap_ <= kMaxFramesPastCap;
+}
+
+}  // namespace host

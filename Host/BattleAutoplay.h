@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Object.h"
+
+namespace Quorin {
+class Popup;
+}
+
+namespace host {
+
+// Plays one stage's battle without a person (`quorin --battle STAGE_ID`). A boot scene holds the
+// game's persistent services and this driver; once start-up is complete it names the stage in
+// the session (no stamina or ticket is charged), seeds the battle and loads the battle scene.
+//
+// The policy, checked once a frame while the battle runs:
+// - choices: the first card. A wave bonus takes the first wave bonus of the battle's list, a
+//   curse the first curse, an equipment drop the piece it offers (else the first of the list), a
+//   level-up the next level of the first spell held that has one (an awakening only with the
+//   class rune), else the first spell of the content not held while fewer than six are held, else
+//   the first training not taken. Choices are confirmed at once.
+// - buying: whenever no popup is open, the battle runs and the coins reach the level-up price
+//   (10, then 5 more per purchase), the price is paid and the level-up choice opens, paused.
+// - every other popup is closed as soon as it shows; no ad is ever watched.
+// The run ends when the result popup shows (exit 0), printing a last line
+// "autoplay: result <win|lose> round <reached>/<total> kills <n> complete <percent>%".
+//
+// Watchdog (exit 4, a message on stderr; 3 is the host's unsaved-changes code): the battle sits
+// paused for 2 s of real time with no popup open, or its clock runs past the stage's longest
+// possible battle
+// ((bossRoundId - 1) × roundDuration + bossDuration, plus 1 s).
+// At the host's frame cap a battle without a result is quit, which is a loss, and the run goes
+// on until its result shows.
+class BattleAutoplay : public engine::Component {
+public:
+    struct Settings {
+        std::int32_t stageId = 0;
+        std::optional<std::int32_t> heroId;
+        std::optional<std::uint64_t> seed;
+    };
+    static constexpr const char* kBootScene = "AutoplayBoot";
+    static constexpr double kStuckSeconds = 2;
+    static constexpr float kLongestSlackSeconds = 1;
+    static constexpr int kMaxFramesPastCap = 1200;
+    static constexpr int kExitWatchdog = 4;
+
+    // Registers the boot scene (the game's scenes must be registered already) and returns its name.
+    static std::string registerBootScene(Settings settings);
+    static BattleAutoplay* instance() { return instance_.get(); }
+
+    // The host's frame cap was reached: true while the run still needs frames to finish.
+    bool onFrameCap();
+    // Set once the run is over.
+    std::optional<int> exitCode() const { return exitCode_; }
+    // The run's last line, kept after the driver is gone so that the host prints it last; empty
+    // until the result showed.
+    static const std::string& summary() { return summary_; }
+
+    Settings settings;
+
+protected:
+    void onCreate() override;
+    void onFrame() override;
+
+private:
+    enum class State { Booting, Entering, Playing, Done };
+
+    void enterBattle();
+    void play();
+    void handlePopups();
+    void tryBuy();
+    void watchdog();
+    void finish();
+    void fail(const std::string& message);
+    // A shown popup not yet handled.
+    bool isNew(Quorin::Popup* popup) const;
+    // Closes a shown popup once; false when it was closed already.
+    bool closeOnce(Quorin::Popup* popup);
+
+    static inline engine::Handle<BattleAutoplay> instance_;
+    static inline std::string summary_;
+
+    State state_ = State::Booting;
+    std::optional<int> exitCode_;
+    int purchaseCount_ = 0;
+    double stuckSeconds_ = 0;
+    float longestBattleTime_ = 0;
+    int framesPastCap_ = 0;
+    bool quitAtCap_ = false;
+    std::vector<engine::Handle<Quorin::Popup>> closing_;
+};
+
+}  // namespace host

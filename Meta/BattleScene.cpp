@@ -1,0 +1,131 @@
+#include "Meta/BattleScene.h"
+
+#include "AssetData/PersistenceAsset.h"
+#include "Engine/Collider2D.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
+#include "Engine/SplinePath.h"
+#include "Engine/TemplateStore.h"
+#include "Engine/Text.h"
+#include "Framework/Utility/SceneNames.h"
+#include "Game/BattleConstants.h"
+#include "Game/Bastovar/EnemyTemplates.h"
+#include "Game/Bastovar/GcBastovar.h"
+#include "Game/Bastovar/ReflectionWallHolder.h"
+#include "Game/Bastovar/StageMap.h"
+#include "Game/Bastovar/StageRoad.h"
+#include "Game/IngameResourceHolder.h"
+#include "Game/PrefabCatalog.h"
+#include "Game/PlayerMain.h"
+#include "Helper/GameSession.h"
+#include "Meta/MetaEnemyLimit.h"
+#include "Meta/MetaWaveBonus.h"
+
+namespace Quorin {
+
+namespace {
+
+using engine::SceneObject;
+
+// A stage map starts 20 % large and scales in.
+constexpr float kMapScaleInFrom = 1.2f;
+// The walls stand at the edges of the design view, in world units.
+constexpr float kWallHalfWidth = 3;
+constexpr float kWallHalfHeight = 5;
+
+void buildStageMap(SceneObject& root, const RoadAsset& road) {
+    root.addComponent<StageMap>()->scaleInFrom = kMapScaleInFrom;
+    StageRoad::build(root, road);
+}
+
+ReflectionWall* wall(SceneObject* parent, const char* name, engine::Vector3 position, engine::Vector3 normal) {
+    SceneObject* o = SceneObject::create(name, parent).get();
+    o->setLocalPosition(position);
+    auto* w = o->addComponent<ReflectionWall>();
+    w->reflectionNormal = normal;
+    o->addComponent<engine::Collider2D>()->tag = std::string(BattleConstants::kTagWall);
+    return w;
+}
+
+void fillResourceHolder(IngameResourceHolder& holder, const PersistenceContent& content) {
+    holder.listSpellTrainingAsset = content.listSpellTrainingAsset;
+    holder.listEquipmentAsset = content.listEquipmentAsset;
+    holder.mapSpellClassRuneAsset = content.mapSpellClassRuneAsset;
+    holder.listWaveBonusAsset = content.listWaveBonusAsset;
+    holder.listFateAsset = content.listFateAsset;
+    holder.listCurseAsset = content.listCurseAsset;
+}
+
+}  // namespace
+
+void BattleScene::registerTemplates(const PersistenceContent& content) {
+    for (const auto& road : content.listRoadAsset) {
+        if (!road) continue;
+        const std::string path = PrefabCatalog::getPathStageMap(road->mapId);
+        if (engine::TemplateStore::has(path)) continue;
+        engine::TemplateStore::registerTemplate(path, [road](SceneObject& root) { buildStageMap(root, *road); });
+    }
+    EnemyTemplates::registerAll(content);
+}
+
+void BattleScene::registerScene() {
+    if (const PersistenceAsset* registry = PersistenceAsset::instance()) registerTemplates(*registry);
+    engine::SceneManager::registerScene(std::string(SceneNames::battle), build);
+}
+
+void BattleScene::build() {
+    const PersistenceAsset* registry = PersistenceAsset::instance();
+    // Made inactive, then switched on at once, so every component has its links before its
+    // creation handler runs: the director loads the stage map into its container when created.
+    SceneObject* root = SceneObject::create("Battle").get();
+    root->setActive(false);
+
+    SceneObject* mapContainer = SceneObject::create("MapContainer", root).get();
+    SceneObject* enemyContainer = SceneObject::create("EnemyContainer", mapContainer).get();
+
+    auto* holder = SceneObject::create("IngameResourceHolder", root)->addComponent<IngameResourceHolder>();
+    if (registry) fillResourceHolder(*holder, *registry);
+
+    SceneObject* playerObject = SceneObject::create("Player", root).get();
+    auto* player = playerObject->addComponent<PlayerMain>();
+    player->shootingPoint = SceneObject::create("ShootingPoint", playerObject);
+
+    auto* director = root->addComponent<GcBastovar>();
+    director->mapContainer = mapContainer;
+    director->enemyContainer = enemyContainer;
+    director->player = player;
+    if (registry) {
+        director->monsterHpCurve = StageRoad::makeCurve(registry->monsterHpCurve);
+        director->monsterHpCurveEndless = StageRoad::makeCurve(registry->monsterHpCurveEndless);
+    }
+
+    SceneObject* walls = SceneObject::create("ReflectionWalls", root).get();
+    auto* wallHolder = walls->addComponent<ReflectionWallHolder>();
+    wallHolder->top = wall(walls, "Top", {0, kWallHalfHeight, 0}, {0, -1, 0});
+    wallHolder->bottom = wall(walls, "Bottom", {0, -kWallHalfHeight, 0}, {0, 1, 0});
+    wallHolder->left = wall(walls, "Left", {-kWallHalfWidth, 0, 0}, {1, 0, 0});
+    wallHolder->right = wall(walls, "Right", {kWallHalfWidth, 0, 0}, {-1, 0, 0});
+
+    SceneObject* hud = SceneObject::create("Hud", root).get();
+    auto* limit = SceneObject::create("EnemyLimit", hud)->addComponent<MetaEnemyLimit>();
+    limit->textCount = SceneObject::create("Count", limit->owner())->addComponent<engine::Text>();
+    for (int i = 0; i < static_cast<int>(MetaEnemyLimit::listThreshold.size()); ++i)
+        limit->listMarker.emplace_back(SceneObject::create("Marker" + std::to_string(i), limit->owner()));
+    SceneObject::create("WaveBonus", hud)->addComponent<MetaWaveBonus>();
+
+    root->setActive(true);
+
+    // The road of the map the director made.
+    if (director->stageMap) {
+        engine::SceneObject* map = director->stageMap->owner();
+        for (std::size_t i = 0; i < map->childCount(); ++i)
+            if (auto* path = map->child(i)->getComponent<engine::SplinePath>()) {
+                player->splineComputer = path;
+                break;
+            }
+        if (registry)
+            if (auto road = registry->getRoad(GameSession::mapId())) player->initFacingOrder = road->initFacingOrder;
+    }
+}
+
+}  // namespace Quorin
