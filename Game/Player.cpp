@@ -11,6 +11,7 @@
 #include "Engine/Tweens.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/ObjectPooler.h"
+#include "Game/PrefabCatalog.h"
 #include "Engine/Saturate.h"
 #include "Framework/Utility/SoundManager.h"
 #include "Game/BattleConstants.h"
@@ -20,7 +21,6 @@
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/IngameResourceHolder.h"
-#include "Game/PrefabCatalog.h"
 #include "Helper/GameSession.h"
 #include "Helper/HeroManager.h"
 #include "Helper/SpellCatalog.h"
@@ -60,8 +60,6 @@ void Player::onCreate() {
     SpellCatalog::learnedSpellLevel = [](const Player& player, SpellId spellId) { return player.learnedLevel(spellId); };
 }
 
-std::int32_t Player::learnedLevel(SpellId spellId) const { return getSpellLevel(spellId); }
-
 void Player::onEnable() {
     EventListening::StartEventListener<OnGameInitializedEvent>(this);
     EventListening::StartEventListener<OnTimeScaleChangedEvent>(this);
@@ -75,7 +73,6 @@ void Player::onDisable() {
 void Player::setData(std::shared_ptr<HeroAsset> heroAsset, UserProfile* user) {
     heroAsset_ = std::move(heroAsset);
     user_ = user;
-    director_ = GcBastovar::instance();
     if (!heroAsset_) return;
     roadDistance_ = splineComputer ? splineComputer->length() : 0.0f;
     outterBuff_ = GameSession::buildOutterBuff();
@@ -115,17 +112,20 @@ void Player::updateAllSpellStats() {
 void Player::learnSpell(const SpellAsset& spellAsset, int level) {
     auto asset = SpellCatalog::getSpellAsset(spellAsset.spellId);
     if (!asset) return;
-    engine::SceneObject* parent = director_ && director_->mapContainer ? director_->mapContainer.get() : owner();
-    SpellDirector* director = nullptr;
+    const GcBastovar* director = GcBastovar::instance();
+    engine::SceneObject* parent = director && director->mapContainer ? director->mapContainer.get() : owner();
+    SpellDirector* spellDirector = nullptr;
     if (auto prefab = PrefabCatalog::getPrefabSpellDirector(asset->spellId)) {
-        if (auto copy = engine::SceneObject::instantiate(*prefab->owner(), parent)) director = copy->getComponent<SpellDirector>();
+        if (auto copy = engine::SceneObject::instantiate(*prefab->owner(), parent))
+            spellDirector = copy->getComponent<SpellDirector>();
     }
-    if (!director) {
+    if (!spellDirector) {
         // No template of its own: the stand-in director serves every spell.
-        director = engine::SceneObject::create(std::string(toString(asset->spellId)), parent)->addComponent<SpellDirector>();
+        spellDirector =
+            engine::SceneObject::create(std::string(toString(asset->spellId)), parent)->addComponent<SpellDirector>();
     }
-    mapSpellDirector[asset->spellId] = director;
-    director->setData(this, asset, level);
+    mapSpellDirector[asset->spellId] = spellDirector;
+    spellDirector->setData(this, asset, level);
     BattleTrace::line("learn " + std::string(toString(asset->spellId)) + " level " + std::to_string(level));
     raiseSpellUpdated(SpellUpdateType::AddNew, asset->spellId);
 }
@@ -177,9 +177,9 @@ void Player::removeClassRune(SpellId spellId) {
         if (director && director->spellAsset() && director->spellAsset()->spellClass == spellClass) director->updateStats();
 }
 
-int Player::getSpellLevel(SpellId spellId) const {
-    auto it = mapSpellDirector.find(spellId);
-    return it == mapSpellDirector.end() || !it->second ? 0 : it->second->spellLevel();
+std::int32_t Player::learnedLevel(SpellId spellId) const {
+    const auto it = mapSpellDirector.find(spellId);
+    return it != mapSpellDirector.end() && it->second ? it->second->spellLevel() : 0;
 }
 
 int Player::getSellPrice(SpellId spellId) const {

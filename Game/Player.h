@@ -94,7 +94,7 @@ public:
     // The table price for selling the spell now; 0 when not learned.
     int getSellPrice(SpellId spellId) const;
     // The learned spell's level; 0 when not learned.
-    int getSpellLevel(SpellId spellId) const;
+    int getSpellLevel(SpellId spellId) const { return learnedLevel(spellId); }
     // The level of the learned spell's director; 0 when not learned or its director is gone.
     std::int32_t learnedLevel(SpellId spellId) const;
     bool hasRuneForClass(SpellClass spellClass) const;
@@ -171,7 +171,6 @@ private:
 
     std::shared_ptr<HeroAsset> heroAsset_;
     UserProfile* user_ = nullptr;
-    engine::Handle<GcBastovar> director_;
     HeroStat heroStat_;
     float attackPower_ = 0;
     SpellTrainingModifiers spellTrainingBuff_;

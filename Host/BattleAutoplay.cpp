@@ -143,6 +143,10 @@ void BattleAutoplay::play() {
         return;
     }
     CanvasGlobal* hub = CanvasGlobal::instance();
+    if (quitAtCap_ && !director->isGameEnded()) {
+        BattleTrace::line("frame cap: quit");
+        director->quitGame();
+    }
     if (director->isGameEnded()) {
         if (!hub || hub->shownPopup<PopupResult>()) finish();
         return;
@@ -267,13 +271,8 @@ bool BattleAutoplay::onFrameCap() {
     if (state_ != State::Playing) return false;
     GcBastovar* director = GcBastovar::instance();
     if (!director) return false;
-    if (!quitAtCap_) {
-        quitAtCap_ = true;
-        if (!director->isGameEnded()) {
-            BattleTrace::line("frame cap: quit");
-            director->quitGame();
-        }
-    }
+    // The quit itself happens in the next frame, as a player's would.
+    quitAtCap_ = true;
     return ++framesPastCap_ <= kMaxFramesPastCap;
 }
 

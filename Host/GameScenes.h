@@ -8,7 +8,6 @@ namespace Quorin {
 // The game's scenes, registered with the engine under their names (SceneNames).
 class GameScenes {
 public:
-
     // Registers every scene and the popup templates; returns the first scene's name, for the host
     // to load.
     static std::string registerAll();

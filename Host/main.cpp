@@ -22,8 +22,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     const host::HostOptions& options = parsed.options;
+    // The battle autoplay always runs headless, as fast as it can.
     std::unique_ptr<host::SdlWindow> window;
-    if (!options.headless) window = host::SdlWindow::open("Quorin", 540, 960);
+    if (!options.headless && !options.battle) window = host::SdlWindow::open("Quorin", 540, 960);
     const auto text = engine::SdlTextRasterizer::openDefault();
 
     host::HostServices services;

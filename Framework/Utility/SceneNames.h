@@ -10,7 +10,7 @@ struct SceneNames {
     static constexpr std::string_view first = "Loading";
     // The main scene (the lobby), a bare stand-in until its pages are built.
     static constexpr std::string_view lobby = "Lobby";
-    // Not registered until the battle is built.
+    // Registered by the battle scene's builder.
     static constexpr std::string_view battle = "Battle";
 };
 

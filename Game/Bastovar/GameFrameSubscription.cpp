@@ -13,8 +13,8 @@ void GameFrameSubscription::join(std::function<void()> callback) {
 }
 
 void GameFrameSubscription::leave() {
-    if (GcBastovar* director = director_.get()) director->onGameFrame().unsubscribe(id_);
-    director_.reset();
+    if (director_ && GcBastovar::instance() == director_) director_->onGameFrame().unsubscribe(id_);
+    director_ = nullptr;
     id_ = 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "Engine/Object.h"
 #include "Game/Bastovar/GameFrameAction.h"
 
 namespace Quorin {
@@ -24,7 +23,8 @@ public:
     void leave();
 
 private:
-    engine::Handle<GcBastovar> director_;
+    // Checked against the published director before use: once it is gone, nothing is left to leave.
+    GcBastovar* director_ = nullptr;
     GameFrameAction::Id id_ = 0;
 };
 

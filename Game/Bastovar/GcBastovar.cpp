@@ -38,14 +38,15 @@ constexpr double kResultDelay = 1;
 
 void GcBastovar::onCreate() {
     instance_ = this;
+    BattleRandom::begin();
+    // Plain pointers checked against the published instance: the session's getters are static
+    // and may outlive every object (a handle in them would outlive the engine at exit).
+    GameSession::setTimeGetter([this] { return instance() == this ? time_ : 0.0f; },
+                               [this] { return instance() == this ? deltaTime_ : 0.0f; });
     GameSession::roundIdReader = [] {
         const GcBastovar* battle = instance();
         return battle ? std::int32_t{battle->roundId()} : 0;
     };
-    BattleRandom::begin();
-    engine::Handle<GcBastovar> self(this);
-    GameSession::setTimeGetter([self] { return self ? self->time_ : 0.0f; },
-                               [self] { return self ? self->deltaTime_ : 0.0f; });
     loadStage();
 }
 
@@ -254,12 +255,11 @@ void GcBastovar::showPopupWithPausing(Popup* popup, std::function<void()> onClos
     if (std::find(pausingPopups_.begin(), pausingPopups_.end(), held) == pausingPopups_.end())
         pausingPopups_.push_back(held);
     refreshPause();
-    engine::Handle<GcBastovar> self(this);
-    popup->setOnClosedListener([self, held, callback = std::move(onClosedCallback)] {
-        if (self) {
-            auto& list = self->pausingPopups_;
-            list.erase(std::remove(list.begin(), list.end(), held), list.end());
-            self->refreshPause();
+    // Plain pointers, checked before use: the listener may outlive both (a cached popup).
+    popup->setOnClosedListener([this, popup, callback = std::move(onClosedCallback)] {
+        if (instance() == this) {
+            std::erase_if(pausingPopups_, [popup](const engine::Handle<Popup>& p) { return !p || p.get() == popup; });
+            refreshPause();
         }
         if (callback) callback();
     });
