@@ -19,7 +19,7 @@ public:
     Component() = default;
     // A copy (made when a template is instantiated) takes the authored data only: it belongs to no
     // object yet and has run no handler.
-    Component(const Component& o) : Object(o), cloner_(o.cloner_), enabled_(o.enabled_) {}
+    Component(const Component& o) : Object(o), cloner_(o.cloner_), enabled_(o.enabled_), renderer_(o.renderer_) {}
     ~Component() override = default;
 
     SceneObject* owner() const { return owner_; }
@@ -32,6 +32,8 @@ public:
     // Enabled, on an object active in the hierarchy, and its enable handler has run.
     bool isActiveAndEnabled() const { return enableDelivered_; }
     bool hasStarted() const { return started_; }
+    // A Renderer: enabling and disabling it keeps the draw list (RenderList).
+    bool isRenderer() const { return renderer_; }
 
     // Starts a routine hosted by this component; its body runs at once up to its first wait.
     // Refused (logged, returns an empty ref) when the object is not active in the hierarchy.
@@ -73,6 +75,8 @@ protected:
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
 
+    void markRenderer() { renderer_ = true; }
+
 private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     // Packed so that a component's own fields begin on its first cache line.
@@ -87,6 +91,7 @@ private:
     bool startQueued_ = false;
     bool noFrame_ = false;
     bool noLateFrame_ = false;
+    bool renderer_ = false;
 };
 
 }  // namespace engine

@@ -28,14 +28,18 @@ T* live(const Handle<Component>& h) {
 
 }  // namespace
 
-void Input::pointerDown(Vector2 screenPoint, int pointerId) { queue_.push_back({Kind::Down, {screenPoint, pointerId}}); }
+void Input::pointerDown(Vector2 screenPoint, int pointerId) { queue_.push_back({Kind::Down, {screenPoint, pointerId, {}}}); }
 
-void Input::pointerUp(Vector2 screenPoint, int pointerId) { queue_.push_back({Kind::Up, {screenPoint, pointerId}}); }
+void Input::pointerUp(Vector2 screenPoint, int pointerId) { queue_.push_back({Kind::Up, {screenPoint, pointerId, {}}}); }
 
 void Input::click(Vector2 screenPoint, int pointerId) {
     pointerDown(screenPoint, pointerId);
     pointerUp(screenPoint, pointerId);
 }
+
+void Input::pointerMove(Vector2 screenPoint, int pointerId) { queue_.push_back({Kind::Move, {screenPoint, pointerId, {}}}); }
+
+void Input::scroll(Vector2 screenPoint, Vector2 delta) { queue_.push_back({Kind::Scroll, {screenPoint, 0, delta}}); }
 
 void Input::pressBackKey() { queue_.push_back({Kind::BackKey, {}}); }
 
@@ -49,9 +53,12 @@ bool Input::deliverNext() {
     if (delivering_.empty()) return false;
     const Queued q = delivering_.front();
     delivering_.pop_front();
+    if (q.kind == Kind::Down || q.kind == Kind::Up || q.kind == Kind::Move) pointerPosition_ = q.event.position;
     switch (q.kind) {
         case Kind::Down: deliverDown(q.event); break;
         case Kind::Up: deliverUp(q.event); break;
+        case Kind::Move: deliverMove(q.event); break;
+        case Kind::Scroll: deliverScroll(q.event); break;
         case Kind::BackKey: backKeyDown_ = true; break;
     }
     return true;
@@ -73,7 +80,8 @@ void Input::deliverDown(const PointerEvent& e) {
     if (!multiTouch_ && !presses_.empty()) return;
 
     SceneObject* target = UiHitTest::topmostTarget(e.position);
-    presses_.push_back({e.pointerId, findHandler<PointerUpHandler>(target), findHandler<PointerClickHandler>(target)});
+    presses_.push_back({e.pointerId, findHandler<PointerUpHandler>(target), findHandler<PointerClickHandler>(target),
+                        findHandler<DragHandler>(target), e.position, e.position, false});
     if (Component* c = findHandler<PointerDownHandler>(target)) dynamic_cast<PointerDownHandler*>(c)->onPointerDown(e);
 }
 
@@ -88,6 +96,10 @@ void Input::deliverUp(const PointerEvent& e) {
     const Press press = *found;
     std::erase_if(presses_, [&](const Press& p) { return p.pointerId == e.pointerId; });
     if (auto* h = live<PointerUpHandler>(press.upHandler)) h->onPointerUp(e);
+    if (press.dragging) {
+        if (auto* h = live<DragHandler>(press.dragHandler)) h->onEndDrag({e.position, e.pointerId, e.position - press.last});
+        return;
+    }
 
     // The up handler may have changed the scene; the click target is looked up afterwards.
     Component* pressed = press.clickHandler.get();
@@ -97,7 +109,31 @@ void Input::deliverUp(const PointerEvent& e) {
     if (auto* h = live<PointerClickHandler>(press.clickHandler)) h->onPointerClick(e);
 }
 
+void Input::deliverMove(const PointerEvent& e) {
+    Press* press = findPress(e.pointerId);
+    if (!press) return;
+    const PointerEvent moved{e.position, e.pointerId, e.position - press->last};
+    press->last = e.position;
+    if (!press->dragging) {
+        if (!press->dragHandler || (e.position - press->downAt).length() <= kDragThreshold) return;
+        press->dragging = true;
+        // Copies: a handler may start a new press of this pointer's list.
+        Handle<Component> handler = press->dragHandler;
+        if (auto* h = live<DragHandler>(handler)) h->onBeginDrag(moved);
+        if (auto* h = live<DragHandler>(handler)) h->onDrag(moved);
+        return;
+    }
+    Handle<Component> handler = press->dragHandler;
+    if (auto* h = live<DragHandler>(handler)) h->onDrag(moved);
+}
+
+void Input::deliverScroll(const PointerEvent& e) {
+    SceneObject* target = UiHitTest::topmostTarget(e.position);
+    if (Component* c = findHandler<ScrollHandler>(target)) dynamic_cast<ScrollHandler*>(c)->onScroll(e);
+}
+
 void Input::reset() {
+    pointerPosition_ = {};
     queue_.clear();
     delivering_.clear();
     presses_.clear();

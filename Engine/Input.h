@@ -12,9 +12,12 @@ namespace engine {
 class Component;
 
 // A pointer event: where it happened, in screen space (see Canvas), and which pointer (finger).
+// delta: for a drag, the movement since the pointer's previous event; for a scroll, the wheel's
+// turn in screen units (y up).
 struct PointerEvent {
     Vector2 position;
     int pointerId = 0;
+    Vector2 delta;
 };
 
 // Interfaces a component implements to receive pointer events. An event goes to the topmost touch
@@ -38,6 +41,24 @@ public:
     virtual void onPointerClick(const PointerEvent& event) = 0;
 };
 
+// A pressed pointer that moved further than Input::kDragThreshold from where it went down drags:
+// the drag handler found at the down gets onBeginDrag, then onDrag at every move, and onEndDrag at
+// the up. A press that became a drag gives no click.
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void onBeginDrag(const PointerEvent& /*event*/) {}
+    virtual void onDrag(const PointerEvent& event) = 0;
+    virtual void onEndDrag(const PointerEvent& /*event*/) {}
+};
+
+// The mouse wheel, delivered like a down: to the handler found from the target under the point.
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual void onScroll(const PointerEvent& event) = 0;
+};
+
 // Touch, back key and vibration. The host and tests inject events; they are queued and delivered
 // in the input phase of the next frame step (Runtime.h), in the order injected. Events injected
 // while the input phase runs wait for the next frame.
@@ -54,6 +75,12 @@ public:
     static void pointerUp(Vector2 screenPoint, int pointerId = 0);
     // A down and an up at the same point, delivered in the same frame.
     static void click(Vector2 screenPoint, int pointerId = 0);
+    // The pointer moved (pressed or not); a pressed one may drag.
+    static void pointerMove(Vector2 screenPoint, int pointerId = 0);
+    static void scroll(Vector2 screenPoint, Vector2 delta);
+    // Where a pointer was at its last delivered event.
+    static Vector2 pointerPosition() { return pointerPosition_; }
+    static constexpr float kDragThreshold = 10;  // screen units
     static void pressBackKey();
     static std::size_t queuedCount() { return queue_.size(); }
 
@@ -70,7 +97,7 @@ public:
 
 private:
     friend class Runtime;
-    enum class Kind { Down, Up, BackKey };
+    enum class Kind { Down, Up, Move, Scroll, BackKey };
     struct Queued {
         Kind kind;
         PointerEvent event;
@@ -79,6 +106,9 @@ private:
         int pointerId;
         Handle<Component> upHandler;
         Handle<Component> clickHandler;
+        Handle<Component> dragHandler;
+        Vector2 downAt, last;
+        bool dragging = false;
     };
 
     // The runtime's input phase: begin, then deliver until it returns false.
@@ -89,11 +119,14 @@ private:
 
     static void deliverDown(const PointerEvent& e);
     static void deliverUp(const PointerEvent& e);
+    static void deliverMove(const PointerEvent& e);
+    static void deliverScroll(const PointerEvent& e);
     static Press* findPress(int pointerId);
 
     static inline std::deque<Queued> queue_;
     static inline std::deque<Queued> delivering_;
     static inline std::vector<Press> presses_;
+    static inline Vector2 pointerPosition_;
     static inline bool backKeyDown_ = false;
     static inline bool multiTouch_ = true;
     static inline int vibrations_ = 0;

@@ -9,6 +9,7 @@
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
 #include "Engine/Physics2D.h"
+#include "Engine/Renderer.h"
 #include "Engine/Routine.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
@@ -196,6 +197,7 @@ void Runtime::refresh(Component* c) {
 void Runtime::enable(Component* c) {
     c->enableDelivered_ = true;
     refresh(c);
+    if (c->renderer_) RenderList::add(static_cast<Renderer*>(c));
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
         pendingStarts_.emplace_back(c);
@@ -207,6 +209,7 @@ void Runtime::disable(Component* c) {
     if (!c->enableDelivered_) return;
     c->enableDelivered_ = false;
     refresh(c);
+    if (c->renderer_) RenderList::remove(static_cast<Renderer*>(c));
     invoke(c, &Component::onDisable);
 }
 
@@ -392,6 +395,7 @@ void Runtime::reset() {
     Tweens::clear();
     RoutineScheduler::clear();
     Physics2D::reset();
+    RenderList::clear();
     destroyQueue_.clear();
     pendingStarts_.clear();
     frameList_.clear();

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "Engine/Log.h"
+#include "Engine/Renderer.h"
 #include "Engine/Runtime.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
     std::unique_ptr<SceneObject> owned = World::take(this);
     if (!owned) return;
     World::put(std::move(owned), parent, static_cast<int>(realm));
+    Renderer::refreshKeys(*this);  // a sorting group above may have changed
 
     if (worldPositionStays) {
         if (parent) {

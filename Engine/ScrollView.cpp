@@ -1,5 +1,6 @@
 #include "Engine/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/SceneObject.h"
@@ -41,6 +42,22 @@ void ScrollView::moveAxis(int axis, float t) {
     const float wantedStart = s.viewStart - t * s.slack;
     Vector3 p = c->position();
     (axis == 0 ? p.x : p.y) += wantedStart - s.contentStart;
+    c->setPosition(p);
+}
+
+void ScrollView::scrollBy(Vector2 delta) {
+    SceneObject* c = content.get();
+    if (!c || !owner()) return;
+    Vector3 p = c->position();
+    for (int axis = 0; axis < 2; ++axis) {
+        if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) continue;
+        const float d = axis == 0 ? delta.x : delta.y;
+        const Span s = span(*owner(), *c, axis);
+        if (s.slack <= 0 || std::isnan(d)) continue;
+        // The content's start stays between the view's start and slack below it.
+        const float start = std::clamp(s.contentStart + d, s.viewStart - s.slack, s.viewStart);
+        (axis == 0 ? p.x : p.y) += start - s.contentStart;
+    }
     c->setPosition(p);
 }
 

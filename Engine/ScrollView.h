@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Component.h"
+#include "Engine/Input.h"
 #include "Engine/Object.h"
 #include "Engine/Vector.h"
 
@@ -14,8 +15,10 @@ class SceneObject;
 // (top) edge on the viewport's right (top) edge. On an axis where the content is no larger than
 // the viewport, the position reads 0 and setting it moves nothing. Only enabled axes move;
 // positions outside [0, 1] move the content past its ends.
-// Drag gestures are not modelled: the velocity is only what callers set, and stopMovement clears it.
-class ScrollView : public Component {
+// A drag moves the content with the pointer and the wheel moves it by its turn (up shows what is
+// above), both on the enabled axes and never past the content's ends; there is no inertia: the
+// velocity is only what callers set, and stopMovement clears it.
+class ScrollView : public Component, public DragHandler, public ScrollHandler {
 public:
     Handle<SceneObject> content;
     bool horizontal = true;
@@ -32,6 +35,11 @@ public:
     Vector2 velocity() const { return velocity_; }
     void setVelocity(Vector2 v) { velocity_ = v; }
     void stopMovement() { velocity_ = {}; }
+
+    // Moves the content by `delta` screen units on the enabled axes, held within its ends.
+    void scrollBy(Vector2 delta);
+    void onDrag(const PointerEvent& event) override { scrollBy(event.delta); }
+    void onScroll(const PointerEvent& event) override { scrollBy(-event.delta); }
 
 private:
     void moveAxis(int axis, float t);

@@ -2,6 +2,6 @@
 
 #include <cstddef>
 
-// Allocations made through operator new by this benchmark binary so far (EventBusBench.cpp
-// replaces the operator).
-std::size_t benchAllocationCount();
+// Every allocation of the benchmark binary is counted (operator new is replaced in
+// AllocationCount.cpp), so a benchmark can report how many happened inside its timed loop.
+std::size_t allocationCount();

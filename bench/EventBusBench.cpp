@@ -1,38 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
-#include "bench/AllocationCount.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
-
-// Every allocation of this benchmark binary is counted, so a benchmark can report how many
-// happened inside its timed loop.
-namespace {
-std::atomic<std::size_t> gAllocations{0};
-}
-
-std::size_t benchAllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
-
-// GCC pairs the free below with the operator new it can see and calls it a mismatch; these are
-// the replaced pair itself.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "bench/AllocationCount.h"
 
 namespace {
 
@@ -58,7 +31,7 @@ struct Subscribed {
 };
 
 void reportAllocations(benchmark::State& state, std::size_t before) {
-    const std::size_t allocations = gAllocations.load(std::memory_order_relaxed) - before;
+    const std::size_t allocations = allocationCount() - before;
     state.counters["allocs_per_dispatch"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
@@ -66,7 +39,7 @@ void reportAllocations(benchmark::State& state, std::size_t before) {
 // A payload record through its cached-record trigger.
 void BM_EventBusTriggerPayload(benchmark::State& state) {
     Subscribed<Quorin::OnEnemySpawnedEvent> subs(static_cast<int>(state.range(0)));
-    const std::size_t before = gAllocations.load(std::memory_order_relaxed);
+    const std::size_t before = allocationCount();
     float x = 0;
     for (auto _ : state) Quorin::OnEnemySpawnedEvent::trigger({x += 1, 0, 0}, Quorin::EnemyRank::Normal);
     reportAllocations(state, before);
@@ -76,7 +49,7 @@ BENCHMARK(BM_EventBusTriggerPayload)->Arg(1)->Arg(8)->Arg(64);
 // A fresh payload-free record, raised straight through the bus.
 void BM_EventBusTriggerEmpty(benchmark::State& state) {
     Subscribed<Quorin::CheckNotificationEvent> subs(static_cast<int>(state.range(0)));
-    const std::size_t before = gAllocations.load(std::memory_order_relaxed);
+    const std::size_t before = allocationCount();
     for (auto _ : state) Quorin::EventBus::TriggerEvent(Quorin::CheckNotificationEvent{});
     reportAllocations(state, before);
 }
@@ -87,7 +60,7 @@ BENCHMARK(BM_EventBusTriggerEmpty)->Arg(1)->Arg(8)->Arg(64);
 void BM_EventBusTriggerLongText(benchmark::State& state) {
     Subscribed<Quorin::PurchaseFailedEvent> subs(static_cast<int>(state.range(0)));
     const Quorin::PurchaseFailedEvent record("com.example.product.with.a.long.store.id");
-    const std::size_t before = gAllocations.load(std::memory_order_relaxed);
+    const std::size_t before = allocationCount();
     for (auto _ : state) Quorin::EventBus::TriggerEvent(record);
     reportAllocations(state, before);
 }
@@ -95,7 +68,7 @@ BENCHMARK(BM_EventBusTriggerLongText)->Arg(1)->Arg(8);
 
 // Nobody listens: one failed lookup.
 void BM_EventBusTriggerUnheard(benchmark::State& state) {
-    const std::size_t before = gAllocations.load(std::memory_order_relaxed);
+    const std::size_t before = allocationCount();
     for (auto _ : state) Quorin::EventBus::TriggerEvent(Quorin::OnNewRoundStart{});
     reportAllocations(state, before);
 }

@@ -107,13 +107,13 @@ void BM_TriggerStep(benchmark::State& state) {
         Physics2D::step();
     }
     EnterCounter::enters = 0;
-    const std::size_t before = benchAllocationCount();
+    const std::size_t before = allocationCount();
     for (auto _ : state) {
         field.move();
         Physics2D::step();
     }
     const double steps = static_cast<double>(state.iterations());
-    state.counters["allocs_per_step"] = static_cast<double>(benchAllocationCount() - before) / steps;
+    state.counters["allocs_per_step"] = static_cast<double>(allocationCount() - before) / steps;
     state.counters["overlaps"] = static_cast<double>(Physics2D::overlapCount());
     state.counters["colliders"] = static_cast<double>(Physics2D::colliderCount());
     Runtime::reset();

@@ -21,10 +21,10 @@ void BM_SkeletonFrame500(benchmark::State& state) {
         s->material.setColor("_Tint", Color::white());
     }
     Runtime::stepFrames(10, 1.0 / 60);
-    const std::size_t before = benchAllocationCount();
+    const std::size_t before = allocationCount();
     for (auto _ : state) Runtime::step(1.0 / 60);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(benchAllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
     Runtime::reset();
 }
 BENCHMARK(BM_SkeletonFrame500)->Unit(benchmark::kMicrosecond);

@@ -12,8 +12,8 @@ void MeshSortingOrder::onCreate() {
 void MeshSortingOrder::apply() {
     engine::MeshRenderer* r = meshRenderer_.get();
     if (!r) return;
-    if (r->sortingLayerName != layerName) r->sortingLayerName = layerName;
-    if (r->sortingOrder != order) r->sortingOrder = order;
+    if (r->sortingLayerName() != layerName) r->setSortingLayerName(layerName);
+    r->setSortingOrder(order);
 }
 
 }  // namespace Quorin

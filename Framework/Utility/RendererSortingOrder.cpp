@@ -12,8 +12,8 @@ void RendererSortingOrder::onCreate() {
 void RendererSortingOrder::apply() {
     engine::Renderer* r = renderer_.get();
     if (!updateEveryFrame || !r) return;
-    if (!layerName.empty() && r->sortingLayerName != layerName) r->sortingLayerName = layerName;
-    if (r->sortingOrder != order) r->sortingOrder = order;
+    if (!layerName.empty() && r->sortingLayerName() != layerName) r->setSortingLayerName(layerName);
+    r->setSortingOrder(order);
 }
 
 }  // namespace Quorin

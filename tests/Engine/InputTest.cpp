@@ -206,3 +206,73 @@ TEST_F(InputTest, HookRunsBeforeDeliveryAndResetClearsInput) {
 }
 
 }  // namespace engine::test
+
+namespace engine::test {
+
+// Records drags and scrolls as "begin@x+dx", "drag@x+dx", "end@x+dx", "scroll+dy".
+class Dragged : public Component, public DragHandler, public ScrollHandler {
+public:
+    void onBeginDrag(const PointerEvent& e) override { log("begin", e); }
+    void onDrag(const PointerEvent& e) override { log("drag", e); }
+    void onEndDrag(const PointerEvent& e) override { log("end", e); }
+    void onScroll(const PointerEvent& e) override {
+        journal().push_back("scroll+" + std::to_string(static_cast<int>(e.delta.y)));
+    }
+
+private:
+    static void log(const char* what, const PointerEvent& e) {
+        journal().push_back(std::string(what) + "@" + std::to_string(static_cast<int>(e.position.x)) + "+" +
+                            std::to_string(static_cast<int>(e.delta.x)));
+    }
+};
+
+TEST_F(InputTest, DragsBeginPastTheThresholdAndTakeTheClick) {
+    right->addComponent<Dragged>();
+    struct Case {
+        const char* name;
+        std::function<void()> inject;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a small wobble stays a click",
+         [] { Input::pointerDown({50, 0}); Input::pointerMove({55, 0}); Input::pointerUp({55, 0}); },
+         {"R:down@50", "R:up@55", "R:click@55"}},
+        {"past the threshold: begin, drags with deltas, end, no click",
+         [] {
+             Input::pointerDown({50, 0});
+             Input::pointerMove({54, 0});
+             Input::pointerMove({70, 0});
+             Input::pointerMove({60, 0});
+             Input::pointerUp({60, 0});
+         },
+         {"R:down@50", "begin@70+16", "drag@70+16", "drag@60+-10", "R:up@60", "end@60+0"}},
+        {"the drag follows the pointer off its target",
+         [] { Input::pointerDown({50, 0}); Input::pointerMove({-50, 0}); Input::pointerUp({-60, 0}); },
+         {"R:down@50", "begin@-50+-100", "drag@-50+-100", "R:up@-60", "end@-60+-10"}},
+        {"moves without a press and drags of a target without a handler do nothing",
+         [] {
+             Input::pointerMove({50, 0});
+             Input::pointerDown({-50, 0});
+             Input::pointerMove({-90, 0});
+             Input::pointerUp({-90, 0});
+         },
+         {"L:down@-50", "L:up@-90", "L:click@-90"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.inject();
+        step();
+        EXPECT_EQ(take(), c.expected);
+    }
+    EXPECT_EQ(Input::pointerPosition(), (Vector2{-90, 0}));
+}
+
+TEST_F(InputTest, WheelGoesToTheScrollHandlerUnderThePoint) {
+    right->addComponent<Dragged>();
+    Input::scroll({50, 0}, {0, 3});
+    Input::scroll({-50, 0}, {0, 5});  // no scroll handler there
+    step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"scroll+3"}));
+}
+
+}  // namespace engine::test

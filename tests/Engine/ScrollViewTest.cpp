@@ -49,3 +49,35 @@ TEST_F(ScrollViewTest, StopMovementClearsVelocity) {
 }
 
 }  // namespace engine::test
+
+namespace engine::test {
+
+TEST_F(ScrollViewTest, DragAndWheelMoveTheContentWithinItsEnds) {
+    SceneObject* canvas = makeCanvas("canvas");
+    scroll->owner()->setParent(canvas);
+    scroll->owner()->addComponent<Image>();
+    Input::pointerDown({0, 0});
+    Input::pointerMove({-30, 0});
+    Input::pointerMove({-130, 5});
+    step();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, -180) << "the content follows the pointer";
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 50) << "no room vertically";
+    Input::pointerMove({-1000, 0});
+    Input::pointerUp({-1000, 0});
+    step();
+    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 1) << "held at the right end";
+
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    content->rect().size = {500, 300};
+    scroll->setVerticalNormalizedPosition(1);  // the top shown
+    const float top = content->anchoredPosition().y;
+    Input::scroll({0, 0}, {0, -40});  // wheel down: the content moves up
+    step();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, top + 40);
+    Input::scroll({0, 0}, {0, 100});  // wheel up, past the top: held there
+    step();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, top);
+}
+
+}  // namespace engine::test

@@ -24,19 +24,19 @@ TEST_F(RendererSortingOrderTest, HoldsLayerAndOrderOnlyWhileUpdatingEveryFrame) 
     s->layerName = "Fx";
     s->order = 7;
     o->setActive(true);
-    EXPECT_EQ(r->sortingOrder, 0);  // updateEveryFrame off: not even at creation
+    EXPECT_EQ(r->sortingOrder(), 0);  // updateEveryFrame off: not even at creation
     step(2);
-    EXPECT_EQ(r->sortingLayerName, "Default");
+    EXPECT_EQ(r->sortingLayerName(), "Default");
 
     s->updateEveryFrame = true;
     step();
-    EXPECT_EQ(r->sortingLayerName, "Fx");
-    EXPECT_EQ(r->sortingOrder, 7);
-    r->sortingOrder = 1;
+    EXPECT_EQ(r->sortingLayerName(), "Fx");
+    EXPECT_EQ(r->sortingOrder(), 7);
+    r->setSortingOrder(1);
     s->layerName = "";  // an empty name leaves the layer
     step();
-    EXPECT_EQ(r->sortingOrder, 7);
-    EXPECT_EQ(r->sortingLayerName, "Fx");
+    EXPECT_EQ(r->sortingOrder(), 7);
+    EXPECT_EQ(r->sortingLayerName(), "Fx");
 }
 
 TEST_F(RendererSortingOrderTest, MeshSortingOrderSetsAtCreationAndKeepsIt) {
@@ -50,14 +50,14 @@ TEST_F(RendererSortingOrderTest, MeshSortingOrderSetsAtCreationAndKeepsIt) {
     q->renderQueue = 3100;
     q->resetReferences();
     o->setActive(true);
-    EXPECT_EQ(r->sortingLayerName, "Ground");
-    EXPECT_EQ(r->sortingOrder, -3);
+    EXPECT_EQ(r->sortingLayerName(), "Ground");
+    EXPECT_EQ(r->sortingOrder(), -3);
     EXPECT_EQ(r->material.renderQueue, engine::Material::kQueueFromShader);  // at its start
     step();
     EXPECT_EQ(r->material.renderQueue, 3100);
-    r->sortingOrder = 5;
+    r->setSortingOrder(5);
     step();
-    EXPECT_EQ(r->sortingOrder, -3);
+    EXPECT_EQ(r->sortingOrder(), -3);
 }
 
 }  // namespace
