@@ -2,6 +2,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/ContentFiles.h"
+#include "Game/SpellDirector/SpellRoster.h"
 
 #include <functional>
 #include <optional>
@@ -111,6 +112,10 @@ public:
         file("spells.json", [&](In& top) {
             readRecords(top, "listSpellAsset", "spellId", out_.listSpellAsset,
                         [&](In& in, SpellAsset& a) { readSpell(in, a); });
+        });
+        file("spellTemplates.json", [&](In& top) {
+            readRecords(top, "listSpellTemplateAsset", "spellId", out_.listSpellTemplateAsset,
+                        [&](In& in, SpellTemplateAsset& a) { readSpellTemplate(in, a); });
         });
         file("spellTrainings.json", [&](In& top) {
             readRecords(top, "listSpellTrainingAsset", "id", out_.listSpellTrainingAsset,
@@ -449,6 +454,35 @@ private:
         readObject(in, "spellStat", u.spellStat, &PackParser::readSpellStat);
     }
 
+    void readExplosion(In& in, SpellExplosionTemplate& e) {
+        in.r.required("radius", e.radius);
+        in.r.optional("delayToEnableCollider", e.delayToEnableCollider);
+        if (!(e.radius > 0)) in.r.fail("radius", "an explosion needs a radius above 0");
+        if (!(e.delayToEnableCollider >= 0)) in.r.fail("delayToEnableCollider", "a delay cannot be negative");
+    }
+
+    // The template's roles must be the roster's: an explosion only where the roster has an
+    // explosion class, and one wherever a shot explodes.
+    void readSpellTemplate(In& in, SpellTemplateAsset& a) {
+        if (requiredEnum(in.r, "spellId", a.spellId) && a.spellId == SpellId::None)
+            in.r.fail("spellId", "a spell template needs a spell id");
+        in.r.optional("explodeOnProjectileHit", a.explodeOnProjectileHit);
+        in.r.optional("poolSize", a.poolSize);
+        in.r.optional("projectileRadius", a.projectileRadius);
+        a.hasExplosion = in.r.has("explosion");
+        readObject(in, "explosion", a.explosion, &PackParser::readExplosion, false);
+        if (a.poolSize < 1 || a.poolSize > 1000) in.r.fail("poolSize", "a pool holds 1 to 1000 copies");
+        if (!(a.projectileRadius > 0)) in.r.fail("projectileRadius", "a shot needs a radius above 0");
+        if (a.explodeOnProjectileHit && !a.hasExplosion)
+            in.r.fail("explodeOnProjectileHit", "a template that explodes on hit needs an explosion");
+        const SpellRosterEntry* row = SpellRoster::find(a.spellId);
+        if (!row) return;
+        if (a.hasExplosion && !row->explosion.exists())
+            in.r.fail("explosion", "spell " + name(a.spellId) + " has no explosion class");
+        if (row->alwaysExplodes() && !a.hasExplosion)
+            in.r.fail("explosion", "the shots of " + name(a.spellId) + " explode; its template needs an explosion");
+    }
+
     // A spell has one upgrade per level, 1 to 6 (6 awakens it).
     static constexpr std::size_t kSpellLevels = 6;
 
@@ -727,6 +761,19 @@ private:
         for (const auto& entry : enumEntries<SpellId>())
             if (entry.value != SpellId::None && !out_.getSpell(entry.value))
                 missing("spells.json", "no spell " + std::string(entry.name));
+        for (const auto& entry : enumEntries<SpellId>())
+            if (entry.value != SpellId::None && !out_.getSpellTemplate(entry.value))
+                missing("spellTemplates.json", "no template for spell " + std::string(entry.name));
+        checkUnique(out_.listSpellTemplateAsset, "spellId", [](const SpellTemplateAsset& s) { return name(s.spellId); });
+        for (const auto& s : out_.listSpellAsset) {
+            const SpellRosterEntry* row = SpellRoster::find(s->spellId);
+            if (row && row->group != s->spellGroup) {
+                const auto& [file, where] = placeOf_[s.get()];
+                error(file, where + ".spellGroup",
+                      "spell " + name(s->spellId) + " belongs to group " + name(row->group) + ", not " +
+                          name(s->spellGroup));
+            }
+        }
         std::set<SpellGroup> groups;
         for (const auto& s : out_.listSpellAsset) groups.insert(s->spellGroup);
         for (const auto& entry : enumEntries<SpellGroup>())

@@ -125,8 +125,10 @@ void Player::learnSpell(const SpellAsset& spellAsset, int level) {
         if (auto copy = engine::SceneObject::instantiate(*prefab->owner(), parent)) director = copy->getComponent<SpellDirector>();
     }
     if (!director) {
-        // No template of its own: the stand-in director serves every spell.
-        director = engine::SceneObject::create(std::string(toString(asset->spellId)), parent)->addComponent<SpellDirector>();
+        // A missing template is a content error: the spell is learned but fires nothing.
+        engine::Log::error(kLogTopic, "no battle template for spell " + std::string(toString(asset->spellId)));
+        director = engine::SceneObject::create(std::string(toString(asset->spellId)), parent)
+                       ->addComponent<CenterPointSpellDirector>();
     }
     mapSpellDirector[asset->spellId] = director;
     director->setData(this, asset, level);

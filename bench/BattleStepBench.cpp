@@ -99,23 +99,23 @@ struct Battle {
 // colliders) and the battle frame.
 void BM_BattleStep500Enemies(benchmark::State& state) {
     Battle battle;
-    const std::size_t before = benchAllocationCount();
+    const std::size_t before = allocationCount();
     for (auto _ : state) battle.frame();
     state.counters["allocs_per_step"] =
-        static_cast<double>(benchAllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BattleStep500Enemies)->Unit(benchmark::kMicrosecond);
 
 // The battle frame alone: effects stepped, knockbacks pushed, effects applied.
 void BM_BattleFrame500Enemies(benchmark::State& state) {
     Battle battle;
-    const std::size_t before = benchAllocationCount();
+    const std::size_t before = allocationCount();
     for (auto _ : state) {
         battle.hitSome();
         battle.battleFrame();
     }
     state.counters["allocs_per_step"] =
-        static_cast<double>(benchAllocationCount() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BattleFrame500Enemies)->Unit(benchmark::kMicrosecond);
 

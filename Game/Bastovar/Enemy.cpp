@@ -203,7 +203,7 @@ void Enemy::updateFacingOrder(const FacingOrder& facingOrder) {
         if (facingOrder.reorder == SiblingReorder::LastSibling) o->setAsLastSibling();
     }
     if (facingOrder.resetSortingGroupOrder)
-        if (engine::SortingGroup* g = sortingGroup_.get()) g->sortingOrder = facingOrder.newSortingOrder;
+        if (engine::SortingGroup* g = sortingGroup_.get()) g->setSortingOrder(facingOrder.newSortingOrder);
 }
 
 void Enemy::onTriggerEnter2D(engine::Collider2D& other) {

@@ -300,11 +300,11 @@ TEST_F(EnemyTest, FacingZonesTurnAndSort) {
     EXPECT_FLOAT_EQ(model->localScale().x, -1);  // drawn facing left natively
     EXPECT_EQ(a->enemyModel->currentFaceDirection(), FaceDirection::Right);
     EXPECT_EQ(a->owner()->siblingIndex(), 0u);
-    EXPECT_EQ(a->owner()->getComponent<engine::SortingGroup>()->sortingOrder, 7);
+    EXPECT_EQ(a->owner()->getComponent<engine::SortingGroup>()->sortingOrder(), 7);
     a->updateFacingOrder({FaceDirection::Left, SiblingReorder::LastSibling, false, 0});
     EXPECT_FLOAT_EQ(model->localScale().x, 1);
     EXPECT_GT(a->owner()->siblingIndex(), b->owner()->siblingIndex());
-    EXPECT_EQ(a->owner()->getComponent<engine::SortingGroup>()->sortingOrder, 7);
+    EXPECT_EQ(a->owner()->getComponent<engine::SortingGroup>()->sortingOrder(), 7);
 }
 
 TEST_F(EnemyTest, HitPointBarShowsForAFewTenthsAfterAHit) {

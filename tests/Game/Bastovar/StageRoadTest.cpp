@@ -53,13 +53,13 @@ TEST_F(StageRoadTest, AnEnemyTurnsAndSortsAsItEntersAZone) {
     ASSERT_NE(enemy, nullptr);
     auto* sorting = enemy->owner()->getComponent<engine::SortingGroup>();
     EXPECT_EQ(enemy->enemyModel->currentFaceDirection(), FaceDirection::Right);
-    EXPECT_EQ(sorting->sortingOrder, 20);
+    EXPECT_EQ(sorting->sortingOrder(), 20);
     step(120);  // 1 s: along the near side, far from the zone
     EXPECT_EQ(enemy->enemyModel->currentFaceDirection(), FaceDirection::Right);
     step(480);  // 4 s more: round the far corner and into the zone
     EXPECT_EQ(enemy->enemyModel->currentFaceDirection(), FaceDirection::Left);
     EXPECT_FLOAT_EQ(enemy->enemyModel->owner()->localScale().x, -1);
-    EXPECT_EQ(sorting->sortingOrder, 10);
+    EXPECT_EQ(sorting->sortingOrder(), 10);
 }
 
 TEST_F(StageRoadTest, HitPointCurveFromItsKeys) {
