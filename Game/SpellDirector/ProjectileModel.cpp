@@ -196,6 +196,20 @@ void SpellExplosion::despawn() {
     lifetime_ = 0;
 }
 
+// ---- TriggerPulse
+
+void TriggerPulse::step(engine::SceneObject& trigger, float interval, float t) {
+    if (trigger.activeSelf() && ++colliderTicks > SpellExplosion::kColliderTicks) {
+        trigger.setActive(false);
+        colliderTicks = 0;
+    }
+    if (colliderTicks == 0 && t > lastPulseTime + interval) {
+        lastPulseTime = t;
+        trigger.setActive(true);
+        colliderTicks = 1;
+    }
+}
+
 // ---- FlyStraightProjectile
 
 void FlyStraightProjectile::onLaunch() {

@@ -128,6 +128,18 @@ protected:
     std::int32_t colliderTicks_ = 0;
 };
 
+// A trigger switched on and off at an interval: on for three steps, then off until the battle time
+// is strictly later than the last pulse + the interval. Switching it on again reports every enemy
+// inside as newly entered, so each pulse hits each enemy once. The pulse time is not reset at
+// launch unless a family does so.
+struct TriggerPulse {
+    std::int32_t colliderTicks = 0;
+    float lastPulseTime = 0;
+
+    // One step, after the object's own step.
+    void step(engine::SceneObject& trigger, float interval, float battleTime);
+};
+
 enum class FacingAxis : std::int32_t { None = 0, Up = 1, Right = 2 };
 
 // Degrees about the view axis that turn an object's up (or right) axis to `direction`.
