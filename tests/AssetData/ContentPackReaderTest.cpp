@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 namespace Quorin {
 namespace {
@@ -272,6 +273,50 @@ TEST_F(BrokenPack, BattleContentFaultsAreRefused) {
          "rising time"},
         {"missing curve", "hpCurves.json", [](json& d) { d.erase("monsterHpCurveEndless"); }, "",
          "missing required field 'monsterHpCurveEndless'"},
+    };
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        edit(c.file, c.change);
+        PersistenceAsset registry;
+        std::vector<engine::JsonError> errors;
+        EXPECT_FALSE(registry.load(errors));
+        bool found = false;
+        for (const auto& e : errors)
+            found = found || (e.file == c.file && e.where.find(c.where) != std::string::npos &&
+                              e.message.find(c.message) != std::string::npos);
+        EXPECT_TRUE(found) << allErrors(errors);
+    }
+}
+
+TEST_F(BrokenPack, SpellTemplateFaultsAreRefused) {
+    auto templateOf = [](json& d, const char* id) -> json& {
+        for (auto& t : d["listSpellTemplateAsset"])
+            if (t["spellId"] == id) return t;
+        throw std::runtime_error("no template");
+    };
+    const BreakCase cases[] = {
+        {"explodes on hit without an explosion", "spellTemplates.json",
+         [&](json& d) {
+             auto& t = templateOf(d, "Axe");
+             t["explodeOnProjectileHit"] = true;
+         },
+         "(spellId=Axe).explodeOnProjectileHit", "explodes on hit needs an explosion"},
+        {"an explosion the roster does not have", "spellTemplates.json",
+         [&](json& d) { templateOf(d, "Axe")["explosion"] = {{"radius", 1}}; }, "(spellId=Axe).explosion",
+         "has no explosion class"},
+        {"missiles without their explosion", "spellTemplates.json",
+         [&](json& d) { templateOf(d, "Missile").erase("explosion"); }, "(spellId=Missile).explosion",
+         "its template needs an explosion"},
+        {"an explosion of no size", "spellTemplates.json",
+         [&](json& d) { templateOf(d, "Fireball")["explosion"]["radius"] = 0; }, "(spellId=Fireball).explosion.radius",
+         "radius above 0"},
+        {"a spell without a template", "spellTemplates.json",
+         [](json& d) { d["listSpellTemplateAsset"].erase(5); }, "", "no template for spell Axe"},
+        {"a spell in another group than its roster row", "spells.json",
+         [](json& d) { d["listSpellAsset"][0]["spellGroup"] = "Axe"; }, "listSpellAsset[0](spellId=Fireball).spellGroup",
+         "belongs to group FireBall"},
     };
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,6 +19,7 @@
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/Player.h"
 #include "Game/SpellDirector/SpellDirector.h"
+#include "Game/SpellDirector/ProjectileModel.h"
 #include "Game/SpellDirector/SpellTemplates.h"
 #include "Helper/GameSession.h"
 #include "tests/Engine/EngineFixture.h"
