@@ -23,6 +23,12 @@ trap 'rm -rf "$data"' EXIT
 build/asan/quorin --frames 1200 --data-dir "$data" --trace
 build/asan/quorin --frames 1200 --data-dir "$data" --trace
 
+echo "== headless battle: stage 1, seed 7, twice under the sanitizers, the same lines and a win"
+battle1=$(build/asan/quorin --battle 1 --seed 7 --data-dir "$data/battle" --trace)
+battle2=$(build/asan/quorin --battle 1 --seed 7 --data-dir "$data/battle" --trace)
+[ "$battle1" = "$battle2" ] || { echo "the battle autoplay printed different lines on the same seed"; exit 1; }
+grep -q "autoplay: result win" <<<"$battle1" || { echo "the battle autoplay did not win stage 1"; exit 1; }
+
 echo "== benchmarks (short run)"
 build/dev/quorin_bench --benchmark_min_time=0.01
 scripts/fuzz.sh

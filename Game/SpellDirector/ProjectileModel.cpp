@@ -14,6 +14,7 @@
 namespace Quorin {
 
 namespace {
+bool plainParentOf(const ProjectileModel& m);
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kRadToDeg = 57.29578f;
 }  // namespace
@@ -86,6 +87,37 @@ void ProjectileModel::onDisable() {
     }
 }
 
+namespace {
+bool plainParentOf(const ProjectileModel& m) {
+    const SpellDirector* director = m.spellDirector();
+    return director && director->isPlainParent(m.owner()->parent());
+}
+}  // namespace
+
+void ProjectileModel::translateWorld(engine::Vector3 delta) {
+    engine::SceneObject& o = *owner();
+    if (plainParentOf(*this))
+        o.setLocalPosition(o.localPosition() + delta);
+    else
+        o.setPosition(o.position() + delta);
+}
+
+float ProjectileModel::worldAngle() const {
+    return plainParentOf(*this) ? owner()->localAngle() : owner()->rotation().zAngle();
+}
+
+void ProjectileModel::setWorldAngle(float degrees) {
+    if (plainParentOf(*this))
+        owner()->setLocalAngle(degrees);
+    else
+        owner()->setRotation(engine::Quaternion::euler(0, 0, degrees));
+}
+
+engine::Vector3 ProjectileModel::worldUp() const {
+    const engine::Quaternion r = plainParentOf(*this) ? owner()->localRotation() : owner()->rotation();
+    return r * engine::Vector3{0, 1, 0};
+}
+
 Player* ProjectileModel::player() const {
     SpellDirector* director = spellDirector();
     return director ? director->player() : nullptr;
@@ -156,8 +188,9 @@ engine::Vector3 SpellProjectile::firstEnemyTarget() const {
 
 void SpellProjectile::moveAlongDirection() {
     const SpellDirector* director = spellDirector();
-    if (!director || !isLive()) return;
-    owner()->setPosition(owner()->position() + direction_ * (director->statProjectileSpeed().value() * battleStep()));
+    // Stepped only while its hierarchy is active: its own flag tells whether the step ended it.
+    if (!director || !owner()->activeSelf()) return;
+    translateWorld(direction_ * (director->statProjectileSpeed().value() * battleStep()));
 }
 
 // ---- SpellExplosion

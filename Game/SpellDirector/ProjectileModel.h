@@ -64,6 +64,13 @@ protected:
     void onDisable() override;
 
     Player* player() const;
+    // Moves by a world offset; through the local position when the parent is plain (cheaper).
+    void translateWorld(engine::Vector3 delta);
+    // The z angle in the world, and setting it.
+    float worldAngle() const;
+    void setWorldAngle(float degrees);
+    // The up axis in the world.
+    engine::Vector3 worldUp() const;
 
     engine::Vector3 direction_{};
     float lifetime_ = 0;

@@ -195,7 +195,20 @@ void SpellDirector::onGameFrame() {
         coroutineAttack(nextAttackInfo());
         nextAttackTime_ = t + std::max(statCooldown_.value(), 0.0f);
     }
+    findPlainParents();
     tickProjectiles(launchedBefore);
+}
+
+void SpellDirector::findPlainParents() {
+    const ObjectPooler* pools[] = {projectilePooler.get(), projectileAwakenedPooler.get(), explosionPooler.get()};
+    for (std::size_t i = 0; i < plainParents_.size(); ++i) {
+        plainParents_[i] = nullptr;
+        if (!pools[i]) continue;
+        const engine::SceneObject* o = pools[i]->owner();
+        const engine::Quaternion r = o->rotation();
+        const bool plain = r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1 && o->lossyScale() == engine::Vector3{1, 1, 1};
+        if (plain) plainParents_[i] = o;
+    }
 }
 
 void SpellDirector::coroutineAttack(AttackInfo& attackInfo) {

@@ -115,6 +115,13 @@ public:
     void addTicking(ProjectileModel& projectile);
     void removeTicking(ProjectileModel& projectile);
     std::size_t tickingCount() const { return ticking_.size() - tickingGaps_; }
+    // Whether objects under `parent` (one of the pools) move and turn in world units through their
+    // local values: the pool's object has no rotation and scale 1 in the world. Checked once a step.
+    bool isPlainParent(const engine::SceneObject* parent) const {
+        for (const engine::SceneObject* p : plainParents_)
+            if (p && p == parent) return true;
+        return false;
+    }
 
 protected:
     void onEnable() override;
@@ -144,6 +151,7 @@ private:
     float statBuffSum(float SpellStat::*field) const;
     float getSkillDamageBuff() const;
     void tickProjectiles(std::size_t count);
+    void findPlainParents();
 
     engine::Handle<Player> player_;
     std::shared_ptr<SpellAsset> spellAsset_;
@@ -164,6 +172,7 @@ private:
     GameFrameAction::Id subscription_ = 0;
     std::vector<ProjectileModel*> ticking_;
     std::size_t tickingGaps_ = 0;
+    std::array<const engine::SceneObject*, 3> plainParents_{};
 };
 
 // Every shot at the player's shooting point.

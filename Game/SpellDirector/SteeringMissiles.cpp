@@ -9,13 +9,6 @@ namespace Quorin {
 
 namespace {
 
-engine::Vector3 upOf(const engine::SceneObject& o) { return o.rotation() * engine::Vector3{0, 1, 0}; }
-
-// Turns the object's z angle by `degrees`.
-void turnBy(engine::SceneObject& o, float degrees) {
-    o.setRotation(engine::Quaternion::euler(0, 0, o.rotation().zAngle() + degrees));
-}
-
 float ringStep(const SpellDirector& director) {
     const float count = director.statProjectileCount().value();
     return count != 0 ? 360.0f / count : 0.0f;
@@ -54,14 +47,12 @@ void MissileProjectile::onGameFrame() {
 }
 
 void MissileProjectile::steer() {
-    engine::SceneObject& o = *owner();
     const float step = battleStep();
-    engine::Vector3 up = upOf(o);
+    engine::Vector3 up = worldUp();
     // The sine of the angle from the nose to the direction: positive when it lies clockwise.
     turn_ = direction_.x * up.y - direction_.y * up.x;
-    turnBy(o, -turn_ * turnSpeed * step);
-    up = upOf(o);
-    o.setPosition(o.position() + up * (spellDirector()->statProjectileSpeed().value() * step));
+    setWorldAngle(worldAngle() - turn_ * turnSpeed * step);
+    translateWorld(worldUp() * (spellDirector()->statProjectileSpeed().value() * step));
     if (colliderMissile && battleTime() - launchTime_ >= kArmingSeconds) colliderMissile->setActive(true);
 }
 
@@ -87,12 +78,12 @@ void MagicMissileProjectileAwakened::onGameFrame() {
             const engine::Vector3 target = first->centerPoint ? first->centerPoint->position() : first->owner()->position();
             direction_ = (target - o.position()).normalized();
             retargetTime_ = t;
-            const engine::Vector3 up = upOf(o);
+            const engine::Vector3 up = worldUp();
             turn_ = up.x * direction_.y - up.y * direction_.x;
         }
-        turnBy(o, turn_ * turnSpeed * step);
+        setWorldAngle(worldAngle() + turn_ * turnSpeed * step);
     }
-    o.setPosition(o.position() + upOf(o) * (spellDirector()->statProjectileSpeed().value() * step));
+    translateWorld(worldUp() * (spellDirector()->statProjectileSpeed().value() * step));
     if (colliderMissile && t - launchTime_ >= MissileProjectile::kArmingSeconds) colliderMissile->setActive(true);
 }
 

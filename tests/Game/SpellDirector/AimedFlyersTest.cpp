@@ -118,7 +118,9 @@ TEST_F(AimedFlyersTest, HitEffects) {
         EXPECT_EQ(effects->isEffectActivating(EffectType::Stun), c.stun);
         EXPECT_EQ(effects->isEffectActivating(EffectType::Freeze), c.freeze);
         EXPECT_EQ(effects->isEffectActivating(EffectType::Slow), c.slow);
-        if (c.slow) EXPECT_FLOAT_EQ(effects->getEffectValue(EffectType::Slow), 0.4f);
+        if (c.slow) {
+            EXPECT_FLOAT_EQ(effects->getEffectValue(EffectType::Slow), 0.4f);
+        }
     }
 }
 
