@@ -97,6 +97,20 @@ protected:
         write(file, doc.dump(2));
     }
 
+    // The pack is refused with an error in `file` whose place holds `where` and whose message holds
+    // `message`; nothing of it is taken.
+    void expectRefused(const char* file, const char* where, const char* message) {
+        PersistenceAsset registry;
+        std::vector<engine::JsonError> errors;
+        EXPECT_FALSE(registry.load(errors));
+        bool found = false;
+        for (const auto& e : errors)
+            found = found || (e.file == file && e.where.find(where) != std::string::npos &&
+                              e.message.find(message) != std::string::npos);
+        EXPECT_TRUE(found) << allErrors(errors);
+        EXPECT_TRUE(registry.listHero.empty());
+    }
+
     fs::path dir_;
 };
 
@@ -182,15 +196,7 @@ TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
         else
             fs::remove(dir_ / c.file);
 
-        PersistenceAsset registry;
-        std::vector<engine::JsonError> errors;
-        EXPECT_FALSE(registry.load(errors));
-        bool found = false;
-        for (const auto& e : errors)
-            found = found || (e.file == c.file && e.where.find(c.where) != std::string::npos &&
-                              e.message.find(c.message) != std::string::npos);
-        EXPECT_TRUE(found) << allErrors(errors);
-        EXPECT_TRUE(registry.listHero.empty());
+        expectRefused(c.file, c.where, c.message);
     }
 }
 
@@ -279,14 +285,7 @@ TEST_F(BrokenPack, BattleContentFaultsAreRefused) {
         TearDown();
         SetUp();
         edit(c.file, c.change);
-        PersistenceAsset registry;
-        std::vector<engine::JsonError> errors;
-        EXPECT_FALSE(registry.load(errors));
-        bool found = false;
-        for (const auto& e : errors)
-            found = found || (e.file == c.file && e.where.find(c.where) != std::string::npos &&
-                              e.message.find(c.message) != std::string::npos);
-        EXPECT_TRUE(found) << allErrors(errors);
+        expectRefused(c.file, c.where, c.message);
     }
 }
 
@@ -323,14 +322,7 @@ TEST_F(BrokenPack, SpellTemplateFaultsAreRefused) {
         TearDown();
         SetUp();
         edit(c.file, c.change);
-        PersistenceAsset registry;
-        std::vector<engine::JsonError> errors;
-        EXPECT_FALSE(registry.load(errors));
-        bool found = false;
-        for (const auto& e : errors)
-            found = found || (e.file == c.file && e.where.find(c.where) != std::string::npos &&
-                              e.message.find(c.message) != std::string::npos);
-        EXPECT_TRUE(found) << allErrors(errors);
+        expectRefused(c.file, c.where, c.message);
     }
 }
 
