@@ -12,6 +12,7 @@
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/ObjectPooler.h"
 #include "Framework/Utility/PrefabCatalog.h"
+#include "Framework/Utility/Saturating.h"
 #include "Framework/Utility/SoundManager.h"
 #include "Game/BattleConstants.h"
 #include "Game/Bastovar/BattleRandom.h"
@@ -30,18 +31,7 @@ namespace {
 
 constexpr const char* kLogTopic = "Player";
 
-int truncateToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
 
-int saturatedAdd(int a, int b) {
-    int sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-    return sum;
-}
 
 engine::Routine pushToPoolLater(engine::Handle<Enemy> enemy) {
     co_await engine::wait::seconds(BattleConstants::kWaitHalfSecond);
@@ -79,13 +69,12 @@ void Player::onDisable() {
 void Player::setData(std::shared_ptr<HeroAsset> heroAsset, UserProfile* user) {
     heroAsset_ = std::move(heroAsset);
     user_ = user;
-    director_ = GcBastovar::instance();
     if (!heroAsset_) return;
     roadDistance_ = splineComputer ? splineComputer->length() : 0.0f;
     outterBuff_ = GameSession::buildOutterBuff();
     heroStat_ = HeroManager::getHeroStat(*heroAsset_);
     maxSpellRefreshCount_ = spellRefreshCountLeft_ =
-        truncateToInt(heroStat_.rerollCount + static_cast<float>(outterBuff_.rerollCountBuff().value()));
+        saturatingTruncate<int>(heroStat_.rerollCount + static_cast<float>(outterBuff_.rerollCountBuff().value()));
     coinAcquisitionBuff_ = outterBuff_.startCoinBuff().acquisitionBuff();
     updateAttackPower();
     updateCoin(heroStat_.startCoin + static_cast<float>(outterBuff_.startCoinBuff().value()), false);
@@ -119,19 +108,21 @@ void Player::updateAllSpellStats() {
 void Player::learnSpell(const SpellAsset& spellAsset, int level) {
     auto asset = SpellCatalog::getSpellAsset(spellAsset.spellId);
     if (!asset) return;
-    engine::SceneObject* parent = director_ && director_->mapContainer ? director_->mapContainer.get() : owner();
-    SpellDirector* director = nullptr;
+    const GcBastovar* director = GcBastovar::instance();
+    engine::SceneObject* parent = director && director->mapContainer ? director->mapContainer.get() : owner();
+    SpellDirector* spellDirector = nullptr;
     if (auto prefab = PrefabCatalog::getPrefabSpellDirector(asset->spellId)) {
-        if (auto copy = engine::SceneObject::instantiate(*prefab->owner(), parent)) director = copy->getComponent<SpellDirector>();
+        if (auto copy = engine::SceneObject::instantiate(*prefab->owner(), parent))
+            spellDirector = copy->getComponent<SpellDirector>();
     }
-    if (!director) {
+    if (!spellDirector) {
         // A missing template is a content error: the spell is learned but fires nothing.
         engine::Log::error(kLogTopic, "no battle template for spell " + std::string(toString(asset->spellId)));
-        director = engine::SceneObject::create(std::string(toString(asset->spellId)), parent)
-                       ->addComponent<CenterPointSpellDirector>();
+        spellDirector = engine::SceneObject::create(std::string(toString(asset->spellId)), parent)
+                            ->addComponent<CenterPointSpellDirector>();
     }
-    mapSpellDirector[asset->spellId] = director;
-    director->setData(this, asset, level);
+    mapSpellDirector[asset->spellId] = spellDirector;
+    spellDirector->setData(this, asset, level);
     BattleTrace::line("learn " + std::string(toString(asset->spellId)) + " level " + std::to_string(level));
     raiseSpellUpdated(SpellUpdateType::AddNew, asset->spellId);
 }
@@ -228,7 +219,7 @@ void Player::addWaveBonus(const WaveBonusAsset& asset) {
         case 7: waveBonusBuff_.monsterBuff().updateTakeMoreDamage(x); break;
         case 8: waveBonusBuff_.classDamage().update(SpellClass::Nature, x); break;
         case 9: waveBonusBuff_.classDamage().update(SpellClass::Physic, x); break;
-        case 10: updateFateCard(truncateToInt(x)); break;
+        case 10: updateFateCard(saturatingTruncate<int>(x)); break;
         default: break;
     }
     updateAllSpellStats();
@@ -360,8 +351,8 @@ Enemy* Player::spawnEnemy(const EnemySpawnStat& stat, engine::SceneObject* enemy
 }
 
 void Player::onEnemyDied(Enemy& enemy) {
-    roundKilledCount_ = saturatedAdd(roundKilledCount_, 1);
-    gameKilledCount_ = saturatedAdd(gameKilledCount_, 1);
+    roundKilledCount_ = saturatingAdd(roundKilledCount_, 1);
+    gameKilledCount_ = saturatingAdd(gameKilledCount_, 1);
     const GcBastovar* director = GcBastovar::instance();
     const float coins = director && director->stageAsset() ? director->stageAsset()->coinPerMonster : 0.f;
     updateCoin(coins, true);
@@ -416,12 +407,12 @@ Enemy* Player::finalBoss() const { return finalBoss_.get(); }
 void Player::updateCoin(float amount, bool willApplyAcquisitionBuff) {
     if (amount > 0 && willApplyAcquisitionBuff) amount *= 1 + coinAcquisitionBuff_;
     currencyCoin_ += amount;
-    currencyCoinInt_ = truncateToInt(currencyCoin_);
+    currencyCoinInt_ = saturatingTruncate<int>(currencyCoin_);
     OnIngameCoinUpdatedEvent::trigger();
 }
 
 void Player::updateFateCard(int amount) {
-    currencyFateCard_ = saturatedAdd(currencyFateCard_, amount);
+    currencyFateCard_ = saturatingAdd(currencyFateCard_, amount);
     EventBus::TriggerEvent(OnIngameFateCardUpdatedEvent{});
 }
 

@@ -167,7 +167,6 @@ private:
 
     std::shared_ptr<HeroAsset> heroAsset_;
     UserProfile* user_ = nullptr;
-    engine::Handle<GcBastovar> director_;
     HeroStat heroStat_;
     float attackPower_ = 0;
     SpellTrainingModifiers spellTrainingBuff_;

@@ -88,7 +88,11 @@ std::int64_t AttendanceEventManager::getActivationRemainingTimeSeconds(Attendanc
     const std::shared_ptr<EventAttendanceAsset> asset = getEventAsset(id);
     // A remainder by zero would be NaN, and NaN has no whole number of seconds.
     if (!asset || asset->periodDay() <= 0) return 0;
-    const double dayInSeason = std::fmod(daysSinceStart(id), static_cast<double>(asset->periodDay()));
+    // With the clock before the start the event has not begun: a remainder below 0 would make the
+    // window longer than its active days.
+    const double days = daysSinceStart(id);
+    if (days < 0) return 0;
+    const double dayInSeason = std::fmod(days, static_cast<double>(asset->periodDay()));
     return static_cast<std::int64_t>((asset->periodActivationDay - dayInSeason) * kSecondsPerDay);
 }
 

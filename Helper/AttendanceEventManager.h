@@ -47,7 +47,8 @@ public:
     std::shared_ptr<EventAttendanceAsset> getEventAsset(AttendanceEventId id) const;
 
     int getEventSeason(AttendanceEventId id) const;
-    // Positive in the first periodActivationDay days of every season, zero or negative after.
+    // Positive in the first periodActivationDay days of every season, zero or negative after; 0
+    // with the clock before the start date. Never above periodActivationDay days.
     std::int64_t getActivationRemainingTimeSeconds(AttendanceEventId id) const;
     bool isEventActivating(AttendanceEventId id) const { return getActivationRemainingTimeSeconds(id) > 0; }
 

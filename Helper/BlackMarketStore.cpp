@@ -209,6 +209,9 @@ void BlackMarketStore::setLastShowUpTime(const engine::DateTime& date) {
 
 int BlackMarketStore::checkShowUpTimeLeft() {
     const std::int64_t elapsed = (engine::Clock::now() - getLastShowUpTime()) / kMsPerSecond;
+    // The clock is before the show-up: closed until it comes (the window cannot start early, nor
+    // a new show-up bring its fresh list and rerolls).
+    if (elapsed < 0) return 0;
     const std::int64_t left = showUpDurationSeconds - elapsed;
     if (left > 0) return static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<int>::max()));
     if (elapsed < showUpPeriodSeconds + 1) return 0;

@@ -87,8 +87,9 @@ public:
     static void setLastShowUpTime(const engine::DateTime& date);
 
     // The entrance's and the screen's one rule for the window: the whole seconds the market stays
-    // open from now, 0 while it is closed. Once a full period (and a second) has passed since the
-    // last show-up, opens a new one here and returns showUpDurationSeconds.
+    // open from now, 0 while it is closed, and with the clock before the last show-up. Once a full
+    // period (and a second) has passed since the last show-up, opens a new one here and returns
+    // showUpDurationSeconds.
     static int checkShowUpTimeLeft();
 
     // What an offer of the grade costs: [a, b) x 10 diamonds, [a, b) x 100 gold.

@@ -10,6 +10,7 @@
 #include "Framework/Utility/ListUtility.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/ExperienceCurve.h"
+#include "Helper/UserProfile.h"
 
 namespace Quorin {
 
@@ -166,7 +167,9 @@ UpgradeResult HeroManager::upgradeHero(const HeroAsset& heroAsset, std::int32_t*
     if (!GoldCurrency::tryToConsume(getUpgradeGoldCost(heroAsset.grade, level))) return UpgradeResult::NotEnoughGold;
     sReserveCard->updateReservedCard(heroAsset.id, -cards);
     sLevel->upgrade(heroAsset.id);
-    if (xpGained) *xpGained = saturate(std::int64_t{ExperienceCurve::getXpPerCardGrade(heroAsset.grade)} * cards);
+    const std::int32_t xp = saturate(std::int64_t{ExperienceCurve::getXpPerCardGrade(heroAsset.grade)} * cards);
+    UserProfile::addXp(xp);
+    if (xpGained) *xpGained = xp;
     return UpgradeResult::Upgraded;
 }
 

@@ -90,10 +90,10 @@ public:
     static bool isSignInRewardPlayer(std::int32_t id) { return id == SignInRewardHeroId; }
 
     // The hero screen's upgrade, one step for the player and one commit: when the hero is owned,
-    // below MaxLevel and its cards and gold are there, spends the gold and the cards and raises
-    // the level by one. Otherwise nothing changes. xpGained (when given) receives the account
-    // experience the spent cards are worth, 0 unless upgraded; a caller that adds it to the
-    // profile inside its own PrefStore::Batch keeps that in the same commit.
+    // below MaxLevel and its cards and gold are there, spends the gold and the cards, raises the
+    // level by one and adds the account experience the spent cards are worth to the profile.
+    // Otherwise nothing changes. xpGained (when given) receives that experience, 0 unless
+    // upgraded, for the screen to show.
     static UpgradeResult upgradeHero(const HeroAsset& heroAsset, std::int32_t* xpGained = nullptr);
 
     const PrefKey& mPrefKey() const override { return prefKey_; }

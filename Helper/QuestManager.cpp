@@ -36,7 +36,9 @@ std::int32_t availableCount(TimedRewardId id) {
     return TimedRewardManager::getAvailableRewardCount(*info);
 }
 
+// One game event counts all its quests in one commit.
 void countEach(std::initializer_list<TimedRewardId> ids) {
+    engine::PrefStore::Batch batch;
     for (TimedRewardId id : ids) QuestManager::countStepForQuest(id, 1);
 }
 
@@ -75,6 +77,8 @@ std::string QuestManager::milestoneKey(TimedCycle timedCycle) {
 
 bool QuestManager::isClaimedMilestone(TimedCycle timedCycle, std::int32_t index) {
     if (!validIndex(index)) return false;
+    // A day or week the clock was set back into pays nothing: its quests may read as claimed.
+    if (TimedRewardManager::isPeriodClosed(timedCycle)) return true;
     const std::int32_t mask = engine::PrefStore::getInt(milestoneKey(timedCycle), 0);
     return (mask & (std::int32_t{1} << index)) != 0;
 }
@@ -84,8 +88,10 @@ void QuestManager::setClaimedMilestone(TimedCycle timedCycle, std::int32_t index
         engine::Log::error(kLogTopic, "no milestone " + std::to_string(index));
         return;
     }
+    if (TimedRewardManager::isPeriodClosed(timedCycle)) return;
     const std::string key = milestoneKey(timedCycle);
     engine::PrefStore::setInt(key, engine::PrefStore::getInt(key, 0) | (std::int32_t{1} << index));
+    TimedRewardManager::noteWrite();
     engine::PrefStore::save();
 }
 

@@ -39,15 +39,18 @@ public:
     static std::optional<RewardSnapshot> setQuestRewardClaimed(TimedRewardId id);
 
     // Whether milestone `index` of the cycle is claimed in the current day (Daily) or week
-    // (Weekly). An index outside 0 .. 30 is never claimed.
+    // (Weekly). An index outside 0 .. 30 is never claimed; every milestone of a closed period
+    // (TimedRewardManager::isPeriodClosed) is.
     static bool isClaimedMilestone(TimedCycle timedCycle, std::int32_t index);
-    // Sets its bit in the current period's mask, saved. An index outside 0 .. 30 writes nothing.
+    // Sets its bit in the current period's mask, saved. An index outside 0 .. 30, or a closed
+    // period, writes nothing.
     static void setClaimedMilestone(TimedCycle timedCycle, std::int32_t index);
     static std::span<const QuestMilestone> dailyMilestones();
     static std::span<const QuestMilestone> weeklyMilestones();
     static std::span<const QuestMilestone> milestones(TimedCycle timedCycle);
 
-    // Game events, each counting one step on its quests. A stage id's play mode decides which.
+    // Game events, each counting one step on its quests in one commit. A stage id's play mode
+    // decides which.
     static void onEnterGame(std::int32_t stageId);
     static void onGameWin(std::int32_t stageId);
     static void onOpenChest(PackageType packageType);

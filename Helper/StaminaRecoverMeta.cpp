@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/PrefStore.h"
 #include "Helper/StaminaStore.h"
 #include "Helper/TimedRewardManager.h"
 
@@ -29,6 +30,8 @@ void StaminaRecoverMeta::catchUp() {
 void StaminaRecoverMeta::recoverSteps(std::int32_t count) {
     // A reward may have filled the tank past the cap meanwhile: capping then would take stamina.
     if (count <= 0 || StaminaStore::isFullStamina()) return;
+    // The steps taken off the timer and the stamina they bring: one commit, or the steps are lost.
+    engine::PrefStore::Batch batch;
     TimedRewardManager::countToNextReward(TimedRewardId::Stamina, count);
     const std::int64_t refilled = std::int64_t{StaminaStore::stamina()} + std::int64_t{StaminaStore::kRecoverPerStep} * count;
     StaminaStore::setStamina(static_cast<std::int32_t>(std::min<std::int64_t>(refilled, StaminaStore::hudLimit())));

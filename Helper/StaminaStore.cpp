@@ -39,6 +39,7 @@ void StaminaStore::setStamina(std::int32_t value) {
 }
 
 void StaminaStore::update(std::int32_t amount) {
+    engine::PrefStore::Batch batch;
     // Before the amount is applied: the first step then comes a full step after the spend that
     // left the full tank.
     if (amount < 0 && isFullStamina()) TimedRewardManager::clearRemainingReward(TimedRewardId::Stamina);
@@ -59,6 +60,8 @@ bool StaminaStore::tryToConsume(std::int32_t amount, bool buyOnInsufficient) {
             if (CanvasGlobal* hub = CanvasGlobal::instance()) hub->showPopupBuyStamina();
         return false;
     }
+    // The spend, its timer restart and the pass it feeds: one commit.
+    engine::PrefStore::Batch batch;
     update(-amount);
     refreshUi();
     SurvivalPassStore::onSpendStamina(amount);

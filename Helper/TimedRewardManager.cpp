@@ -87,22 +87,38 @@ std::int32_t clampCount(std::int64_t value, std::int32_t stepLimit) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, std::max(stepLimit, 0)));
 }
 
+// Every counter write also moves the latest write on, in the same commit.
 void saveCounter(const TimedRewardInfo& info, std::int32_t remaining) {
     PrefStore::setInt(TimedRewardManager::remainingKey(info.rewardId), remaining);
+    TimedRewardManager::noteWrite();
     PrefStore::save();
 }
 
 // ---- FixedHour ----
 
-// The period the clock is in: the week int, or the date int of the day, a day beginning
+// The period a moment belongs to: the week int, or the date int of the day, a day beginning
 // timedHourEachStep hours after midnight. Week ints come from DateUtility, whose early-January
 // days belong to the old year's last week, so they only grow across the New Year.
+std::int32_t periodAt(TimedCycle cycle, float dayStartHours, const DateTime& at) {
+    if (cycle == TimedCycle::Weekly) return DateUtility::toWeekInt(at);
+    const DateTime day = at.date();
+    const DateTime dayStart = day.addSeconds(static_cast<double>(dayStartHours) * 3600.0);
+    return DateUtility::toDateInt(at > dayStart ? day : day.addDays(-1));
+}
+
 std::int32_t currentPeriod(const TimedRewardInfo& info) {
-    if (info.timedCycle == TimedCycle::Weekly) return DateUtility::getNowWeekInt();
-    const DateTime now = Clock::now();
-    const DateTime today = now.date();
-    const DateTime dayStart = today.addSeconds(static_cast<double>(info.timedHourEachStep) * 3600.0);
-    return DateUtility::toDateInt(now > dayStart ? today : today.addDays(-1));
+    return periodAt(info.timedCycle, info.timedHourEachStep, Clock::now());
+}
+
+// The latest moment a counter or a milestone was written. The clock may be set back past it, but
+// the periods before its own stay closed: their shares were either taken or let go.
+std::optional<DateTime> latestWritten() {
+    const std::string key(TimedRewardManager::kLatestWriteKey);
+    if (!PrefStore::hasKey(key)) return std::nullopt;
+    const std::string text = PrefStore::getString(key);
+    auto latest = DateUtility::fromSavedText(text);
+    if (!latest) engine::Log::warning(kLogTopic, "unreadable time \"" + text + "\" under " + key + "; ignored");
+    return latest;
 }
 
 std::int64_t secondsToNextPeriod(const TimedRewardInfo& info) {
@@ -110,12 +126,23 @@ std::int64_t secondsToNextPeriod(const TimedRewardInfo& info) {
                                                  : DateUtility::getTimeLeftUntilTomorrow();
 }
 
+// Nothing can be taken or counted: the period is closed, or the counter was stamped in a later
+// one (a save from before the latest write was kept).
+bool fixedHourBehind(const TimedRewardInfo& info) {
+    if (TimedRewardManager::isPeriodClosed(info.timedCycle, info.timedHourEachStep)) return true;
+    return PrefStore::getInt(TimedRewardManager::stampKey(info.rewardId), 0) > currentPeriod(info);
+}
+
 std::int32_t fixedHourAvailable(const TimedRewardInfo& info) {
+    if (fixedHourBehind(info)) return 0;
     const std::int32_t stamp = PrefStore::getInt(TimedRewardManager::stampKey(info.rewardId), 0);
-    const std::int32_t period = currentPeriod(info);
-    if (stamp == 0 || stamp < period) return std::max(info.stepLimit, 0);
-    if (stamp > period) return 0;  // stamped in a later period: the clock went back
+    if (stamp == 0 || stamp < currentPeriod(info)) return std::max(info.stepLimit, 0);
     return clampCount(PrefStore::getInt(TimedRewardManager::remainingKey(info.rewardId), 0), info.stepLimit);
+}
+
+void saveFixedHour(const TimedRewardInfo& info, std::int32_t remaining) {
+    PrefStore::setInt(TimedRewardManager::stampKey(info.rewardId), currentPeriod(info));
+    saveCounter(info, remaining);
 }
 
 // ---- Interval ----
@@ -156,14 +183,25 @@ void writeStamp(const TimedRewardInfo& info, const DateTime& stamp) {
     DateUtility::saveDateTime(TimedRewardManager::stampKey(info.rewardId), stamp);
 }
 
-// Held steps before the cap: the stored remainder plus the whole steps since the stamp (negative
-// when the clock went back past the stamp).
+// Stages a new start time, never one before the stored one: with the clock set back, a timer
+// restarted "now" would pay the time up to the old start a second time.
+void stageStampNoEarlier(const TimedRewardInfo& info, const DateTime& stamp, const std::optional<DateTime>& stored) {
+    PrefStore::setString(TimedRewardManager::stampKey(info.rewardId),
+                         DateUtility::toSavedText(stored && *stored > stamp ? *stored : stamp));
+}
+
+// Rounded down, for a positive step.
+std::int64_t floorDiv(std::int64_t a, std::int64_t step) { return a / step - (a % step < 0 ? 1 : 0); }
+
+// Held steps before the cap: the stored remainder plus the whole steps since the stamp. With the
+// clock before the stamp every step begun back there comes off, so the steps keep their one
+// length on both sides of the stamp.
 std::optional<std::int64_t> intervalUncapped(const TimedRewardInfo& info) {
     const auto stamp = readStamp(info);
     if (!stamp) return std::nullopt;
     const std::int64_t remaining = PrefStore::getInt(TimedRewardManager::remainingKey(info.rewardId), 0);
     const std::int64_t step = stepMilliseconds(info);
-    const std::int64_t steps = step > 0 ? (Clock::now() - *stamp) / step : 0;
+    const std::int64_t steps = step > 0 ? floorDiv(Clock::now() - *stamp, step) : 0;
     return remaining + steps;
 }
 
@@ -172,6 +210,7 @@ std::int32_t intervalAvailable(const TimedRewardInfo& info) {
     return held ? clampCount(*held, info.stepLimit) : 0;
 }
 
+// Never more than one step: the next step boundary, before the stamp too.
 std::int64_t intervalSecondsToNext(const TimedRewardInfo& info, std::int32_t count) {
     const std::int64_t step = stepMilliseconds(info);
     if (step == 0) return 0;
@@ -182,10 +221,13 @@ std::int64_t intervalSecondsToNext(const TimedRewardInfo& info, std::int32_t cou
         return stepSeconds(info);
     }
     const DateTime now = Clock::now();
+    const std::int64_t elapsed = now - *stamp;
     std::int64_t next = stamp->ticks() + step;
-    // The first step boundary at or after now.
-    if (next < now.ticks()) next += (now.ticks() - next + step - 1) / step * step;
-    return (next - now.ticks()) / kMsPerSecond;
+    if (elapsed < 0)
+        next = stamp->ticks() + (floorDiv(elapsed, step) + 1) * step;
+    else if (next < now.ticks())  // the first step boundary at or after now
+        next += (now.ticks() - next + step - 1) / step * step;
+    return std::min((next - now.ticks()) / kMsPerSecond, stepSeconds(info));
 }
 
 }  // namespace
@@ -199,6 +241,17 @@ std::string TimedRewardManager::remainingKey(TimedRewardId id) {
 }
 
 std::span<const TimedRewardInfo> TimedRewardManager::builtInRules() { return kBuiltIn; }
+
+bool TimedRewardManager::isPeriodClosed(TimedCycle cycle, float dayStartHours) {
+    const auto latest = latestWritten();
+    return latest && periodAt(cycle, dayStartHours, Clock::now()) < periodAt(cycle, dayStartHours, *latest);
+}
+
+void TimedRewardManager::noteWrite() {
+    const DateTime now = Clock::now();
+    const auto latest = latestWritten();
+    if (!latest || now > *latest) PrefStore::setString(std::string(kLatestWriteKey), DateUtility::toSavedText(now));
+}
 
 void TimedRewardManager::lateInit() {
     auto& rules = table();
@@ -240,8 +293,9 @@ RewardSnapshot TimedRewardManager::countToNextReward(TimedRewardId id, std::int3
     const auto count = static_cast<std::int32_t>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<std::int32_t>::max()));
 
     if (info->timedStyle == TimedStyle::FixedHour) {
-        PrefStore::setInt(stampKey(id), currentPeriod(*info));
-        saveCounter(*info, count);
+        // A period behind the latest write: nothing to take, and its stamp must not replace a later one.
+        if (fixedHourBehind(*info)) return {0, secondsToNextPeriod(*info)};
+        saveFixedHour(*info, count);
         return {count, left <= 0 ? secondsToNextPeriod(*info) : 0};
     }
 
@@ -254,7 +308,7 @@ RewardSnapshot TimedRewardManager::countToNextReward(TimedRewardId id, std::int3
         const float hours = info->timedHourEachStep * static_cast<float>(steps);
         next = stamp->addSeconds(static_cast<double>(hours) * 3600.0);
     }
-    PrefStore::setString(stampKey(id), DateUtility::toSavedText(next));
+    stageStampNoEarlier(*info, next, stamp);
     saveCounter(*info, count);
     return {count, intervalSecondsToNext(*info, count)};
 }
@@ -263,11 +317,10 @@ RewardSnapshot TimedRewardManager::clearRemainingReward(TimedRewardId id) {
     const TimedRewardInfo* info = findRule(id);
     if (!info) return {};
     if (info->timedStyle == TimedStyle::FixedHour) {
-        PrefStore::setInt(stampKey(id), currentPeriod(*info));
-        saveCounter(*info, 0);
+        if (!fixedHourBehind(*info)) saveFixedHour(*info, 0);
         return {0, secondsToNextPeriod(*info)};
     }
-    PrefStore::setString(stampKey(id), DateUtility::toSavedText(Clock::now()));
+    stageStampNoEarlier(*info, Clock::now(), readStamp(*info));
     saveCounter(*info, 0);
     return {0, intervalSecondsToNext(*info, 0)};
 }

@@ -22,6 +22,14 @@ namespace Quorin {
 // id's value name); every call reads them afresh and every change is saved at once. Only the
 // table of rules is kept in memory. Main thread only.
 //
+// The device clock may be set back and forward. Nothing is paid twice for it:
+// - The latest moment any counter (or quest milestone) was written is kept. A day or week before
+//   the one of that moment is closed: its counters hold nothing and count nothing, and no stamp
+//   of a later period is replaced by an earlier one.
+// - An interval counter's steps lie on one grid around its start time: with the clock before it,
+//   every step begun back there comes off, and a timer restarted then keeps the later start.
+// - The time to the next interval step is never more than one step.
+//
 // An id without a rule is a programming error: it is logged and reads as an empty snapshot,
 // writing nothing.
 class TimedRewardManager {
@@ -50,12 +58,20 @@ public:
     // the step limit.
     static std::string getStringRewardLimitTimedCycle(TimedRewardId rewardId);
 
+    // Whether the clock is in a day (starting dayStartHours after midnight) or week before the one
+    // of the latest write.
+    static bool isPeriodClosed(TimedCycle cycle, float dayStartHours = 0);
+    // Stages now as the latest write unless a later one is kept; the caller's save commits it
+    // with what it wrote.
+    static void noteWrite();
+
     // The built-in rules, in table order.
     static std::span<const TimedRewardInfo> builtInRules();
 
     // Saved keys: fixed once chosen.
     static constexpr std::string_view kStampKeyFormat = "TimedRewardStamp_{0}";
     static constexpr std::string_view kRemainingKeyFormat = "TimedRewardRemaining_{0}";
+    static constexpr std::string_view kLatestWriteKey = "TimedRewardLatestWrite";
     static std::string stampKey(TimedRewardId id);
     static std::string remainingKey(TimedRewardId id);
 

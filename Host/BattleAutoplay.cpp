@@ -142,6 +142,10 @@ void BattleAutoplay::play() {
         return;
     }
     CanvasGlobal* hub = CanvasGlobal::instance();
+    if (quitAtCap_ && !director->isGameEnded()) {
+        BattleTrace::line("frame cap: quit");
+        director->quitGame();
+    }
     if (director->isGameEnded()) {
         if (!hub || hub->shownPopup<PopupResult>()) finish();
         return;
@@ -154,11 +158,13 @@ void BattleAutoplay::play() {
     watchdog();
 }
 
+bool BattleAutoplay::isNew(Popup* popup) const {
+    return popup && std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end();
+}
+
 bool BattleAutoplay::closeOnce(Popup* popup) {
-    if (!popup) return false;
-    const engine::Handle<Popup> handle(popup);
-    if (std::find(closing_.begin(), closing_.end(), handle) != closing_.end()) return false;
-    closing_.push_back(handle);
+    if (!isNew(popup)) return false;
+    closing_.emplace_back(popup);
     popup->Close();
     return true;
 }
@@ -169,44 +175,36 @@ void BattleAutoplay::handlePopups() {
     const IngameResourceHolder* holder = IngameResourceHolder::instance();
     if (!hub || !player) return;
 
-    if (auto* popup = hub->shownPopup<PopupWaveBonus>()) {
-        if (std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end()) {
-            MetaWaveBonus* meta = MetaWaveBonus::instance();
-            if (meta && holder && !holder->listWaveBonusAsset.empty() && holder->listWaveBonusAsset.front()) {
-                const auto& bonus = *holder->listWaveBonusAsset.front();
-                BattleTrace::line("choose wave bonus " + std::to_string(bonus.id));
-                meta->onGetWaveBonus(bonus);
-            }
-            closeOnce(popup);
+    if (auto* popup = hub->shownPopup<PopupWaveBonus>(); isNew(popup)) {
+        MetaWaveBonus* meta = MetaWaveBonus::instance();
+        if (meta && holder && !holder->listWaveBonusAsset.empty() && holder->listWaveBonusAsset.front()) {
+            const auto& bonus = *holder->listWaveBonusAsset.front();
+            BattleTrace::line("choose wave bonus " + std::to_string(bonus.id));
+            meta->onGetWaveBonus(bonus);
         }
+        closeOnce(popup);
     }
-    if (auto* popup = hub->shownPopup<PopupCurse>()) {
-        if (std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end()) {
-            MetaWaveBonus* meta = MetaWaveBonus::instance();
-            if (meta && holder && !holder->listCurseAsset.empty() && holder->listCurseAsset.front()) {
-                const auto& curse = *holder->listCurseAsset.front();
-                BattleTrace::line("choose curse " + std::to_string(curse.id));
-                meta->onGetCursed(curse);
-            }
-            closeOnce(popup);
+    if (auto* popup = hub->shownPopup<PopupCurse>(); isNew(popup)) {
+        MetaWaveBonus* meta = MetaWaveBonus::instance();
+        if (meta && holder && !holder->listCurseAsset.empty() && holder->listCurseAsset.front()) {
+            const auto& curse = *holder->listCurseAsset.front();
+            BattleTrace::line("choose curse " + std::to_string(curse.id));
+            meta->onGetCursed(curse);
         }
+        closeOnce(popup);
     }
-    if (auto* popup = hub->shownPopup<PopupClaimEquipment>()) {
-        if (std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end()) {
-            std::shared_ptr<EquipmentAsset> piece = popup->enforcedEquipment;
-            if (!piece && holder && !holder->listEquipmentAsset.empty()) piece = holder->listEquipmentAsset.front();
-            if (piece) {
-                BattleTrace::line("claim equipment " + std::to_string(piece->id));
-                player->addNewEquipment(piece);
-            }
-            closeOnce(popup);
+    if (auto* popup = hub->shownPopup<PopupClaimEquipment>(); isNew(popup)) {
+        std::shared_ptr<EquipmentAsset> piece = popup->enforcedEquipment;
+        if (!piece && holder && !holder->listEquipmentAsset.empty()) piece = holder->listEquipmentAsset.front();
+        if (piece) {
+            BattleTrace::line("claim equipment " + std::to_string(piece->id));
+            player->addNewEquipment(piece);
         }
+        closeOnce(popup);
     }
-    if (auto* popup = hub->shownPopup<PopupUpgradeSkill>()) {
-        if (std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end()) {
-            if (const SpellUpgradeAsset* card = firstCard(*player)) player->upgradeSpell(*card);
-            closeOnce(popup);
-        }
+    if (auto* popup = hub->shownPopup<PopupUpgradeSkill>(); isNew(popup)) {
+        if (const SpellUpgradeAsset* card = firstCard(*player)) player->upgradeSpell(*card);
+        closeOnce(popup);
     }
     // Popups that ask for nothing are closed as they show.
     closeOnce(hub->shownPopup<PopupFate>());
@@ -272,13 +270,8 @@ bool BattleAutoplay::onFrameCap() {
     if (state_ != State::Playing) return false;
     GcBastovar* director = GcBastovar::instance();
     if (!director) return false;
-    if (!quitAtCap_) {
-        quitAtCap_ = true;
-        if (!director->isGameEnded()) {
-            BattleTrace::line("frame cap: quit");
-            director->quitGame();
-        }
-    }
+    // The quit itself happens in the next frame, as a player's would.
+    quitAtCap_ = true;
     return ++framesPastCap_ <= kMaxFramesPastCap;
 }
 

@@ -76,6 +76,8 @@ private:
     void watchdog();
     void finish();
     void fail(const std::string& message);
+    // A shown popup not yet handled.
+    bool isNew(Quorin::Popup* popup) const;
     // Closes a shown popup once; false when it was closed already.
     bool closeOnce(Quorin::Popup* popup);
 

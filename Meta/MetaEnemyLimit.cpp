@@ -8,14 +8,12 @@ namespace Quorin {
 
 void MetaEnemyLimit::onEnable() {
     EventListening::StartEventListener<OnEnemyCountUpdatedEvent>(this);
-    if (auto* director = GcBastovar::instance())
-        subscription_ = director->onGameFrame().subscribe([this] { onBattleFrame(); });
+    battleFrame_.join([this] { onBattleFrame(); });
 }
 
 void MetaEnemyLimit::onDisable() {
     EventListening::StopEventListener<OnEnemyCountUpdatedEvent>(this);
-    if (auto* director = GcBastovar::instance()) director->onGameFrame().unsubscribe(subscription_);
-    subscription_ = 0;
+    battleFrame_.leave();
 }
 
 void MetaEnemyLimit::onFirstFrame() {

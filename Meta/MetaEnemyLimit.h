@@ -9,7 +9,7 @@
 #include "Engine/Text.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
-#include "Game/Bastovar/GameFrameAction.h"
+#include "Game/Bastovar/GameFrameSubscription.h"
 #include "Meta/PanelCountExtendedTime.h"
 
 namespace Quorin {
@@ -50,7 +50,7 @@ private:
     int enemyLimit_ = 0;
     float timeLeft_ = kBudgetSeconds;
     bool isOverLimit_ = false;
-    GameFrameAction::Id subscription_ = 0;
+    GameFrameSubscription battleFrame_;
 };
 
 }  // namespace Quorin

@@ -56,11 +56,13 @@ void MetaWaveBonus::OnEvent(OnNewRoundStart /*newEvent*/) {
 }
 
 engine::Routine MetaWaveBonus::showOfferDelayed(std::function<Popup*()> opener) {
-    const engine::Handle<GcBastovar> battle(GcBastovar::instance());
+    // A plain pointer checked against the published director, so no handle lives in the wait.
+    GcBastovar* battle = GcBastovar::instance();
     if (!battle) co_return;
     const float showTime = battle->time() + kOfferDelaySeconds * GameSession::timeScale();
-    co_await engine::wait::until([battle, showTime] { return battle && battle->time() > showTime; });
-    if (!battle || !CanvasGlobal::instance()) co_return;
+    co_await engine::wait::until(
+        [battle, showTime] { return GcBastovar::instance() != battle || battle->time() > showTime; });
+    if (GcBastovar::instance() != battle || !CanvasGlobal::instance()) co_return;
     battle->showPopupWithPausing(opener());
 }
 

@@ -23,11 +23,19 @@ trap 'rm -rf "$data"' EXIT
 build/asan/quorin --frames 1200 --data-dir "$data" --trace
 build/asan/quorin --frames 1200 --data-dir "$data" --trace
 
-echo "== headless battle: stage 1, seed 7, twice under the sanitizers, the same lines and a win"
-battle1=$(build/asan/quorin --battle 1 --seed 7 --data-dir "$data/battle" --trace)
-battle2=$(build/asan/quorin --battle 1 --seed 7 --data-dir "$data/battle" --trace)
-[ "$battle1" = "$battle2" ] || { echo "the battle autoplay printed different lines on the same seed"; exit 1; }
-grep -q "autoplay: result win" <<<"$battle1" || { echo "the battle autoplay did not win stage 1"; exit 1; }
+echo "== every stage of the content pack under the battle autoplay (sanitizers, short cap)"
+for id in $(grep -o '"stageId": *[0-9]*' content/stages.json | grep -o '[0-9]*$'); do
+  rm -rf "$data/battle"
+  printf 'stage %s: ' "$id"
+  build/asan/quorin --battle "$id" --seed 7 --frames 3000 --frame-time 0.05 --data-dir "$data/battle" | tail -n 1
+done
+
+echo "== one seed plays one battle byte for byte"
+build/asan/quorin --battle 1 --seed 7 --trace --data-dir "$data/seed1" >"$data/seed1.txt"
+build/asan/quorin --battle 1 --seed 7 --trace --data-dir "$data/seed2" >"$data/seed2.txt"
+cmp "$data/seed1.txt" "$data/seed2.txt"
+tail -n 1 "$data/seed1.txt"
+grep -q "autoplay: result win" "$data/seed1.txt" || { echo "the battle autoplay did not win stage 1"; exit 1; }
 
 echo "== benchmarks (short run)"
 build/dev/quorin_bench --benchmark_min_time=0.01

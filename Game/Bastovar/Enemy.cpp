@@ -108,14 +108,10 @@ void Enemy::die(Player* fromPlayer) {
 }
 
 void Enemy::onEnable() {
-    if (GcBastovar* director = GcBastovar::instance())
-        battleFrameSubscription_ = director->onGameFrame().subscribe([this] { onBattleFrame(); });
+    battleFrame_.join([this] { onBattleFrame(); });
 }
 
-void Enemy::onDisable() {
-    if (GcBastovar* director = GcBastovar::instance()) director->onGameFrame().unsubscribe(battleFrameSubscription_);
-    battleFrameSubscription_ = 0;
-}
+void Enemy::onDisable() { battleFrame_.leave(); }
 
 void Enemy::despawn() {
     if (EnemyPathFollower* f = pathFollower()) f->setFollowEnabled(false);

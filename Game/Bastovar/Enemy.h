@@ -10,6 +10,7 @@
 #include "Engine/SceneObject.h"
 #include "Game/Bastovar/EffectType.h"
 #include "Game/Bastovar/EnemySpawnStat.h"
+#include "Game/Bastovar/GameFrameSubscription.h"
 #include "Game/Bastovar/TimedEffect.h"
 
 namespace engine {
@@ -142,7 +143,7 @@ private:
     bool canBeAttacked_ = false;
     bool isKnockedBack_ = false;
     engine::FreshOnCopy<Run> run_;
-    std::uint32_t battleFrameSubscription_ = 0;
+    GameFrameSubscription battleFrame_;
 };
 
 }  // namespace Quorin

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "Engine/Log.h"
 #include "Engine/Time.h"
@@ -11,6 +10,7 @@
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
 #include "Framework/Utility/PrefabCatalog.h"
+#include "Framework/Utility/Saturating.h"
 #include "Framework/Utility/SessionRecorder.h"
 #include "Game/Bastovar/BattleRandom.h"
 #include "Game/Bastovar/BattleTrace.h"
@@ -33,23 +33,16 @@ constexpr double kOpeningWait = 0.1;
 constexpr double kClockStartWait = 1;
 constexpr double kResultDelay = 1;
 
-std::int64_t truncateToInt64(float value) {
-    if (std::isnan(value)) return 0;
-    // 2^63 is exact in float; anything at or above it saturates.
-    constexpr float kLimit = 9.2233720368547758e18f;
-    if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
-    if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(value);
-}
 
 }  // namespace
 
 void GcBastovar::onCreate() {
     instance_ = this;
     BattleRandom::begin();
-    engine::Handle<GcBastovar> self(this);
-    GameSession::setTimeGetter([self] { return self ? self->time_ : 0.0f; },
-                               [self] { return self ? self->deltaTime_ : 0.0f; });
+    // Plain pointers checked against the published instance: the session's getters are static
+    // and may outlive every object (a handle in them would outlive the engine at exit).
+    GameSession::setTimeGetter([this] { return instance() == this ? time_ : 0.0f; },
+                               [this] { return instance() == this ? deltaTime_ : 0.0f; });
     loadStage();
 }
 
@@ -217,7 +210,7 @@ std::int64_t GcBastovar::getMonsterHp(int roundIndex) const {
     const engine::KeyframeCurve& curve = useEndlessCurve_ ? monsterHpCurveEndless : monsterHpCurve;
     // Without an authored curve the hit points rise in a straight line.
     const float y = curve.empty() ? x : curve.evaluate(x);
-    return truncateToInt64(first + y * (last - first));
+    return saturatingTruncate<std::int64_t>(first + y * (last - first));
 }
 
 EnemySpawnStat GcBastovar::buildSpawnStat(EnemyRank rank, std::int32_t roundEnemyId) {
@@ -229,7 +222,7 @@ EnemySpawnStat GcBastovar::buildSpawnStat(EnemyRank rank, std::int32_t roundEnem
         stat.hp = hp;
     } else {
         stat.enemyId = GameSession::getRandomEliteBossId(rank, BattleRandom::gameplay());
-        stat.hp = truncateToInt64(static_cast<float>(hp) * kEliteBossHpFactor);
+        stat.hp = saturatingTruncate<std::int64_t>(static_cast<float>(hp) * kEliteBossHpFactor);
     }
     return stat;
 }
@@ -258,12 +251,11 @@ void GcBastovar::showPopupWithPausing(Popup* popup, std::function<void()> onClos
     if (std::find(pausingPopups_.begin(), pausingPopups_.end(), held) == pausingPopups_.end())
         pausingPopups_.push_back(held);
     refreshPause();
-    engine::Handle<GcBastovar> self(this);
-    popup->setOnClosedListener([self, held, callback = std::move(onClosedCallback)] {
-        if (self) {
-            auto& list = self->pausingPopups_;
-            list.erase(std::remove(list.begin(), list.end(), held), list.end());
-            self->refreshPause();
+    // Plain pointers, checked before use: the listener may outlive both (a cached popup).
+    popup->setOnClosedListener([this, popup, callback = std::move(onClosedCallback)] {
+        if (instance() == this) {
+            std::erase_if(pausingPopups_, [popup](const engine::Handle<Popup>& p) { return !p || p.get() == popup; });
+            refreshPause();
         }
         if (callback) callback();
     });

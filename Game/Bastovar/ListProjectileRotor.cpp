@@ -1,20 +1,15 @@
 #include "Game/Bastovar/ListProjectileRotor.h"
 
 #include "Engine/Quaternion.h"
-#include "Game/Bastovar/GcBastovar.h"
 #include "Helper/GameSession.h"
 
 namespace Quorin {
 
 void ListProjectileRotor::onEnable() {
-    if (auto* director = GcBastovar::instance())
-        subscription_ = director->onGameFrame().subscribe([this] { onBattleFrame(); });
+    battleFrame_.join([this] { onBattleFrame(); });
 }
 
-void ListProjectileRotor::onDisable() {
-    if (auto* director = GcBastovar::instance()) director->onGameFrame().unsubscribe(subscription_);
-    subscription_ = 0;
-}
+void ListProjectileRotor::onDisable() { battleFrame_.leave(); }
 
 void ListProjectileRotor::onBattleFrame() {
     const auto& getter = GameSession::deltaTimeGetter();

@@ -6,7 +6,7 @@
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Vector.h"
-#include "Game/Bastovar/GameFrameAction.h"
+#include "Game/Bastovar/GameFrameSubscription.h"
 
 namespace Quorin {
 
@@ -33,7 +33,7 @@ protected:
     void onDisable() override;
 
 private:
-    GameFrameAction::Id subscription_ = 0;
+    GameFrameSubscription battleFrame_;
 };
 
 }  // namespace Quorin

@@ -36,13 +36,11 @@ float battleStep() {
 // ---- life
 
 void SpellDirector::onEnable() {
-    if (auto* director = GcBastovar::instance())
-        subscription_ = director->onGameFrame().subscribe([this] { onGameFrame(); });
+    battleFrame_.join([this] { onGameFrame(); });
 }
 
 void SpellDirector::onDisable() {
-    if (auto* director = GcBastovar::instance()) director->onGameFrame().unsubscribe(subscription_);
-    subscription_ = 0;
+    battleFrame_.leave();
     // Attacks end with the director, as routines end with their host.
     for (AttackInfo& info : attackInfos_) info.running = false;
 }

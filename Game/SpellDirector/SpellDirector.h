@@ -11,7 +11,7 @@
 #include "Engine/Object.h"
 #include "Engine/Vector.h"
 #include "Framework/Utility/SoundBuilder.h"
-#include "Game/Bastovar/GameFrameAction.h"
+#include "Game/Bastovar/GameFrameSubscription.h"
 #include "Game/HitDamage.h"
 #include "Game/SpellDirector/StatBuilder.h"
 
@@ -169,7 +169,7 @@ private:
     std::array<AttackInfo, 3> attackInfos_{};
     std::int32_t nextAttackInfoIndex_ = 0;
     std::int64_t releaseCount_ = 0;
-    GameFrameAction::Id subscription_ = 0;
+    GameFrameSubscription battleFrame_;
     std::vector<ProjectileModel*> ticking_;
     std::size_t tickingGaps_ = 0;
     std::array<const engine::SceneObject*, 3> plainParents_{};

@@ -30,6 +30,14 @@ protected:
     void onDisable() override { EventListening::StopEventListener<OnSpellUpdatedEvent>(this); }
 };
 
+template <typename T>
+T asset(int id, float value1) {
+    T a;
+    a.id = id;
+    a.value1 = value1;
+    return a;
+}
+
 class PlayerTest : public engine::test::EngineTest {
 protected:
     void SetUp() override {
@@ -144,27 +152,9 @@ TEST_F(PlayerTest, WaveBonusesCursesAndFatesWriteTheirTableEntries) {
         SceneObject* o = SceneObject::create("Fresh").get();
         auto* fresh = o->addComponent<Player>();
         switch (c.kind) {
-            case Case::Bonus: {
-                WaveBonusAsset a;
-                a.id = c.id;
-                a.value1 = c.x;
-                fresh->addWaveBonus(a);
-                break;
-            }
-            case Case::Curse: {
-                CurseAsset a;
-                a.id = c.id;
-                a.value1 = c.x;
-                fresh->addCurse(a);
-                break;
-            }
-            case Case::Fate: {
-                FateAsset a;
-                a.id = c.id;
-                a.value1 = c.x;
-                fresh->addFate(a);
-                break;
-            }
+            case Case::Bonus: fresh->addWaveBonus(asset<WaveBonusAsset>(c.id, c.x)); break;
+            case Case::Curse: fresh->addCurse(asset<CurseAsset>(c.id, c.x)); break;
+            case Case::Fate: fresh->addFate(asset<FateAsset>(c.id, c.x)); break;
         }
         EXPECT_FLOAT_EQ(c.read(*fresh), c.expected) << "kind " << c.kind << " id " << c.id;
     }

@@ -1,7 +1,6 @@
 #include "Helper/AchievementStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <climits>
 #include <initializer_list>
@@ -130,15 +129,10 @@ TEST_F(AchievementStoreTest, HeroCountersAreSeededOnceInOneCommit) {
 
 TEST_F(AchievementStoreTest, AFailedSeedingCommitLeavesNoFlagWithoutItsCounters) {
     // The file refuses the second counter, then the process dies: what the next start finds.
-    const std::string refused = AchievementStore::stepKey(Id::UnlockHero5);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(store.file().c_str(), &db), SQLITE_OK);
-    const std::string trigger = "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = '" + refused +
-                                "' BEGIN SELECT RAISE(ABORT, 'refused'); END;";
-    ASSERT_EQ(sqlite3_exec(db, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    AchievementStore::seedHeroCounters();
-    ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER refuse;", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    {
+        test::RefusedKey refused(store.file(), AchievementStore::stepKey(Id::UnlockHero5));
+        AchievementStore::seedHeroCounters();
+    }
     restart();
     startHeroes();
     EXPECT_FALSE(engine::PrefStore::hasKey(std::string(AchievementStore::kHeroSeededKey)));

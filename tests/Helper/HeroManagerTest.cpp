@@ -16,7 +16,9 @@
 #include "Engine/SceneObject.h"
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/InitScript.h"
+#include "Framework/Utility/PrefsIntArray.h"
 #include "Helper/CurrencyStore.h"
+#include "Helper/UserProfile.h"
 #include "tests/Engine/EngineFixture.h"
 #include "tests/Helper/StoreTestSupport.h"
 
@@ -37,6 +39,7 @@ class HeroManagerTest : public test::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
+        UserProfile::releaseMainUser();
         registry.listHero = {hero(21, HeroGrade::Mythic), hero(7, HeroGrade::Magic), hero(3, HeroGrade::Rare),
                              hero(9, HeroGrade::Magic), hero(12, HeroGrade::Epic)};
         startHeroes();
@@ -48,9 +51,18 @@ protected:
         heroes->init();
         heroes->lateInit();
     }
+    void TearDown() override {
+        UserProfile::releaseMainUser();
+        StoreTest::TearDown();
+    }
     void restartHeroes() {
         restart();
+        UserProfile::releaseMainUser();
         startHeroes();
+    }
+    static std::int64_t accountXp() {
+        UserProfile::initMainUser();
+        return UserProfile::mainUser()->xp;
     }
     static std::int32_t level(std::int32_t id) { return HeroManager::sLevel->getLevel(id); }
     static std::int32_t cards(std::int32_t id) { return HeroManager::sReserveCard->getReservedCards(id); }
@@ -189,6 +201,7 @@ TEST_F(HeroManagerTest, AnUpgradeSpendsGoldAndCardsAndRaisesTheLevelTogether) {
     EXPECT_EQ(level(7), 2);
     EXPECT_EQ(cards(7), 1);
     EXPECT_EQ(GoldCurrency::value(), 100);
+    EXPECT_EQ(accountXp(), 15);
 }
 
 TEST_F(HeroManagerTest, AnUpgradeThatCannotBePaidChangesNothing) {
@@ -218,6 +231,7 @@ TEST_F(HeroManagerTest, AnUpgradeThatCannotBePaidChangesNothing) {
         EXPECT_EQ(level(c.heroId), c.level);
         EXPECT_EQ(cards(c.heroId), c.cards);
         EXPECT_EQ(GoldCurrency::value(), c.gold);
+        EXPECT_EQ(accountXp(), 0);
     }
 }
 
@@ -232,6 +246,21 @@ TEST_F(HeroManagerTest, AnUpgradeCutShortKeepsAllOfItOrNone) {
     EXPECT_EQ(level(7), 1);
     EXPECT_EQ(cards(7), 6);
     EXPECT_EQ(GoldCurrency::value(), 1600);
+}
+
+// The file refuses the account experience, the last thing the upgrade writes: nothing of it is kept.
+TEST_F(HeroManagerTest, AnUpgradeWhoseExperienceCannotBeSavedKeepsNothing) {
+    HeroManager::sReserveCard->updateReservedCard(7, 6);
+    GoldCurrency::setValue(1600, true);
+    {
+        test::RefusedKey refused(store.file(), std::string(UserProfile::kXpKey) + PrefsIntArray::kHighSuffix);
+        EXPECT_EQ(HeroManager::upgradeHero(*registry.getHero(7)), UpgradeResult::Upgraded);
+    }
+    restartHeroes();
+    EXPECT_EQ(level(7), 1);
+    EXPECT_EQ(cards(7), 6);
+    EXPECT_EQ(GoldCurrency::value(), 1600);
+    EXPECT_EQ(accountXp(), 0);
 }
 
 TEST_F(HeroManagerTest, AStoreGoneClearsItsShortcuts) {

@@ -113,6 +113,17 @@ TEST_F(QuestManagerTest, EachHookCountsItsQuestsOnce) {
     }
 }
 
+// A won battle counts five quests; the file refuses the third and the app dies: none is counted.
+TEST_F(QuestManagerTest, AHooksQuestsAreCountedInOneCommit) {
+    const auto before = allAvailable();
+    {
+        test::RefusedKey refused(store.file(), TimedRewardManager::remainingKey(Id::QwWinStage3));
+        QuestManager::onGameWin(42);
+    }
+    restart();
+    EXPECT_EQ(allAvailable(), before);
+}
+
 TEST_F(QuestManagerTest, MilestonesAreKeptPerDayAndPerWeek) {
     EXPECT_FALSE(QuestManager::isClaimedMilestone(TimedCycle::Weekly, 2));
     QuestManager::setClaimedMilestone(TimedCycle::Weekly, 0);

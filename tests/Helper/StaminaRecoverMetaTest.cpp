@@ -89,6 +89,22 @@ TEST_F(StaminaRecoverMetaTest, CatchesUpOnStartWithTheStepsDue) {
     }
 }
 
+// The file refuses the stamina, the second thing a catch-up writes, and the app dies: the steps
+// are still owed at the next start.
+TEST_F(StaminaRecoverMetaTest, ACatchUpThatCannotBeSavedKeepsItsStepsOwed) {
+    tank(0, 2 * kHour);
+    {
+        test::RefusedKey refused(prefs.file(), std::string(StaminaStore::kStaminaKey));
+        createMeta();
+    }
+    engine::Runtime::reset();
+    prefs.reopen();
+    StaminaStore::init();
+    EXPECT_EQ(StaminaStore::stamina(), 0);
+    createMeta();
+    EXPECT_EQ(StaminaStore::stamina(), 20);
+}
+
 TEST_F(StaminaRecoverMetaTest, KeepsAddingStepsAsTheyComeUntilFull) {
     tank(0, 2 * kHour);
     createMeta();

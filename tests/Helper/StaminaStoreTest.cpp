@@ -85,6 +85,21 @@ TEST_F(StaminaStoreTest, SpendingFromAFullTankRestartsTheTimerAndFeedsThePass) {
     EXPECT_EQ(SurvivalPassStore::spentStamina(), 6);
 }
 
+// The file refuses the pass's count, the last thing a spend from a full tank writes: the stamina,
+// the timer and the pass stay as they were.
+TEST_F(StaminaStoreTest, ASpendThatCannotBeSavedKeepsNothing) {
+    DateUtility::saveDateTime(TimedRewardManager::stampKey(TimedRewardId::Stamina), kNow.addDays(-1));
+    const std::string timer = timerStart();
+    {
+        test::RefusedKey refused(prefs.file(), std::string(SurvivalPassStore::kSpentStaminaKey));
+        ASSERT_TRUE(StaminaStore::tryToConsume(3, false));
+    }
+    restart();
+    EXPECT_EQ(StaminaStore::stamina(), 30);
+    EXPECT_EQ(timerStart(), timer);
+    EXPECT_EQ(SurvivalPassStore::spentStamina(), 0);
+}
+
 TEST_F(StaminaStoreTest, AShortfallSpendsNothingAndOffersToBuyOnlyWhenAsked) {
     StaminaStore::setStamina(2);
     events = 0;

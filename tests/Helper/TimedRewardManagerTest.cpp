@@ -145,6 +145,28 @@ TEST_F(TimedRewardManagerTest, APeriodStampedInTheFutureReadsEmptyUntilItComes) 
     EXPECT_EQ(snap(Id::MythicRelic1).availableCount, 0);
 }
 
+// The table of stores with the clock moved is in TimedStoresClockTest; these are the rules under it.
+TEST_F(TimedRewardManagerTest, ADayBeforeTheLatestWriteIsClosedByEachCountersOwnDayStart) {
+    Clock::set({2024, 3, 15, 4, 0, 0});
+    TimedRewardManager::countToNextReward(Id::GoldPack1, 1);
+    EXPECT_FALSE(TimedRewardManager::isPeriodClosed(TimedCycle::Daily));
+    // 20:00 the evening before: a day starting at midnight is closed, one starting at 05:00 is
+    // still the day of that write.
+    Clock::set({2024, 3, 14, 20, 0, 0});
+    EXPECT_TRUE(TimedRewardManager::isPeriodClosed(TimedCycle::Daily));
+    EXPECT_FALSE(TimedRewardManager::isPeriodClosed(TimedCycle::Daily, 5));
+    EXPECT_FALSE(TimedRewardManager::isPeriodClosed(TimedCycle::Weekly));
+    EXPECT_EQ(snap(Id::GoldPack2).availableCount, 0);
+    // Counting or clearing in a closed day writes nothing, so the later stamp stays.
+    EXPECT_EQ(TimedRewardManager::countToNextReward(Id::GoldPack1, 1).availableCount, 0);
+    TimedRewardManager::clearRemainingReward(Id::GoldPack2);
+    EXPECT_EQ(PrefStore::getInt(TimedRewardManager::stampKey(Id::GoldPack1)), 20240315);
+    EXPECT_FALSE(PrefStore::hasKey(TimedRewardManager::stampKey(Id::GoldPack2)));
+    Clock::set({2024, 3, 15, 4, 0, 1});
+    EXPECT_EQ(snap(Id::GoldPack1).availableCount, 2);
+    EXPECT_EQ(snap(Id::GoldPack2).availableCount, 3);
+}
+
 TEST_F(TimedRewardManagerTest, IntervalCountersAccrueStepsUpToTheirLimit) {
     const DateTime now = Clock::now();
     const struct {
@@ -157,8 +179,11 @@ TEST_F(TimedRewardManagerTest, IntervalCountersAccrueStepsUpToTheirLimit) {
         {31 * kMinute, 0, {1, 29 * kMinute}},
         {10 * kHour, 0, {6, 30 * kMinute}},  // capped; a full counter shows one step
         {45 * kMinute, 3, {4, 15 * kMinute}},
-        {-65 * kMinute, 3, {1, 95 * kMinute}},  // the clock went back: whole steps come off
-        {-5 * kHour, 3, {0, 330 * kMinute}},
+        // The clock went back past the stamp: every step begun back there comes off, and the next
+        // step is never more than one step away.
+        {-20 * kMinute, 3, {2, 20 * kMinute}},
+        {-65 * kMinute, 3, {0, 5 * kMinute}},
+        {-5 * kHour, 3, {0, 30 * kMinute}},
     };
     for (const auto& c : cases) {
         stamp(Id::Stamina, now.addSeconds(static_cast<double>(-c.stampedAgo)), c.remaining);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -41,6 +42,29 @@ public:
 private:
     std::string dir_;
     std::string file_;
+};
+
+// While alive, the store's file refuses every write of one key, as a failing disk would: a commit
+// that holds it fails as a whole, and the app may die right after.
+class RefusedKey {
+public:
+    RefusedKey(const std::string& file, const std::string& key) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        std::string quoted;
+        for (char c : key) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        const std::string trigger = "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = '" + quoted +
+                                    "' BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+        EXPECT_EQ(sqlite3_exec(db_, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~RefusedKey() {
+        EXPECT_EQ(sqlite3_exec(db_, "DROP TRIGGER refuse;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db_);
+    }
+    RefusedKey(const RefusedKey&) = delete;
+    RefusedKey& operator=(const RefusedKey&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
 };
 
 }  // namespace Quorin::test
