@@ -325,7 +325,13 @@ private:
     void readRange(In& in, MinMaxInt& v) {
         const bool hasMin = in.r.required("min", v.min);
         const bool hasMax = in.r.required("max", v.max);
+        if (hasMin && v.min < 0) in.r.fail("min", "a reward range cannot go below 0");
         if (hasMin && hasMax && v.min > v.max) in.r.fail("", "min is above max");
+    }
+
+    // A negative amount would take from the player what the line is to grant.
+    void checkAmount(In& in, std::int32_t amount) {
+        if (amount < 0) in.r.fail("amount", "a reward amount cannot be negative");
     }
 
     void noteReference(In& in, const PackageItem& p) {
@@ -345,6 +351,7 @@ private:
             readObject(in, "rangedAmount", p.rangedAmount, &PackParser::readRange, false);
         }
         in.r.optional("itemId", p.itemId);
+        checkAmount(in, p.amount);
         noteReference(in, p);
     }
 
@@ -354,6 +361,7 @@ private:
             in.r.fail("rewardType", "a collection cell names a Hero or a Relic");
         in.r.required("itemId", c.itemId);
         in.r.optional("amount", c.amount);
+        checkAmount(in, c.amount);
         in.r.required("unlockedLevel", c.unlockedLevel);
         in.r.required("levelRange", c.levelRange);
         noteReference(in, c);
@@ -581,14 +589,18 @@ private:
 
     void readStage(In& in, StageAsset& s) {
         // The battle divides by the round count less one and by the enemies per round plus one.
-        if (in.r.required("totalRounds", s.totalRounds) && s.totalRounds < 2)
-            in.r.fail("totalRounds", "a stage has at least 2 rounds");
-        in.r.required("enemyLimit", s.enemyLimit);
+        const bool hasRounds = in.r.required("totalRounds", s.totalRounds);
+        if (hasRounds && s.totalRounds < 2) in.r.fail("totalRounds", "a stage has at least 2 rounds");
+        if (in.r.required("enemyLimit", s.enemyLimit) && s.enemyLimit < 0)
+            in.r.fail("enemyLimit", "an enemy limit cannot be negative");
         in.r.required("firstRoundMonsterHp", s.firstRoundMonsterHp);
         in.r.required("lastRoundMonsterHp", s.lastRoundMonsterHp);
         in.r.optional("waveBonusRoundRange", s.waveBonusRoundRange);
         in.r.optional("eliteRoundRange", s.eliteRoundRange);
-        in.r.required("bossRoundId", s.bossRoundId);
+        if (in.r.required("bossRoundId", s.bossRoundId) && hasRounds &&
+            (s.bossRoundId < 1 || s.bossRoundId > s.totalRounds))
+            in.r.fail("bossRoundId", "the boss round is one of the stage's rounds, 1 to " +
+                                         std::to_string(s.totalRounds));
         in.r.optional("bossDuration", s.bossDuration);
         if (in.r.optional("monsterPerRound", s.monsterPerRound) && s.monsterPerRound < 1)
             in.r.fail("monsterPerRound", "a round spawns at least 1 enemy");
@@ -598,7 +610,6 @@ private:
         if (in.r.required("listAvailableEnemyId", s.listAvailableEnemyId) && s.listAvailableEnemyId.empty())
             in.r.fail("listAvailableEnemyId", "a stage needs at least one enemy id");
         readList(in, "listReward", s.listReward, &PackParser::readItem, false);
-        checkBossRound(in, s);
     }
 
     void readWave(In& in, EnemyWave& w) {
@@ -786,6 +797,10 @@ private:
         for (const auto& entry : enumEntries<AttendanceEventId>())
             if (!out_.getEventAttendance(entry.value))
                 missing("attendanceEvents.json", "no event " + std::string(entry.name));
+        // The achievement store counts every one of them.
+        for (const auto& entry : enumEntries<AchievementId>())
+            if (entry.value != AchievementId::None && !out_.getAchievement(entry.value))
+                missing("achievements.json", "no achievement " + std::string(entry.name));
         checkRequiredStages();
         checkRituals();
         std::set<HeroGrade> heroGrades, relicGrades;
@@ -843,15 +858,6 @@ private:
             readObject(top, "monsterHpCurve", out_.monsterHpCurve, &PackParser::readHpCurve);
             readObject(top, "monsterHpCurveEndless", out_.monsterHpCurveEndless, &PackParser::readHpCurve);
         });
-    }
-
-    // The curve's input is the round index over the rounds less one, and the director can only
-    // win by the boss's death, so the boss must come in a round that is played.
-    void checkBossRound(In& in, const StageAsset& s) {
-        if (!in.r.has("totalRounds") || !in.r.has("bossRoundId") || s.totalRounds < 2) return;
-        if (s.bossRoundId < 1 || s.bossRoundId > s.totalRounds)
-            in.r.fail("bossRoundId", "the boss round " + std::to_string(s.bossRoundId) + " is not one of the " +
-                                         std::to_string(s.totalRounds) + " rounds");
     }
 
     void positive(In& in, std::string_view key, float value, bool zeroAllowed = false) {

@@ -47,6 +47,20 @@ std::string shown(std::string_view path) {
 
 fs::path resolve(const std::string& relativePath) { return fs::path(rootDir()) / relativePath; }
 
+// Where a path refused by nothing above really leads, its links followed. Empty when it is inside
+// the content folder; else why not. A link may point elsewhere within the folder, never out of it.
+std::string locate(const std::string& relativePath, fs::path& real) {
+    std::error_code ec;
+    const fs::path root = fs::canonical(rootDir(), ec);
+    if (ec) return "cannot open the content folder '" + rootDir() + "': " + ec.message();
+    real = fs::canonical(resolve(relativePath), ec);
+    if (ec) return "cannot open content file " + shown(relativePath) + ": " + ec.message();
+    const fs::path inside = real.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "..")
+        return "content file " + shown(relativePath) + " leads out of the content folder";
+    return "";
+}
+
 }  // namespace
 
 void ContentFiles::setRoot(const std::string& dir) { rootDir() = dir; }
@@ -58,25 +72,33 @@ bool ContentFiles::read(const std::string& relativePath, std::string& out, std::
         error = why + ": " + shown(relativePath);
         return false;
     }
-    fs::path full = resolve(relativePath);
+    fs::path real;
+    if (std::string why = locate(relativePath, real); !why.empty()) {
+        error = why;
+        return false;
+    }
     std::error_code ec;
-    if (fs::is_directory(full, ec)) {
+    if (fs::is_directory(real, ec)) {
         error = "content path is a folder: " + shown(relativePath);
         return false;
     }
     std::string reason;
-    switch (readFileText(full.string(), out, reason)) {
-        case FileReadResult::CannotOpen: error = "cannot open content file " + shown(relativePath) + ": " + reason; return false;
-        case FileReadResult::CannotRead: error = "cannot read content file " + shown(relativePath) + ": " + reason; return false;
+    const std::string file = "content file " + shown(relativePath);
+    switch (readFileText(real.string(), out, reason, kMaxFileBytes)) {
+        case FileReadResult::CannotOpen: error = "cannot open " + file + ": " + reason; return false;
+        case FileReadResult::CannotRead: error = "cannot read " + file + ": " + reason; return false;
+        case FileReadResult::NotRegular: error = file + " is not a regular file: " + reason; return false;
+        case FileReadResult::TooLarge: error = file + " is " + reason; return false;
         case FileReadResult::Ok: return true;
     }
     return false;
 }
 
 bool ContentFiles::exists(const std::string& relativePath) {
-    if (!refusal(relativePath, false).empty()) return false;
+    fs::path real;
+    if (!refusal(relativePath, false).empty() || !locate(relativePath, real).empty()) return false;
     std::error_code ec;
-    return fs::is_regular_file(resolve(relativePath), ec);
+    return fs::is_regular_file(real, ec) && fs::file_size(real, ec) <= kMaxFileBytes && !ec;
 }
 
 std::vector<std::string> ContentFiles::list(const std::string& folder, const std::string& extension) {
@@ -95,6 +117,8 @@ std::vector<std::string> ContentFiles::list(const std::string& folder, const std
         std::string name = it->path().filename().string();
         if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
+        fs::path real;
+        if (!locate(prefix + name, real).empty()) continue;  // a link out of the folder
         found.push_back(prefix + name);
     }
     std::sort(found.begin(), found.end());

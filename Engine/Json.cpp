@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <set>
 
@@ -36,6 +37,7 @@ public:
     json root;
     bool failed = false;
     bool tooDeep = false;
+    std::optional<std::string> duplicateKey;  // set when an object names a key twice
     std::size_t failedAt = 0;  // 1-based count of bytes read
     std::string failure;
 
@@ -48,7 +50,13 @@ public:
     bool binary(binary_t&) override { return false; }  // JSON text has no binary values
     bool start_object(std::size_t) override { return open(json::object()); }
     bool key(string_t& k) override {
-        target_ = &(*stack_.back())[k];
+        json& object = *stack_.back();
+        // The library would let the last one win; a repeated key is almost always an authoring slip.
+        if (object.contains(k)) {
+            duplicateKey = k;
+            return false;
+        }
+        target_ = &object[k];
         return true;
     }
     bool end_object() override {
@@ -100,6 +108,33 @@ private:
     json* target_ = nullptr;
 };
 
+// Reads the text like a pointer while counting the bytes the parser has taken, so a stop the
+// parser does not report (a repeated key) can still be placed.
+struct CountingIterator {
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    const char* at = nullptr;
+    const char* start = nullptr;
+    std::size_t* taken = nullptr;
+
+    reference operator*() const { return *at; }
+    CountingIterator& operator++() {
+        ++at;
+        *taken = static_cast<std::size_t>(at - start);
+        return *this;
+    }
+    CountingIterator operator++(int) {
+        CountingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const CountingIterator& other) const { return at == other.at; }
+};
+
 // The library's messages start with an id and its own position; the position is given separately.
 std::string plainMessage(std::string what) {
     if (!what.empty() && what[0] == '[') {
@@ -147,15 +182,35 @@ std::string lineAndColumn(std::string_view text, std::size_t bytesRead) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Where the key whose closing quote is the last byte taken begins: its opening quote.
+std::size_t keyStart(std::string_view text, std::size_t taken) {
+    std::size_t close = std::min(taken, text.size());
+    while (close > 0 && text[close - 1] != '"') --close;
+    if (close < 2) return 0;
+    for (std::size_t j = close - 1; j-- > 0;) {
+        if (text[j] != '"') continue;
+        std::size_t slashes = 0;
+        while (j > slashes && text[j - 1 - slashes] == '\\') ++slashes;
+        if (slashes % 2 == 0) return j;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::optional<json> Json::parseText(std::string_view text, const std::string& fileLabel, JsonError& error) {
     error = JsonError{fileLabel, "", ""};
     try {
         DomBuilder builder;
-        bool ok = json::sax_parse(text, &builder);
-        if (ok && !builder.failed) return std::move(builder.root);
-        if (builder.tooDeep) {
+        std::size_t taken = 0;
+        const CountingIterator first{text.data(), text.data(), &taken};
+        const CountingIterator last{text.data() + text.size(), text.data(), &taken};
+        bool ok = json::sax_parse(first, last, &builder);
+        if (ok && !builder.failed && !builder.duplicateKey) return std::move(builder.root);
+        if (builder.duplicateKey) {
+            error.where = lineAndColumn(text, keyStart(text, taken) + 1);
+            error.message = tidy("duplicate key '" + *builder.duplicateKey + "'");
+        } else if (builder.tooDeep) {
             error.message = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         } else {
             error.where = lineAndColumn(text, builder.failedAt);
@@ -173,6 +228,8 @@ std::optional<json> Json::parseFile(const std::string& path, JsonError& error) {
     switch (readFileText(path, text, reason)) {
         case FileReadResult::CannotOpen: error.message = "cannot open: " + reason; return std::nullopt;
         case FileReadResult::CannotRead: error.message = "cannot read: " + reason; return std::nullopt;
+        case FileReadResult::NotRegular:
+        case FileReadResult::TooLarge: error.message = "refused: " + reason; return std::nullopt;
         case FileReadResult::Ok: break;
     }
     return parseText(text, path, error);

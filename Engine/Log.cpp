@@ -27,8 +27,7 @@ std::atomic<bool> traceEnabled{false};
 std::mutex traceMutex;
 Trace::Sink traceSink;
 
-void write(Log::Level level, std::string_view topic, std::string_view message) {
-    if (!logEnabled.load(std::memory_order_relaxed)) return;
+void deliver(Log::Level level, std::string_view topic, std::string_view message) {
     Log::Sink sink;
     {
         std::lock_guard lock(logMutex);
@@ -49,11 +48,17 @@ void write(Log::Level level, std::string_view topic, std::string_view message) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
+void write(Log::Level level, std::string_view topic, std::string_view message) {
+    if (logEnabled.load(std::memory_order_relaxed)) deliver(level, topic, message);
+}
+
 }  // namespace
 
 void Log::info(std::string_view topic, std::string_view message) { write(Level::Info, topic, message); }
 void Log::warning(std::string_view topic, std::string_view message) { write(Level::Warning, topic, message); }
 void Log::error(std::string_view topic, std::string_view message) { write(Level::Error, topic, message); }
+
+void Log::report(Level level, std::string_view topic, std::string_view message) { deliver(level, topic, message); }
 
 void Log::setEnabled(bool enabled) { logEnabled.store(enabled); }
 bool Log::enabled() { return logEnabled.load(); }

@@ -8,6 +8,8 @@ namespace engine {
 
 // The switchable logger, on by default and callable from any thread. While disabled every message
 // is discarded. Messages carry a topic; the default sink writes "[level] topic: message".
+// report() is for what a player or tester must see even with the switch off (stored data found
+// damaged, moved aside or lost, a save that failed); the switch only silences debug chatter.
 class Log {
 public:
     enum class Level { Info, Warning, Error };
@@ -16,6 +18,8 @@ public:
     static void info(std::string_view topic, std::string_view message);
     static void warning(std::string_view topic, std::string_view message);
     static void error(std::string_view topic, std::string_view message);
+    // Delivered whatever the switch says.
+    static void report(Level level, std::string_view topic, std::string_view message);
 
     static void setEnabled(bool enabled);
     static bool enabled();

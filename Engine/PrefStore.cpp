@@ -22,6 +22,8 @@ constexpr std::string_view kTopic = "PrefStore";
 // Marks a file as ours, so a foreign SQLite database is never taken for a store.
 constexpr int kApplicationId = 0x50524546;
 constexpr int kSchemaVersion = 1;
+// The files SQLite keeps beside the store.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 // The stored kind of an entry; its numbers are part of the file format.
 enum Kind : int { KindInt = 1, KindFloat = 2, KindString = 3 };
@@ -177,7 +179,7 @@ OpenOutcome loadEntries(State& s) {
         if (std::optional<Value> v = decodeRow(st.get()))
             s.committed.insert_or_assign(std::move(key), std::move(*v));
         else
-            Log::warning(kTopic, "entry '" + key + "' holds an unusable value; it reads as absent");
+            Log::report(Log::Level::Warning, kTopic, "entry '" + key + "' holds an unusable value; it reads as absent");
     }
     if (rc != SQLITE_DONE) return sqliteFailure(s.db, rc, "reading the entries");
     return {};
@@ -185,7 +187,8 @@ OpenOutcome loadEntries(State& s) {
 
 OpenOutcome openDatabase(State& s, const std::string& path) {
     s.committed.clear();
-    int rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
     auto fail = [&](OpenOutcome o) {
         s.closeDatabase();
         s.committed.clear();
@@ -279,7 +282,7 @@ std::optional<std::string> moveAside(const std::string& path, std::string& error
         error = "cannot rename " + path + ": " + ec.message();
         return std::nullopt;
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : kCompanions) {
         if (!pathTaken(path + suffix)) continue;
         std::filesystem::rename(path + suffix, target + suffix, ec);
         if (ec) {
@@ -290,14 +293,25 @@ std::optional<std::string> moveAside(const std::string& path, std::string& error
     return target;
 }
 
-void shout(Log::Level level, const std::string& message) {
-    // The logger may be switched off; a lost or unusable store must still be seen.
-    if (level == Log::Level::Error)
-        Log::error(kTopic, message);
-    else
-        Log::warning(kTopic, message);
-    std::fprintf(stderr, "%s: %s\n", level == Log::Level::Error ? "error" : "warning", message.c_str());
+// Empty when nothing is at `path` or a regular file is; else what is there. A link is refused even
+// to a regular file: the journal would be made beside the link, apart from the file it belongs to.
+std::string notARegularFile(const std::string& path) {
+    std::error_code ec;
+    switch (std::filesystem::symlink_status(path, ec).type()) {
+        case std::filesystem::file_type::not_found:
+        case std::filesystem::file_type::regular: return "";
+        case std::filesystem::file_type::symlink: return "a link";
+        case std::filesystem::file_type::directory: return "a folder";
+        case std::filesystem::file_type::fifo: return "a FIFO";
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block: return "a device";
+        case std::filesystem::file_type::socket: return "a socket";
+        default: return ec ? "unreadable (" + ec.message() + ")" : "not a regular file";
+    }
 }
+
+// The logger may be switched off; a lost or unusable store must still be seen.
+void shout(Log::Level level, const std::string& message) { Log::report(level, kTopic, message); }
 
 bool bindAndStep(sqlite3_stmt* st, const std::string& key, const std::optional<Value>& value) {
     sqlite3_reset(st);
@@ -338,7 +352,9 @@ bool commitStaged(State& s) {
     if (!ok) {
         if (message.empty()) message = sqlite3_errmsg(s.db);
         if (!sqlite3_get_autocommit(s.db)) stepOnce(s.rollback.get());
-        Log::error(kTopic, "save failed, changes kept for the next save: " + message);
+        // Reported at once, whatever the debug log says: the player's progress is not on disk.
+        Log::report(Log::Level::Error, kTopic,
+                    "save to " + s.path + " failed, changes kept for the next save: " + message);
         return false;
     }
     if (s.clearStaged) s.committed.clear();
@@ -375,6 +391,15 @@ bool PrefStore::open(const std::string& filePath) {
     if (ec) {
         shout(Log::Level::Error, "cannot create the folder of the preference store " + filePath + ": " + ec.message());
         return false;
+    }
+
+    // Checked before SQLite sees the path, so nothing is created beside what is there.
+    for (const std::string& p : {filePath, filePath + kCompanions[0], filePath + kCompanions[1], filePath + kCompanions[2]}) {
+        if (std::string what = notARegularFile(p); !what.empty()) {
+            shout(Log::Level::Error, "the preference store " + filePath + " cannot be used: " + p + " is " + what +
+                                         ", not a regular file; it is left untouched and preferences are not saved");
+            return false;
+        }
     }
 
     OpenOutcome outcome = openDatabase(s, filePath);
@@ -443,6 +468,11 @@ void PrefStore::deleteAll() {
     State& s = state();
     s.staged.clear();
     s.clearStaged = true;
+}
+
+bool PrefStore::hasUnsavedChanges() {
+    const State& s = state();
+    return !s.staged.empty() || s.clearStaged;
 }
 
 bool PrefStore::save() {

@@ -9,13 +9,16 @@ namespace engine {
 //
 // Rules:
 // - Writes become durable only at save(): setters and deletes stage in memory, save() commits them.
-// - save() commits everything staged in one transaction: all of it or none; on failure the staged
-//   changes are kept and false is returned.
+// - save() commits everything staged in one transaction: all of it or none; on failure (a full
+//   disk, the file locked by another process) the staged changes are kept for the next save, false
+//   is returned and the failure is reported on stderr whatever the log switch says.
 // - close() drops every write staged since the last save(), as a crash would.
 // - Reads see staged values at once; a read of a key holding another type returns the default.
 // - A file that is not a readable store (not SQLite, foreign schema, corrupt) is renamed to
 //   "<file>.unreadable-YYYYMMDD-HHMMSS" and kept, a warning goes to the log and to stderr, and a
 //   fresh store starts.
+// - Only a regular file is opened: a link (even to a file), a device, a FIFO or a folder at the
+//   path or at one of its journal's names is refused with a message, and nothing is created.
 // - Before open() (or after close()) the store lives in memory only: reads see defaults and staged
 //   writes, save() returns false and keeps them; a later open() keeps them staged for its first save.
 // - While a Batch is alive, save() only notes the request and returns true; the end of the
@@ -47,6 +50,8 @@ public:
     static void deleteAll();
 
     static bool save();
+    // Changes staged and not yet committed (none after a successful save()).
+    static bool hasUnsavedChanges();
 };
 
 }  // namespace engine

@@ -47,9 +47,7 @@ void AttendanceEventManager::init() {
         return;
     }
     for (AttendanceEventId id : kEvents) {
-        const std::string key = startTimeKey(id);
-        if (!engine::PrefStore::hasKey(key) || !DateUtility::fromSavedText(engine::PrefStore::getString(key)))
-            setStartTime(id);
+        if (!DateUtility::readSavedDateTime(startTimeKey(id))) setStartTime(id);
     }
 }
 

@@ -154,7 +154,11 @@ std::vector<BlackMarketPackageItem> BlackMarketStore::getListPackageFromCache() 
         if (auto cache = BlackMarketPackageCache::fromJson(engine::PrefStore::getString(key(kCacheKey)), why))
             return std::move(cache->listPackage);
     }
-    engine::Log::warning(kLogTopic, "offer cache unreadable (" + why + "): drawing a new list");
+    const std::string message = "offer cache unreadable (" + why + "): drawing a new list";
+    if (why == "absent")
+        engine::Log::info(kLogTopic, message);
+    else
+        engine::Log::report(engine::Log::Level::Warning, kLogTopic, message);
     refreshListPackage();
     std::string again;
     auto fresh = BlackMarketPackageCache::fromJson(engine::PrefStore::getString(key(kCacheKey)), again);

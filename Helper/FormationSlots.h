@@ -150,7 +150,7 @@ private:
         const std::vector<std::int32_t> ids = PrefsIntArray::GetIntArray(formationEntryKey(currentPick_.currentId));
         for (std::int32_t id : ids) listCurrentAsset_.push_back(id <= 0 ? nullptr : getAsset(id));
         if (listCurrentAsset_.size() > static_cast<std::size_t>(std::max(slotCount_, 0))) {
-            engine::Log::error("FormationSlots", formationEntryKey(currentPick_.currentId) + " holds " +
+            engine::Log::report(engine::Log::Level::Error, "FormationSlots", formationEntryKey(currentPick_.currentId) + " holds " +
                                                      std::to_string(ids.size()) + " slots; only the first " +
                                                      std::to_string(slotCount_) + " are used");
             listCurrentAsset_.resize(static_cast<std::size_t>(std::max(slotCount_, 0)));

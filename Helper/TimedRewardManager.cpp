@@ -174,7 +174,7 @@ std::optional<DateTime> readStamp(const TimedRewardInfo& info) {
     if (text.empty()) return std::nullopt;
     auto stamp = DateUtility::fromSavedText(text);
     if (!stamp)
-        engine::Log::warning(kLogTopic, "unreadable start time \"" + text + "\" under " + key +
+        engine::Log::report(engine::Log::Level::Warning, kLogTopic, "unreadable start time \"" + text + "\" under " + key +
                                             "; treated as no timer, restarted at the next timing");
     return stamp;
 }

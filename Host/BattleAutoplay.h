@@ -30,8 +30,9 @@ namespace host {
 // The run ends when the result popup shows (exit 0), printing a last line
 // "autoplay: result <win|lose> round <reached>/<total> kills <n> complete <percent>%".
 //
-// Watchdog (exit 3, a message on stderr): the battle sits paused for 2 s of real time with no
-// popup open, or its clock runs past the stage's longest possible battle
+// Watchdog (exit 4, a message on stderr; 3 is the host's unsaved-changes code): the battle sits
+// paused for 2 s of real time with no popup open, or its clock runs past the stage's longest
+// possible battle
 // ((bossRoundId - 1) × roundDuration + bossDuration, plus 1 s).
 // At the host's frame cap a battle without a result is quit, which is a loss, and the run goes
 // on until its result shows.
@@ -46,7 +47,7 @@ public:
     static constexpr double kStuckSeconds = 2;
     static constexpr float kLongestSlackSeconds = 1;
     static constexpr int kMaxFramesPastCap = 1200;
-    static constexpr int kExitWatchdog = 3;
+    static constexpr int kExitWatchdog = 4;
 
     // Registers the boot scene (the game's scenes must be registered already) and returns its name.
     static std::string registerBootScene(Settings settings);

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Host/HostOptions.h"
+
+namespace engine {
+class FileLock;
+}
 
 namespace host {
 
@@ -24,14 +29,20 @@ public:
     };
 
     explicit HostApp(HostOptions options) : options_(std::move(options)) {}
-    // Returns the process exit code.
+    // Returns the process exit code: the driver's, else 0, or kExitUnsaved when changes could not
+    // be saved at the end.
     int run(const SceneRegistration& registerScenes, const Hooks& hooks = {});
+    static constexpr int kExitUnsaved = 3;
+    // Held in the data folder for the whole run.
+    static constexpr const char* kLockFileName = "quorin.lock";
 
     // The content folder: the option, else the project's content/ found from the build or from
     // the executable's location.
     static std::string resolveContentDir(const std::string& option);
 
 private:
+    static bool lockDataDir(const std::string& dataDir, std::unique_ptr<engine::FileLock>& lock);
+
     HostOptions options_;
 };
 

@@ -1,6 +1,7 @@
 #include "Host/HostOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace host {
@@ -41,8 +42,9 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--frame-time") {
             if (!value(v)) return result;
-            if (!parseNumber(v, o.frameTime) || !(o.frameTime > 0.0)) {
-                result.error = "--frame-time takes seconds > 0, not '" + v + "'";
+            // Not NaN, not infinite: every time step of the run derives from it.
+            if (!parseNumber(v, o.frameTime) || !(o.frameTime > 0.0) || !std::isfinite(o.frameTime)) {
+                result.error = "--frame-time takes a finite number of seconds > 0, not '" + v + "'";
                 return result;
             }
         } else if (a == "--seed") {
@@ -61,10 +63,14 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
                 return result;
             }
             (a == "--battle" ? o.battle : o.hero) = id;
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return result;
-        } else if (a == "--content-dir") {
-            if (!value(o.contentDir)) return result;
+        } else if (a == "--data-dir" || a == "--content-dir") {
+            if (!value(v)) return result;
+            // Empty would silently mean the default folder.
+            if (v.empty()) {
+                result.error = a + " takes a folder, not an empty text";
+                return result;
+            }
+            (a == "--data-dir" ? o.dataDir : o.contentDir) = v;
         } else {
             result.error = "unknown option '" + a + "'";
             return result;
@@ -79,7 +85,7 @@ std::string hostUsage() {
            "Runs the game headless at a fixed frame time (default 1/120 s).\n"
            "--battle enters that stage's battle directly and plays it to its result (the frame cap,\n"
            "when reached first, quits the battle); the last line gives result, round, kills and\n"
-           "completion. Exit 3 when the watchdog stops a stuck battle.\n";
+           "completion. Exit 4 when the watchdog stops a stuck battle (3: changes not saved).\n";
 }
 
 std::string defaultDataDir() {

@@ -38,6 +38,9 @@ void Popup::Open() {
         }
     }
     owner()->setAsLastSibling();
+    // A back press drops the popup from the stack while it is still active; reopened before it
+    // was hidden, it would never register again. Listed already, it keeps its place.
+    if (isActiveAndEnabled()) BackPressHandler::addListener(this);
     stopAllRoutines();
     startRoutine(callbackPreOpen(this));
     if (engine::Animator* a = animator()) {

@@ -41,7 +41,8 @@ enum class PopupAction { None = 0, PreOpen = 1, PreClose = 2, Closed = 3 };
 //
 // A close asked while one is under way is ignored: each close sends PreClose and Closed once.
 // Each callback is cleared before it runs, so one set again from inside it is kept for the next
-// close. While active the popup is on the back-key stack (the most recently enabled on top).
+// close. While active the popup is on the back-key stack (the most recently enabled on top); one
+// dropped by a back press and opened again before it was hidden goes back on, on top.
 //
 // Trace lines: "popup open: <Class>" at every Open, "popup close: <Class>" when a close starts.
 class Popup : public engine::Component, public BackPressListener {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "Engine/Log.h"
 #include "Engine/PrefStore.h"
 #include "Engine/Time.h"
 #include "Game/BattleConstants.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr std::int64_t kMsPerSecond = 1000;
+constexpr std::string_view kLogTopic = "DateUtility";
 
 // Monday 1 ... Sunday 7.
 int isoWeekday(const engine::DateTime& date) {
@@ -40,6 +42,19 @@ int wholeSecondsUntil(const engine::DateTime& from, const engine::DateTime& to) 
 void setAndSave(const char* key, int value) {
     engine::PrefStore::setInt(key, value);
     engine::PrefStore::save();
+}
+
+// The date-time a saved text stands for: to the second, held to years 1 to 9999.
+engine::DateTime toSavable(const engine::DateTime& date) {
+    // The text holds a four-digit year: a date outside years 1 to 9999 would not read back.
+    static const engine::DateTime kFirst{1, 1, 1};
+    static const engine::DateTime kLast{9999, 12, 31, 23, 59, 59};
+    if (date.year < kFirst.year) return kFirst;
+    if (date.year > kLast.year) return kLast;
+    // Fields out of their range are carried over (the 32nd of a month is the 1st of the next).
+    engine::DateTime t = engine::DateTime::fromTicks(std::clamp(date.ticks(), kFirst.ticks(), kLast.ticks()));
+    t.millisecond = 0;
+    return t;
 }
 
 }  // namespace
@@ -79,7 +94,7 @@ int DateUtility::getTimeLeftUntilNextWeek() {
 }
 
 std::string DateUtility::toSavedText(const engine::DateTime& date) {
-    return Quorin::BattleConstants::formatCulture().formatGeneralDateTime(date);
+    return Quorin::BattleConstants::formatCulture().formatGeneralDateTime(toSavable(date));
 }
 
 std::optional<engine::DateTime> DateUtility::fromSavedText(std::string_view text) {
@@ -94,8 +109,18 @@ void DateUtility::saveDateTime(const std::string& key, const engine::DateTime& d
 void DateUtility::saveDateTimeNow(const std::string& key) { saveDateTime(key, engine::Clock::now()); }
 
 engine::DateTime DateUtility::getSavedDateTime(const std::string& key, const engine::DateTime& defaultValue) {
-    if (!engine::PrefStore::hasKey(key)) return defaultValue;
-    return fromSavedText(engine::PrefStore::getString(key)).value_or(defaultValue);
+    return readSavedDateTime(key).value_or(defaultValue);
+}
+
+std::optional<engine::DateTime> DateUtility::readSavedDateTime(const std::string& key) {
+    if (!engine::PrefStore::hasKey(key)) return std::nullopt;
+    const std::string text = engine::PrefStore::getString(key);
+    if (text.empty()) return std::nullopt;
+    std::optional<engine::DateTime> read = fromSavedText(text);
+    if (!read)
+        engine::Log::report(engine::Log::Level::Warning, kLogTopic,
+                            "entry '" + key + "' holds \"" + text + "\", not a saved date-time; it reads as absent");
+    return read;
 }
 
 int DateUtility::getPrevOnlineTimeInDay() { return engine::PrefStore::getInt(kOnlineTimeInDayKey); }

@@ -34,6 +34,9 @@ public:
     // The saved date-time, to the second; `defaultValue` when the key is absent or its text is
     // not a saved date-time.
     static engine::DateTime getSavedDateTime(const std::string& key, const engine::DateTime& defaultValue);
+    // The saved date-time; none when the key is absent or empty, or holds a text that is not a
+    // saved date-time (reported on standard error as damaged data).
+    static std::optional<engine::DateTime> readSavedDateTime(const std::string& key);
 
     static int getPrevOnlineTimeInDay();
     static void setOnlineTimeInDay(int time);
@@ -49,7 +52,8 @@ public:
     static int toDateInt(const engine::DateTime& date);
     static int toWeekInt(const engine::DateTime& date);
     static int weekOfYear(const engine::DateTime& date);
-    // The saved text of a date-time and its reading; none for a text that is not one.
+    // The saved text of a date-time and its reading; none for a text that is not one. What is
+    // written always reads back: the date-time to the second, held to years 1 to 9999.
     static std::string toSavedText(const engine::DateTime& date);
     static std::optional<engine::DateTime> fromSavedText(std::string_view text);
 

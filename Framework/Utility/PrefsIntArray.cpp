@@ -83,15 +83,15 @@ std::string_view typeName(std::uint8_t type) {
 }
 
 void logNotBase64(const std::string& key) {
-    engine::Log::warning(kTopic, "entry '" + key + "' is not Base64 text; it reads as empty");
+    engine::Log::report(engine::Log::Level::Warning, kTopic, "entry '" + key + "' is not Base64 text; it reads as empty");
 }
 
 void logBadLength(const std::string& key) {
-    engine::Log::error(kTopic, "entry '" + key + "' has a length that does not fit its element type");
+    engine::Log::report(engine::Log::Level::Error, kTopic, "entry '" + key + "' has a length that does not fit its element type");
 }
 
 void logWrongType(const std::string& key, ArrayType expected) {
-    engine::Log::error(kTopic, "entry '" + key + "' is not an array of " +
+    engine::Log::report(engine::Log::Level::Error, kTopic, "entry '" + key + "' is not an array of " +
                                    std::string(typeName(static_cast<std::uint8_t>(expected))));
 }
 
@@ -373,7 +373,7 @@ std::vector<std::string> PrefsIntArray::GetStringArray(const std::string& key) {
     const std::string text = PrefStore::getString(key);
     const std::size_t separator = text.find(kSeparator);
     if (separator == std::string::npos || separator < 4) {
-        engine::Log::error(kTopic, "entry '" + key + "' is not a string array");
+        engine::Log::report(engine::Log::Level::Error, kTopic, "entry '" + key + "' is not a string array");
         return {};
     }
     const std::optional<std::string> header = fromBase64(std::string_view(text).substr(0, separator));
@@ -391,7 +391,7 @@ std::vector<std::string> PrefsIntArray::GetStringArray(const std::string& key) {
     for (std::size_t i = 1; i < header->size(); ++i) {
         const std::optional<std::string_view> cut = cutUnits(text, pos, static_cast<unsigned char>((*header)[i]));
         if (!cut) {
-            engine::Log::error(kTopic, "entry '" + key + "' ends inside one of its strings");
+            engine::Log::report(engine::Log::Level::Error, kTopic, "entry '" + key + "' ends inside one of its strings");
             return {};
         }
         out.emplace_back(*cut);

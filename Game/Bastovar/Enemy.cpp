@@ -26,6 +26,19 @@ namespace {
 constexpr float kSpawnTweenSeconds = 0.6f;
 constexpr float kDieTweenSeconds = 0.4f;
 
+// Scales the object to `to`; the tween ends with the object.
+void tweenScale(engine::SceneObject* o, engine::Vector3 to, float seconds, engine::Ease ease) {
+    engine::Handle<engine::SceneObject> h(o);
+    engine::Tweens::to([h, to] { return h ? h->localScale() : to; },
+                       [h](engine::Vector3 s) {
+                           if (h) h->setLocalScale(s);
+                       },
+                       to, seconds)
+        .setEase(ease)
+        .setTarget(o)
+        .setLink(o);
+}
+
 }  // namespace
 
 void Enemy::setupSpawn(const EnemySpawnStat& stat, Player* player) {
@@ -58,15 +71,7 @@ void Enemy::initStats() {
 void Enemy::onSpawned() {
     if (engine::SceneObject* o = owner()) {
         o->setLocalScale(engine::Vector3::zero());
-        engine::Handle<engine::SceneObject> h(o);
-        engine::Tweens::to([h] { return h ? h->localScale() : engine::Vector3::one(); },
-                           [h](engine::Vector3 s) {
-                               if (h) h->setLocalScale(s);
-                           },
-                           engine::Vector3::one(), kSpawnTweenSeconds)
-            .setEase(engine::Ease::OutBack)
-            .setTarget(o)
-            .setLink(o);
+        tweenScale(o, engine::Vector3::one(), kSpawnTweenSeconds, engine::Ease::OutBack);
     }
     const Player* p = player_.get();
     OnEnemySpawnedEvent::trigger(p ? p->spawningPoint() : engine::Vector3{}, stat_.rank);
@@ -90,15 +95,7 @@ void Enemy::die(Player* fromPlayer) {
     canBeAttacked_ = false;
     if (engine::SceneObject* o = owner()) {
         engine::Tweens::kill(o);
-        engine::Handle<engine::SceneObject> h(o);
-        engine::Tweens::to([h] { return h ? h->localScale() : engine::Vector3::zero(); },
-                           [h](engine::Vector3 s) {
-                               if (h) h->setLocalScale(s);
-                           },
-                           engine::Vector3::zero(), kDieTweenSeconds)
-            .setEase(engine::Ease::InBack)
-            .setTarget(o)
-            .setLink(o);
+        tweenScale(o, engine::Vector3::zero(), kDieTweenSeconds, engine::Ease::InBack);
     }
     despawn();
     if (Player* k = killer_.get()) k->onEnemyDied(*this);

@@ -29,8 +29,8 @@ namespace Quorin {
 //
 // Each activation's callbacks point at this set, so it cannot be copied or moved; an owner that
 // needs a fresh set makes a new one in place. Applying to a type seen before allocates nothing.
-// The battle clock as GameSession hands it out; kept out of the template so that this header does
-// not pull in the session.
+// The battle clock as GameSession hands it out, read at each call; kept out of the template so
+// that this header does not pull in the session.
 struct BattleClock {
     static float timeWithOffset(float offset);
     static TimedActivation makeActivation();

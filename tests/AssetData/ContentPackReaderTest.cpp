@@ -181,6 +181,26 @@ TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
         {"quest outside the quest ids", "quests.json",
          [](json& d) { d["listQuestAsset"][0]["timedInfo"]["rewardId"] = "DailyLogin"; },
          "listQuestAsset[0](rewardId=DailyLogin).timedInfo.rewardId", "a quest's id is one of"},
+        {"negative reward amount", "packages.json",
+         [](json& d) { d["listProductPackage"][10]["listPackage"][0]["amount"] = -100; },
+         "listProductPackage[10](packageType=Diamond1).listPackage[0].amount", "cannot be negative"},
+        {"negative reward range", "packages.json",
+         [](json& d) {
+             d["listProductPackage"][0]["listPackage"][0]["rangedAmount"] = {{"min", -3}, {"max", 1}};
+         },
+         "listProductPackage[0](packageType=NormalChest).listPackage[0].rangedAmount.min", "below 0"},
+        {"negative stage reward", "stages.json",
+         [](json& d) { d["listStage"][0]["listReward"] = {{{"rewardType", "Gold"}, {"amount", -5}}}; },
+         "listStage[0](stageId=1).listReward[0].amount", "cannot be negative"},
+        {"negative enemy limit", "stages.json", [](json& d) { d["listStage"][3]["enemyLimit"] = -1; },
+         "listStage[3](stageId=4).enemyLimit", "cannot be negative"},
+        {"boss round 0", "stages.json", [](json& d) { d["listStage"][0]["bossRoundId"] = 0; },
+         "listStage[0](stageId=1).bossRoundId", "1 to 20"},
+        {"boss round past the last", "stages.json",
+         [](json& d) { d["listStage"][0]["bossRoundId"] = d["listStage"][0]["totalRounds"].get<int>() + 1; },
+         "listStage[0](stageId=1).bossRoundId", "1 to 20"},
+        {"missing achievement", "achievements.json", [](json& d) { d["listAchievementAsset"].erase(0); }, "",
+         "no achievement PassNight1"},
         {"rune under another class", "equipment.json",
          [](json& d) { d["mapSpellClassRuneAsset"][0]["value"]["affectedClass"] = "Chaos"; },
          "mapSpellClassRuneAsset[0].value.affectedClass", "the class it is listed under"},
@@ -198,6 +218,24 @@ TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
 
         expectRefused(c.file, c.where, c.message);
     }
+}
+
+TEST_F(BrokenPack, AKeyGivenTwiceInARecordIsRefusedWithItsLine) {
+    std::string heroes = text("heroes.json");
+    const std::string first = "\"grade\": \"Magic\"";
+    const std::size_t at = heroes.find(first);
+    ASSERT_NE(at, std::string::npos);
+    heroes.insert(at + first.size(), ", \"grade\": \"Mythic\"");
+    write("heroes.json", heroes);
+
+    PersistenceAsset registry;
+    std::vector<engine::JsonError> errors;
+    EXPECT_FALSE(registry.load(errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].file, "heroes.json");
+    EXPECT_EQ(errors[0].where.rfind("line 3, column ", 0), 0u) << allErrors(errors);
+    EXPECT_EQ(errors[0].message, "duplicate key 'grade'");
+    EXPECT_TRUE(registry.listHero.empty());
 }
 
 TEST_F(BrokenPack, EveryErrorIsCollectedAndARefusedPackChangesNothing) {
@@ -250,10 +288,6 @@ TEST(ContentPack, TheBattleContentLoads) {
 
 TEST_F(BrokenPack, BattleContentFaultsAreRefused) {
     const BreakCase cases[] = {
-        {"boss after the last round", "stages.json", [](json& d) { d["listStage"][3]["bossRoundId"] = 21; },
-         "listStage[3](stageId=4).bossRoundId", "is not one of the 20 rounds"},
-        {"no boss round", "stages.json", [](json& d) { d["listStage"][3]["bossRoundId"] = 0; },
-         "listStage[3](stageId=4).bossRoundId", "is not one of the 20 rounds"},
         {"empty enemy list", "stages.json", [](json& d) { d["listStage"][2]["listAvailableEnemyId"] = json::array(); },
          "listStage[2](stageId=3).listAvailableEnemyId", "at least one enemy id"},
         {"enemy without a record", "stages.json", [](json& d) { d["listStage"][2]["listAvailableEnemyId"][1] = 77; },

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -70,6 +73,49 @@ TEST_F(ContentFilesTest, RefusesPathsThatLeaveTheRoot) {
     }
     EXPECT_TRUE(ContentFiles::list("..", "txt").empty());
     EXPECT_TRUE(ContentFiles::list("/", "").empty());
+}
+
+TEST_F(ContentFilesTest, OnlyRegularFilesInsideTheFolderAndWithinTheLimitAreRead) {
+    const fs::path content = dir / "content";
+    fs::create_symlink(dir / "secret.txt", content / "out.json");
+    fs::create_symlink("/dev/zero", content / "zero.json");
+    fs::create_directory_symlink(dir, content / "up");
+    fs::create_symlink("sub/d.json", content / "alias.json");  // stays inside: fine
+    ASSERT_EQ(mkfifo((content / "pipe.json").c_str(), 0600), 0);
+    {
+        std::ofstream big(content / "big.json");
+    }
+    fs::resize_file(content / "big.json", ContentFiles::kMaxFileBytes + 1);  // sparse: nothing written
+    {
+        std::ofstream edge(content / "edge.json");
+    }
+    fs::resize_file(content / "edge.json", ContentFiles::kMaxFileBytes);
+
+    const struct {
+        const char* path;
+        const char* message;
+    } refused[] = {
+        {"out.json", "'out.json' leads out of the content folder"},
+        {"zero.json", "'zero.json' leads out of the content folder"},
+        {"up/secret.txt", "'up/secret.txt' leads out of the content folder"},
+        {"pipe.json", "'pipe.json' is not a regular file: a FIFO"},
+        {"big.json", "'big.json' is larger than the limit of 16777216 bytes"},
+    };
+    for (const auto& c : refused) {
+        std::string out = "kept", error;
+        EXPECT_FALSE(ContentFiles::read(c.path, out, error)) << c.path;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(out, "kept");
+        EXPECT_FALSE(ContentFiles::exists(c.path)) << c.path;
+    }
+    std::string out, error;
+    ASSERT_TRUE(ContentFiles::read("alias.json", out, error)) << error;
+    EXPECT_EQ(out, "sub/d.json");
+    ASSERT_TRUE(ContentFiles::read("edge.json", out, error)) << error;
+    EXPECT_EQ(out.size(), ContentFiles::kMaxFileBytes);
+    const std::vector<std::string> listed = ContentFiles::list("", "json");
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "out.json"), 0);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "alias.json"), 1);
 }
 
 TEST_F(ContentFilesTest, ListsMatchingFilesSorted) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -62,6 +63,27 @@ TEST(Json, SyntaxErrorsGiveLineAndColumn) {
     EXPECT_EQ((JsonError{"a.json", "", "bad"}.text()), "a.json: bad");
 }
 
+TEST(Json, ARepeatedKeyIsRefusedWithItsPlace) {
+    struct Case {
+        std::string text;
+        std::string where;
+        std::string key;
+    };
+    const Case cases[] = {
+        {"{\"grade\": \"Magic\", \"grade\": \"Mythic\"}", "line 1, column 20", "grade"},
+        {"{\"list\": [\n  {\"id\": 1},\n  {\"id\": 2,\n   \"id\": 3}]}", "line 4, column 4", "id"},
+        {"{\"a\": 1, \"\\u0061\": 2}", "line 1, column 10", "a"},  // the same key, spelt escaped
+        {"{\"x\\\"y\": 1,\n\"x\\\"y\": 2}", "line 2, column 1", "x\"y"},
+    };
+    for (const Case& c : cases) {
+        JsonError error;
+        EXPECT_FALSE(Json::parseText(c.text, "dup.json", error).has_value()) << c.text;
+        EXPECT_EQ(error.text(), "dup.json: " + c.where + ": duplicate key '" + c.key + "'") << c.text;
+    }
+    // One key in each of several objects is no repeat.
+    EXPECT_EQ(parse("[{\"id\": 1}, {\"id\": 2, \"sub\": {\"id\": 3}}]").size(), 2u);
+}
+
 TEST(Json, ParseFileReadsOrSaysWhy) {
     std::string dir = (std::filesystem::temp_directory_path() / "json-XXXXXX").string();
     ASSERT_NE(mkdtemp(dir.data()), nullptr);
@@ -77,6 +99,9 @@ TEST(Json, ParseFileReadsOrSaysWhy) {
     EXPECT_EQ(error.file, dir + "/absent.json");
     EXPECT_NE(error.message.find("cannot open"), std::string::npos);
     EXPECT_FALSE(Json::parseFile(dir, error).has_value());  // a folder
+    ASSERT_EQ(mkfifo((dir + "/pipe.json").c_str(), 0600), 0);
+    EXPECT_FALSE(Json::parseFile(dir + "/pipe.json", error).has_value());  // refused, never waited on
+    EXPECT_EQ(error.message, "refused: a FIFO");
     std::filesystem::remove_all(dir);
 }
 

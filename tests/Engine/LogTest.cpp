@@ -65,6 +65,17 @@ TEST_F(LogTest, DefaultSinkWritesOneLineToStderr) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[warning] save: disk full\n[info] store: ok\n");
 }
 
+TEST_F(LogTest, ReportsReachStderrWithTheLogSwitchedOff) {
+    Log::setSink({});
+    Log::setEnabled(false);
+    ::testing::internal::CaptureStderr();
+    Log::warning("chatter", "hidden");
+    Log::report(Log::Level::Warning, "store", "entry 'k' is damaged");
+    Log::report(Log::Level::Error, "store", "save failed");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "[warning] store: entry 'k' is damaged\n[error] store: save failed\n");
+}
+
 TEST_F(LogTest, TraceIsOffUntilEnabledAndIgnoresTheLogSwitch) {
     Trace::setEnabled(false);
     Trace::line("scene load: Lobby");

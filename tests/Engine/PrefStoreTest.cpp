@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,11 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
 
 #include "Engine/Clock.h"
+#include "tests/Engine/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -166,6 +169,21 @@ TEST_F(PrefStoreTest, WrongTypeReadsTheDefault) {
     EXPECT_EQ(PrefStore::getFloat("k"), 1.5f);
 }
 
+TEST_F(PrefStoreTest, AnUnusableStoredValueIsReportedAndReadsAsAbsent) {
+    ASSERT_TRUE(PrefStore::open(file.string()));
+    PrefStore::setInt("good", 1);
+    ASSERT_TRUE(PrefStore::save());
+    PrefStore::close();
+    execOn(file, "INSERT INTO prefs(key, kind, value) VALUES('bad', 1, 'seven');");
+
+    test::LogCapture log(false);
+    ASSERT_TRUE(PrefStore::open(file.string()));
+    EXPECT_FALSE(PrefStore::hasKey("bad"));
+    EXPECT_EQ(PrefStore::getInt("good"), 1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("'bad'"), std::string::npos);
+}
+
 TEST_F(PrefStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
     fs::path foreign = dir / "foreign.db";
     execOn(foreign, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('x', 1);");
@@ -224,6 +242,45 @@ TEST_F(PrefStoreTest, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
     EXPECT_EQ(readBytes(file.string() + ".unreadable-20310405-060708-2-wal"), "stale journal");
     EXPECT_TRUE(readBytes(first) == cases[4].bytes);
     EXPECT_TRUE(readBytes(file.string() + ".unreadable-20310405-060708-2") == cases[1].bytes);
+}
+
+TEST_F(PrefStoreTest, OnlyARegularFileIsOpened) {
+    const fs::path elsewhere = dir / "elsewhere.db";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* what;
+    } cases[] = {
+        {"link to a device", [&] { fs::create_symlink("/dev/null", file); }, "is a link"},
+        {"link to a file", [&] { std::ofstream(elsewhere) << "x"; fs::create_symlink(elsewhere, file); }, "is a link"},
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "is a FIFO"},
+        {"folder", [&] { fs::create_directory(file); }, "is a folder"},
+        {"journal linked to a device", [&] { fs::create_symlink("/dev/null", file.string() + "-wal"); }, "-wal is a link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefStore::close();
+        fs::remove_all(file.parent_path());
+        fs::remove(elsewhere);
+        fs::create_directories(file.parent_path());
+        c.make();
+        const auto before = std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator());
+
+        test::LogCapture log(false);
+        EXPECT_FALSE(PrefStore::open(file.string()));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(c.what), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), before)
+            << "nothing made beside it";
+        PrefStore::setInt("k", 1);
+        EXPECT_FALSE(PrefStore::save()) << "preferences stay in memory";
+        if (fs::exists(elsewhere)) {
+            std::ifstream in(elsewhere);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x") << "a link's target is untouched";
+        }
+    }
+    PrefStore::deleteAll();
 }
 
 TEST_F(PrefStoreTest, NoStoreWhenTheFolderCannotBeMade) {
@@ -290,7 +347,13 @@ TEST_F(PrefStoreTest, FailedSaveCommitsNothingAndKeepsTheChanges) {
     PrefStore::deleteKey("old");
     PrefStore::setInt("a", 2);
     PrefStore::setInt("poison", 3);
-    EXPECT_FALSE(PrefStore::save());
+    {
+        test::LogCapture log(false);  // as after start-up
+        EXPECT_FALSE(PrefStore::save());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("save to " + file.string() + " failed"), std::string::npos) << log.lines[0];
+    }
+    EXPECT_TRUE(PrefStore::hasUnsavedChanges());
     EXPECT_EQ(committedInt(file, "old"), 1);
     EXPECT_EQ(committedInt(file, "a"), std::nullopt);
     EXPECT_EQ(PrefStore::getInt("a"), 2);
@@ -298,6 +361,7 @@ TEST_F(PrefStoreTest, FailedSaveCommitsNothingAndKeepsTheChanges) {
 
     execOn(file, "DROP TRIGGER refuse;");
     EXPECT_TRUE(PrefStore::save());
+    EXPECT_FALSE(PrefStore::hasUnsavedChanges());
     reopen();
     EXPECT_FALSE(PrefStore::hasKey("old"));
     EXPECT_EQ(PrefStore::getInt("a"), 2);

@@ -15,6 +15,7 @@
 #include "Framework/Utility/PrefsIntArray.h"
 #include "Game/Lobby/LobbyResourceHolder.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
+#include "tests/Engine/LogCapture.h"
 
 namespace Quorin {
 namespace {
@@ -169,7 +170,12 @@ TEST_F(AttendanceEventManagerTest, AStartDateLostAfterTheFlagIsWrittenOnceAndThe
     PrefStore::setString(AttendanceEventManager::startTimeKey(Id::Attendance14Day), "not a date");
     PrefStore::save();
     at(2, 8);
-    events.init();
+    {
+        engine::test::LogCapture log(false);
+        events.init();
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("not a date"), std::string::npos);
+    }
     restart();
     at(5, 8);
     restart();

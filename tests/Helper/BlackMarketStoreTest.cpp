@@ -14,6 +14,7 @@
 #include "Engine/Random.h"
 #include "Framework/Utility/DateUtility.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
+#include "tests/Engine/LogCapture.h"
 
 namespace Quorin {
 namespace {
@@ -109,7 +110,7 @@ TEST_F(BlackMarketStoreTest, ReadingTakesAnyTextOfTheCachesShape) {
 // Whatever the stored text, the screen gets a list: one it cannot read is replaced by a fresh
 // draw, with no purchase marks left from the list it replaced.
 TEST_F(BlackMarketStoreTest, AnUnreadableCacheGivesAFreshListNeverACrash) {
-    engine::Log::setEnabled(false);
+    engine::test::LogCapture log(false);
     const char* broken[] = {
         "",
         "{",
@@ -129,15 +130,19 @@ TEST_F(BlackMarketStoreTest, AnUnreadableCacheGivesAFreshListNeverACrash) {
         Store::setPurchasedIndex(1);
         PrefStore::setString(std::string(Store::kCacheKey), text);
         PrefStore::save();
+        log.lines.clear();
         EXPECT_EQ(Store::getListPackageFromCache().size(), 6u);
         EXPECT_TRUE(Store::getListPurchasedIndex().empty());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("offer cache unreadable"), std::string::npos);
         restart();
         std::string why;
         EXPECT_TRUE(BlackMarketPackageCache::fromJson(cacheText(), why)) << why;
     }
     PrefStore::deleteKey(std::string(Store::kCacheKey));
+    log.lines.clear();
     EXPECT_EQ(Store::getListPackageFromCache().size(), 6u);
-    engine::Log::setEnabled(true);
+    EXPECT_TRUE(log.lines.empty());  // no cache yet is no damage
 }
 
 // Over many seeded draws each grade's price takes every step of its range and nothing else:

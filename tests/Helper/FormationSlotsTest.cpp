@@ -12,6 +12,7 @@
 #include "Engine/PrefStore.h"
 #include "Framework/Utility/PrefsIntArray.h"
 #include "tests/Helper/StoreTestSupport.h"
+#include "tests/Engine/LogCapture.h"
 
 namespace Quorin {
 namespace {
@@ -138,8 +139,11 @@ TEST_F(FormationSlotsTest, ChangesThatDoNothingSaveNothing) {
 
 TEST_F(FormationSlotsTest, UnknownIdsReadAsEmptySlotsAndAnOverlongRowIsCut) {
     saveRow(kFormation1, {42, 2, -3, 0, 1, 3, 4, 5, 6});
+    engine::test::LogCapture log(false);
     auto f = start();
     EXPECT_EQ(ids(*f), (std::vector<std::int32_t>{0, 2, 0, 0, 1, 3}));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("holds 9 slots"), std::string::npos);
     EXPECT_EQ(f->addToEmptySlot(asset(9)), 0);
     EXPECT_EQ(afterRestart(), (std::vector<std::int32_t>{9, 2, 0, 0, 1, 3}));
 

@@ -244,7 +244,7 @@ TEST_F(TimedRewardManagerTest, AnIntervalTimerStartsAtTheFirstTimingOnly) {
 
 TEST_F(TimedRewardManagerTest, AnUnreadableStartTimeIsReportedAndRestarted) {
     for (const char* text : {"15.03.2024 09:00", "garbage", "02/30/2024 10:00:00"}) {
-        engine::test::LogCapture log;
+        engine::test::LogCapture log(false);
         Clock::set({2024, 3, 15, 10, 0, 0});
         PrefStore::setString(TimedRewardManager::stampKey(Id::Stamina), text);
         PrefStore::setInt(TimedRewardManager::remainingKey(Id::Stamina), 2);

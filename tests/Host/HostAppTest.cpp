@@ -7,6 +7,10 @@
 #include <fstream>
 #include <iterator>
 
+#include <sqlite3.h>
+
+#include "Engine/FileLock.h"
+#include "Engine/Log.h"
 #include "Engine/PrefStore.h"
 #include "Engine/Runtime.h"
 #include "Engine/Application.h"
@@ -30,6 +34,68 @@ TEST(HostApp, DemoRunsUntilItQuitsAndKeepsItsStoreAcrossRuns) {
     ASSERT_TRUE(engine::PrefStore::open((dir / "preferences.db").string()));
     EXPECT_EQ(engine::PrefStore::getInt("demo.runs"), 2);
     engine::PrefStore::close();
+    engine::Runtime::reset();
+    engine::Application::reset();
+    fs::remove_all(dir);
+}
+
+// Every save of the run fails, as on a full disk: each is reported and the run ends non-zero.
+TEST(HostApp, AFailedSaveIsReportedAndQuittingWithItExitsNonZero) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-host-unsaved-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    HostOptions o;
+    o.dataDir = dir.string();
+    const std::string store = (dir / "preferences.db").string();
+    engine::Runtime::reset();
+    engine::Application::reset();
+    engine::Log::setEnabled(false);
+    ::testing::internal::CaptureStderr();
+    const int code = HostApp(o).run([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(store.c_str(), &db);
+        sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return registerDemoScenes();
+    });
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    engine::Log::setEnabled(true);
+    EXPECT_EQ(code, HostApp::kExitUnsaved);
+    EXPECT_NE(shown.find("save to " + store + " failed"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("disk full"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("quitting with changes that could not be saved"), std::string::npos) << shown;
+    engine::Runtime::reset();
+    engine::Application::reset();
+    fs::remove_all(dir);
+}
+
+TEST(HostApp, ASecondCopyRefusesADataFolderInUse) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-host-inuse-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::unique_ptr<engine::FileLock> firstCopy;
+    std::string reason;
+    ASSERT_EQ(engine::FileLock::tryAcquire((dir / HostApp::kLockFileName).string(), firstCopy, reason),
+              engine::FileLock::Result::Acquired);
+    HostOptions o;
+    o.dataDir = dir.string();
+    bool started = false;
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(HostApp(o).run([&] {
+        started = true;
+        return registerDemoScenes();
+    }),
+              0);
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(started);
+    EXPECT_NE(shown.find("the data folder " + dir.string() + " is in use by another copy"), std::string::npos)
+        << shown;
+    EXPECT_FALSE(fs::exists(dir / "preferences.db")) << "the store is never touched";
+
+    firstCopy.reset();
+    engine::Runtime::reset();
+    engine::Application::reset();
+    EXPECT_EQ(HostApp(o).run(registerDemoScenes), 0) << "free again once the first copy is gone";
     engine::Runtime::reset();
     engine::Application::reset();
     fs::remove_all(dir);

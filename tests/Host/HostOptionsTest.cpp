@@ -25,4 +25,20 @@ TEST(HostOptions, RejectsBadInput) {
     for (const auto& args : bad) EXPECT_NE(parseHostOptions(args).error, "") << args[0];
 }
 
+TEST(HostOptions, RefusesFrameTimesThatAreNoTimeAndEmptyFolders) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--frame-time", "inf"}, "--frame-time takes a finite number of seconds > 0, not 'inf'"},
+        {{"--frame-time", "infinity"}, "--frame-time takes a finite number of seconds > 0, not 'infinity'"},
+        {{"--frame-time", "1e999"}, "--frame-time takes a finite number of seconds > 0, not '1e999'"},
+        {{"--frame-time", "nan"}, "--frame-time takes a finite number of seconds > 0, not 'nan'"},
+        {{"--frame-time", "-0.01"}, "--frame-time takes a finite number of seconds > 0, not '-0.01'"},
+        {{"--data-dir", ""}, "--data-dir takes a folder, not an empty text"},
+        {{"--content-dir", ""}, "--content-dir takes a folder, not an empty text"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseHostOptions(c.args).error, c.error) << c.args[1];
+}
+
 }  // namespace host

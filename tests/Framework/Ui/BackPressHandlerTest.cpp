@@ -135,6 +135,45 @@ TEST_F(BackPressHandlerTest, ARefusingPopupStaysOpenAndOnTop) {
     EXPECT_EQ(BackPressHandler::top(), story);
 }
 
+TEST_F(BackPressHandlerTest, APopupClosedByTheBackKeyAndReopenedIsBackOnTop) {
+    const struct {
+        const char* name;
+        bool animated;
+        bool fromClosedListener;
+    } cases[] = {
+        {"reopened during its animated close", true, false},
+        {"reopened from its own closed listener", false, true},
+        {"reopened from its closed listener after an animated close", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearStack();
+        auto* below = makePopup("Below");
+        auto* p = makePopup("P", c.animated);
+        p->destroyOnHide = false;
+        show(below);
+        show(p);
+        step();
+        if (c.fromClosedListener) p->setOnClosedListener([p] { p->Open(); });
+        BackPressHandler::onBackPress();
+        ASSERT_TRUE(p->isClosing());
+        if (c.fromClosedListener)
+            step(c.animated ? 40 : 2);
+        else
+            p->Open();
+        step();
+        ASSERT_TRUE(p->owner()->activeSelf());
+        EXPECT_FALSE(p->isClosing());
+        EXPECT_EQ(BackPressHandler::top(), p);
+        BackPressHandler::onBackPress();
+        EXPECT_TRUE(p->isClosing()) << "the next press closes the reopened popup";
+        EXPECT_FALSE(below->isClosing());
+        step(40);
+        EXPECT_EQ(BackPressHandler::top(), below);
+        EXPECT_EQ(BackPressHandler::listenerCount(), 1u);
+    }
+}
+
 TEST_F(BackPressHandlerTest, APopupIsListedExactlyWhileActive) {
     auto* p = makePopup("A");
     p->destroyOnHide = false;

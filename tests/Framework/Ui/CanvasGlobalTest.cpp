@@ -219,6 +219,21 @@ TEST_F(CanvasGlobalTest, ReopeningAnOpenCachedPopupKeepsItsPlaceOnTheBackKeyStac
     EXPECT_EQ(BackPressHandler::top(), quest);
 }
 
+TEST_F(CanvasGlobalTest, ACachedPopupClosingByTheBackKeyAndShownAgainIsBackOnTop) {
+    author<PopupSetting>([](PopupSetting& p) { p.destroyOnHide = false; });
+    PopupQuest* quest = hub->showPopupQuest();
+    hub->showPopupSetting();
+    auto* setting = hub->popupCache().at("Quorin::PopupSetting")->getComponent<Popup>();
+    step();
+    BackPressHandler::onBackPress();
+    ASSERT_TRUE(setting->isClosing());
+    EXPECT_EQ(BackPressHandler::top(), quest);
+    hub->showPopupSetting();
+    step();
+    EXPECT_FALSE(setting->isClosing());
+    EXPECT_EQ(BackPressHandler::top(), setting);
+}
+
 TEST_F(CanvasGlobalTest, APopupDrawsAboveItsDimBackground) {
     PopupQuest* quest = hub->showPopupQuest();
     SceneObject* dim = quest->dimBackground();

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 #include "Engine/PrefStore.h"
 #include "Engine/Runtime.h"
 #include "Engine/Time.h"
+#include "tests/Engine/LogCapture.h"
 
 namespace {
 
@@ -121,12 +124,39 @@ TEST_F(DateUtilityTest, SavedDateTimesFallBackWhenUnusable) {
     PrefStore::setString("broken", "15.03.2024 14:05");
     PrefStore::setString("empty", "");
     PrefStore::setInt("number", 20240315);
+    engine::test::LogCapture log(false);
     for (const char* key : {"broken", "empty", "number"}) {
         EXPECT_EQ(DateUtility::getSavedDateTime(key, fallback), fallback) << key;
     }
+    // Only the text that is there but unreadable is damage.
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("'broken'"), std::string::npos);
     Clock::set({2031, 7, 4, 8, 0, 0});
     DateUtility::saveDateTimeNow("now");
     EXPECT_EQ(DateUtility::getSavedDateTime("now", fallback), (DateTime{2031, 7, 4, 8, 0, 0}));
+}
+
+TEST_F(DateUtilityTest, EveryDateTimeSavedReadsBackHeldToTheYearsOfTheText) {
+    const DateTime first{1, 1, 1};
+    const DateTime last{9999, 12, 31, 23, 59, 59};
+    const struct {
+        DateTime saved;
+        DateTime read;
+    } cases[] = {
+        {DateTime{2024, 3, 15, 14, 5, 9, 750}, DateTime{2024, 3, 15, 14, 5, 9}},
+        {DateTime{9999, 12, 31, 23, 59, 59, 999}, last},
+        {last.addDays(1), last},  // year 10000 would be written with five digits
+        {DateTime::fromTicks(std::numeric_limits<std::int64_t>::max() / 2), last},
+        {first.addMilliseconds(-1), first},
+        {DateTime::fromTicks(std::numeric_limits<std::int64_t>::min() / 2), first},
+        {DateTime{2024, 2, 30, 25, 0, 0}, DateTime{2024, 3, 2, 1, 0, 0}},  // fields carried over
+    };
+    for (const auto& c : cases) {
+        DateUtility::saveDateTime("at", c.saved);
+        SCOPED_TRACE(PrefStore::getString("at"));
+        EXPECT_EQ(DateUtility::fromSavedText(PrefStore::getString("at")), c.read);
+        EXPECT_EQ(DateUtility::getSavedDateTime("at", DateTime{2000, 1, 1}), c.read);
+    }
 }
 
 TEST_F(DateUtilityTest, WritesAreSavedAtOnce) {

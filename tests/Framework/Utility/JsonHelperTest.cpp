@@ -42,7 +42,7 @@ TEST_F(JsonHelperTest, RoundTripsAnObject) {
 TEST_F(JsonHelperTest, BadInputGivesTheEmptyValueAndLogsTheTypeAndReason) {
     const struct {
         const char* raw;
-    } cases[] = {{""}, {"{\"price\": 1,"}, {"[1, 2]"}, {"{\"price\": \"ten\", \"item\": \"x\"}"}, {"{\"item\": \"x\"}"}};
+    } cases[] = {{""}, {"{\"price\": 1,"}, {"[1, 2]"}, {"{\"price\": 1, \"item\": \"x\", \"price\": 2}"}, {"{\"price\": \"ten\", \"item\": \"x\"}"}, {"{\"item\": \"x\"}"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raw);
         messages.clear();

@@ -238,6 +238,7 @@ TEST_F(PrefsIntArrayTest, UnusableEntriesReadAsEmpty) {
         {"corrupt with a default size", "###", [] { return PrefsIntArray::GetIntArray("k", 0, 6).size(); },
          "not Base64"},
     };
+    Log::setEnabled(false);  // as after start-up: damaged entries are still reported
     for (const auto& c : cases) {
         PrefStore::deleteAll();
         if (c.text)
