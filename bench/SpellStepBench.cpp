@@ -30,7 +30,6 @@ using namespace Quorin;
 using engine::Handle;
 using engine::SceneObject;
 
-constexpr int kEnemies = 500;
 constexpr double kFrame = 1.0 / 60;
 
 struct SpellMix {
@@ -53,7 +52,7 @@ constexpr SpellMix kMix[] = {
     {SpellId::MagicMissile, 26, 0.3f, 2.5f, -1, false},
 };
 
-std::shared_ptr<SpellAsset> spellOf(const SpellMix& m) {
+std::shared_ptr<SpellAsset> spellOf(const SpellMix& m, float countScale) {
     auto asset = std::make_shared<SpellAsset>();
     asset->spellId = m.id;
     asset->spellGroup = SpellRoster::find(m.id)->group;
@@ -64,7 +63,7 @@ std::shared_ptr<SpellAsset> spellOf(const SpellMix& m) {
         u.spellStat.cooldown = m.cooldown;
         u.spellStat.duration = m.duration;
         u.spellStat.projectileSpeed = 4;
-        u.spellStat.projectileCount = m.count;
+        u.spellStat.projectileCount = m.count * countScale;
         u.spellStat.penetration = m.penetration;
         u.spellStat.range = 1;
         u.value1 = 0.1f;
@@ -72,7 +71,7 @@ std::shared_ptr<SpellAsset> spellOf(const SpellMix& m) {
     return asset;
 }
 
-// 500 enemies walking a looped road around the hero, and the mix above at level 6 firing from the
+// Enemies walking a looped road around the hero, and the mix above at level 6 firing from the
 // middle. The director's clock is stepped by hand: each step is one engine frame (followers, the
 // trigger step with every enemy and shot collider) and one battle step (enemies, directors and
 // every live shot and explosion).
@@ -83,7 +82,8 @@ struct Battle {
     Player* player = nullptr;
     std::vector<SpellDirector*> spells;
 
-    Battle() {
+    // `countScale` scales every spell's count: 1 gives about 2,000 shots and explosions.
+    Battle(int enemies, float countScale) {
         engine::Runtime::reset();
         const bool logging = engine::Log::enabled();
         engine::Log::setEnabled(false);
@@ -108,9 +108,10 @@ struct Battle {
         player->measureRoad();
         player->waveBonusBuff().heroAttack().updateValue(1);
         player->updateAttackPower();
-        for (int i = 0; i < kEnemies; ++i) {
+        for (int i = 0; i < enemies; ++i) {
             Enemy* e = player->spawnEnemy({EnemyRank::Normal, 1, 1000000000});
-            e->pathFollower()->splineFollower->setDistance(player->roadLength() * static_cast<float>(i) / kEnemies);
+            e->pathFollower()->splineFollower->setDistance(player->roadLength() * static_cast<float>(i) /
+                                                           static_cast<float>(enemies));
         }
         for (const SpellMix& m : kMix) {
             SpellTemplateAsset tmpl;
@@ -121,7 +122,7 @@ struct Battle {
             SpellTemplates::registerOne(tmpl);
             auto prefab = engine::TemplateStore::load(SpellTemplates::pathOfDirector(m.id));
             auto* d = SceneObject::instantiate(*prefab, directorObject.get())->getComponent<SpellDirector>();
-            d->setData(player, spellOf(m), 6);
+            d->setData(player, spellOf(m, countScale), 6);
             player->mapSpellDirector[m.id] = d;
             spells.push_back(d);
         }
@@ -176,8 +177,9 @@ struct Battle {
     }
 };
 
-void BM_SpellStep500Enemies2000Shots(benchmark::State& state) {
-    Battle battle;
+// Arguments: enemies, shots per 1,000 (about 2,000 at 2000).
+void BM_SpellStep(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 2000.0f);
     battle.engineAllocs = battle.battleAllocs = 0;
     std::size_t liveSum = 0;
     const std::size_t before = allocationCount();
@@ -191,12 +193,12 @@ void BM_SpellStep500Enemies2000Shots(benchmark::State& state) {
     state.counters["engine_allocs"] = static_cast<double>(battle.engineAllocs);
     state.counters["battle_allocs"] = static_cast<double>(battle.battleAllocs);
 }
-BENCHMARK(BM_SpellStep500Enemies2000Shots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpellStep)->Args({500, 2000})->Args({250, 2000})->Args({500, 1000})->Unit(benchmark::kMicrosecond);
 
 // The battle step alone, no engine frame: every enemy, director, shot and explosion stepped, with
 // no trigger step (so no hits).
 void BM_SpellBattleFrameOnly(benchmark::State& state) {
-    Battle battle;
+    Battle battle(500, 1);
     const std::size_t before = allocationCount();
     for (auto _ : state) battle.battleFrame();
     state.counters["allocs_per_step"] =
