@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AssetData/PackageItem.h"
-#include "Helper/TimedRewardInfo.h"
+#include "AssetData/TimedRewardInfo.h"
 
 #include <cstdint>
 #include <string>

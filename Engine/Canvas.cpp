@@ -2,6 +2,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UiHitTest.h"
 
 namespace engine {
 
@@ -20,6 +21,15 @@ Vector2 Canvas::size() const {
 
 void Canvas::onEnable() {
     if (isRoot()) owner()->rect().size = size();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Canvas::fitRootsToScreen() {
+    for (Canvas* c : UiHitTest::canvasesInDrawOrder())
+        if (c->isRoot()) c->owner()->rect().size = c->size();
 }
 
 }  // namespace engine

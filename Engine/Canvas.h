@@ -20,6 +20,8 @@ public:
     bool isRoot() const;
     // The canvas's extent: its object's rectangle size; for a root canvas the screen's size.
     Vector2 size() const;
+    // After the screen's size changed: every enabled root canvas takes the new size.
+    static void fitRootsToScreen();
 
 protected:
     // A root canvas gives its object the screen's size so that stretched children fill the screen.

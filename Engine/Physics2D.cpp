@@ -109,9 +109,11 @@ TriggerWorld& world() {
     return w;
 }
 
+// floor(), clamped; by hand, as the library's floor is a call on the machines we build for.
 int cellOf(float v) {
-    const float f = std::floor(v);
-    return static_cast<int>(std::clamp(f, -kCellLimit, kCellLimit));
+    const float c = std::clamp(v, -kCellLimit, kCellLimit);
+    const int i = static_cast<int>(c);
+    return c < static_cast<float>(i) ? i - 1 : i;
 }
 
 std::uint32_t cellHash(int x, int y) {
@@ -236,13 +238,14 @@ void findPairs(TriggerWorld& w) {
         if (testLayers && !candidates(w.boxes[p.body], w.boxes[q.body])) return;
         consider(w, p.body, q.body);
     };
+    const CellEntry* entries = w.entries.data();  // held apart from what consider() appends to
     for (std::size_t h = 0; h < buckets; ++h) {
         const std::uint32_t* at = &w.bucketStart[h * classCount];
         for (std::size_t c = 0; c < classCount; ++c) {
             for (std::size_t d = c; d < classCount; ++d) {
                 if (!meet[c][d]) continue;
                 for (std::uint32_t e = at[c]; e < at[c + 1]; ++e)
-                    for (std::uint32_t f = c == d ? e + 1 : at[d]; f < at[d + 1]; ++f) test(w.entries[e], w.entries[f]);
+                    for (std::uint32_t f = c == d ? e + 1 : at[d]; f < at[d + 1]; ++f) test(entries[e], entries[f]);
             }
         }
     }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "Engine/Collider2D.h"
 
@@ -22,10 +21,11 @@ namespace engine {
 // more enters in this step; one still overlapping after being switched on again is told at the
 // next step.
 //
-// Cost: a uniform grid rebuilt every step (cells about the colliders' mean size), so a step costs
-// in the number of colliders and of overlapping pairs, not in their product. A collider much
-// larger than the cells is tested against every other one instead. A steady step (no colliders
-// added beyond earlier peaks) allocates nothing.
+// Cost: a uniform grid rebuilt every step (cells 1.5 times the colliders' mean size; hashed when
+// the colliders lie far apart), so a step costs in the number of colliders and of overlapping
+// pairs, not in their product. Within a cell, colliders of layer settings that do not meet are
+// never compared. A collider much larger than the cells is tested against every other one
+// instead. A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
 class Physics2D {
 public:
     static void step();

@@ -60,6 +60,7 @@ struct State {
     bool clearStaged = false;  // deleteAll() since the last save: committed entries are gone
     int batchDepth = 0;
     bool saveRequested = false;
+    bool synced = true;
     Statement begin, commit, rollback, upsert, erase, eraseAll;
 
     ~State() { closeDatabase(); }
@@ -230,7 +231,7 @@ OpenOutcome openDatabase(State& s, const std::string& path) {
     RowResult mode = queryOne(s.db, "PRAGMA journal_mode = WAL");
     if (mode.rc != SQLITE_OK) return fail(sqliteFailure(s.db, mode.rc, "choosing the journal"));
     if (mode.text != "wal") return fail({OpenResult::Failed, "cannot use write-ahead logging (mode " + mode.text + ")"});
-    RowResult sync = queryOne(s.db, "PRAGMA synchronous = FULL");
+    RowResult sync = queryOne(s.db, s.synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
     if (sync.rc != SQLITE_OK) return fail(sqliteFailure(s.db, sync.rc, "setting durable commits"));
     if (fresh) {
         OpenOutcome created = createSchema(s.db);
@@ -381,9 +382,10 @@ PrefStore::Batch::~Batch() {
     }
 }
 
-bool PrefStore::open(const std::string& filePath) {
+bool PrefStore::open(const std::string& filePath, Durability durability) {
     State& s = state();
     if (s.db) close();
+    s.synced = durability == Durability::Synced;
 
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(filePath).parent_path();

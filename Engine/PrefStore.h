@@ -34,9 +34,14 @@ public:
         Batch& operator=(const Batch&) = delete;
     };
 
+    // Synced: a commit reaches the disk before save() returns, so it survives a power cut.
+    // Unsynced leaves that to the system (a crash of the process still loses nothing committed);
+    // for tests that do not test durability, which then run without waiting on the disk.
+    enum class Durability { Synced, Unsynced };
+
     // Creates missing parent folders and the file. False only when no store could be had; the
     // store then stays in memory only. Opening again first closes the current file.
-    static bool open(const std::string& filePath);
+    static bool open(const std::string& filePath, Durability durability = Durability::Synced);
     static void close();
 
     static int getInt(const std::string& key, int defaultValue = 0);

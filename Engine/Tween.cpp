@@ -10,6 +10,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Runtime.h"
+#include "Engine/Saturate.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Tweens.h"
 
@@ -35,12 +36,7 @@ constexpr int laneCount() {
     else return 1;
 }
 
-int toInt(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(std::lround(v));
-}
+int toInt(double v) { return saturatingCast<int>(std::round(v)); }
 
 template <typename T>
 T fromLanes(const double* l) {

@@ -4,7 +4,9 @@
 
 #include "Engine/Canvas.h"
 #include "Engine/CanvasGroup.h"
+#include "Engine/Mask.h"
 #include "Engine/Runtime.h"
+#include "Engine/ScrollView.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Visual.h"
 
@@ -67,7 +69,23 @@ bool UiHitTest::isTouchTarget(const SceneObject& o, Vector2 p) {
     bool target = false;
     for (Visual* v : o.getComponents<Visual>())
         if (v->raycastTarget && v->isActiveAndEnabled()) target = true;
-    return target && uiWorldRect(o).contains(p) && CanvasGroup::allowsTouches(o);
+    return target && uiWorldRect(o).contains(p) && CanvasGroup::allowsTouches(o) && !clippedAway(o, p);
+}
+
+bool UiHitTest::clippedAway(const SceneObject& o, Vector2 p) {
+    for (const SceneObject* a = o.parent(); a; a = a->parent()) {
+        if (!clips(*a)) continue;
+        if (!uiWorldRect(*a).contains(p)) return true;
+    }
+    return false;
+}
+
+bool UiHitTest::clips(const SceneObject& o) {
+    for (std::size_t i = 0; i < o.componentCount(); ++i) {
+        const Component* c = o.componentAt(i);
+        if (c->isActiveAndEnabled() && (dynamic_cast<const Mask*>(c) || dynamic_cast<const ScrollView*>(c))) return true;
+    }
+    return false;
 }
 
 SceneObject* UiHitTest::topmostTarget(Vector2 screenPoint) {

@@ -19,7 +19,8 @@ Rect uiWorldRect(const SceneObject& o);
 // within a canvas, later siblings and children draw over earlier ones and over their parent, so
 // the objects are searched in the reverse of depth-first order. A touch target is an object active
 // in the hierarchy with an enabled image or text whose raycastTarget is set, whose world rectangle
-// contains the point (edges included) and whose canvas groups let touches through.
+// contains the point (edges included), whose canvas groups let touches through and which no mask
+// or scroll view above it clips away at that point.
 class UiHitTest {
 public:
     // The topmost touch target under the point; none when the point touches nothing.
@@ -27,6 +28,9 @@ public:
     // The enabled canvases on active objects, bottom of the stack first.
     static std::vector<Canvas*> canvasesInDrawOrder();
     static bool isTouchTarget(const SceneObject& o, Vector2 screenPoint);
+    // An enabled mask or scroll view on `o` clips what lies below it to its rectangle.
+    static bool clips(const SceneObject& o);
+    static bool clippedAway(const SceneObject& o, Vector2 screenPoint);
 };
 
 }  // namespace engine

@@ -43,9 +43,8 @@ public:
     static constexpr double kWaitOneSecond = 1;
     static constexpr double kWaitHalfSecond = 0.5;
 
-    // The game's one formatting culture, made on first use and read-only afterwards. Every number
-    // shown through StringUtility::FormatString and every saved date-time text uses it.
-    static const FormatCulture& formatCulture();
+    // The game's one formatting culture (FormatCulture::fixed).
+    static const FormatCulture& formatCulture() { return FormatCulture::fixed(); }
 };
 
 }  // namespace Quorin

@@ -1,6 +1,9 @@
 #include "Game/HitDamage.h"
 
-#include "Framework/Utility/Saturating.h"
+#include "Engine/Saturate.h"
+
+#include <cmath>
+#include <limits>
 
 namespace Quorin {
 
@@ -38,7 +41,7 @@ HitDamage& HitDamage::updateDamageBuffMonster(float amount) {
 int HitDamage::damage() const {
     const float crit = isCrit_ ? 1.0f + damageBuffCrit_ : 1.0f;
     const float product = baseDamage_ * (1.0f + damageBuffSkill_) * crit * (1.0f + damageBuffMonster_);
-    return saturatingTruncate<int>(product);
+    return engine::saturatingCast<int>(product);
 }
 
 }  // namespace Quorin

@@ -11,7 +11,7 @@
 #include "Engine/Tweens.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/ObjectPooler.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 #include "Framework/Utility/Saturating.h"
 #include "Framework/Utility/SoundManager.h"
 #include "Game/BattleConstants.h"
@@ -55,6 +55,10 @@ void raiseSpellUpdated(SpellUpdateType type, SpellId spellId) {
 }
 
 }  // namespace
+
+void Player::onCreate() {
+    SpellCatalog::learnedSpellLevel = [](const Player& player, SpellId spellId) { return player.learnedLevel(spellId); };
+}
 
 void Player::onEnable() {
     EventListening::StartEventListener<OnGameInitializedEvent>(this);
@@ -174,9 +178,9 @@ void Player::removeClassRune(SpellId spellId) {
         if (director && director->spellAsset() && director->spellAsset()->spellClass == spellClass) director->updateStats();
 }
 
-int Player::getSpellLevel(SpellId spellId) const {
-    auto it = mapSpellDirector.find(spellId);
-    return it == mapSpellDirector.end() || !it->second ? 0 : it->second->spellLevel();
+std::int32_t Player::learnedLevel(SpellId spellId) const {
+    const auto it = mapSpellDirector.find(spellId);
+    return it != mapSpellDirector.end() && it->second ? it->second->spellLevel() : 0;
 }
 
 int Player::getSellPrice(SpellId spellId) const {

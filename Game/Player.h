@@ -94,7 +94,9 @@ public:
     // The table price for selling the spell now; 0 when not learned.
     int getSellPrice(SpellId spellId) const;
     // The learned spell's level; 0 when not learned.
-    int getSpellLevel(SpellId spellId) const;
+    int getSpellLevel(SpellId spellId) const { return learnedLevel(spellId); }
+    // The level of the learned spell's director; 0 when not learned or its director is gone.
+    std::int32_t learnedLevel(SpellId spellId) const;
     bool hasRuneForClass(SpellClass spellClass) const;
 
     // ---- round choices and equipment ----
@@ -154,6 +156,8 @@ public:
     void OnEvent(OnTimeScaleChangedEvent) override { updateEnemiesSpeed(); }
 
 protected:
+    // Installs the catalogs' reader of learned levels.
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
 

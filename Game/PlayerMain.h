@@ -2,6 +2,7 @@
 
 #include "Engine/Object.h"
 #include "Game/Player.h"
+#include "Helper/GameSession.h"
 
 namespace Quorin {
 
@@ -16,6 +17,7 @@ protected:
     void onCreate() override {
         Player::onCreate();
         instance_ = this;
+        GameSession::mainPlayerReader = [] { return static_cast<const Player*>(instance()); };
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "Game/SpellStat.h"
 
+#include "Engine/Saturate.h"
+
 #include <cmath>
 #include <limits>
 
@@ -12,10 +14,7 @@ using Limits = std::numeric_limits<std::int32_t>;
 // Penetration sums stay inside the int range: a wild content value saturates instead of wrapping.
 std::int32_t saturatedAdd(std::int32_t a, double b) {
     if (std::isnan(b)) return a;
-    const double sum = static_cast<double>(a) + std::trunc(b);
-    if (sum >= static_cast<double>(Limits::max())) return Limits::max();
-    if (sum <= static_cast<double>(Limits::min())) return Limits::min();
-    return static_cast<std::int32_t>(sum);
+    return engine::saturatingCast<std::int32_t>(static_cast<double>(a) + std::trunc(b));
 }
 
 }  // namespace

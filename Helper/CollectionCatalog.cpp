@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "AssetData/PersistenceAsset.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/NumberFormatter.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
@@ -13,26 +14,12 @@ namespace Quorin {
 
 namespace {
 
-std::int32_t clampToInt(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int32_t wholePart(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (v <= static_cast<float>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
-}
-
 // In 64 bits: content values near the ends of the int range must not overflow.
 std::int32_t cellTier(const CollectionCell& cell) {
     const std::int64_t level = CollectionCatalog::getCollectionCellLevel(cell);
     if (level < cell.unlockedLevel) return 0;
     const std::int64_t quotient = cell.levelRange == 0 ? 0 : (level - cell.unlockedLevel) / cell.levelRange;
-    return clampToInt(quotient + 1);
+    return engine::saturatingCast<std::int32_t>(quotient + 1);
 }
 
 enum class Target { None, HeroAttack, MagicDamage, PhysicDamage, NatureDamage, CritDamage, StartCoin, Cooldown, CritRate };
@@ -59,7 +46,7 @@ void addEffect(OutOfBattleBuffs& buff, const CollectionAsset& collection) {
         case Target::PhysicDamage: buff.classDamage().update(SpellClass::Physic, v); break;
         case Target::NatureDamage: buff.classDamage().update(SpellClass::Nature, v); break;
         case Target::CritDamage: buff.spellStat().stat().critDamage += v; break;
-        case Target::StartCoin: buff.startCoinBuff().updateValue(wholePart(v)); break;
+        case Target::StartCoin: buff.startCoinBuff().updateValue(engine::saturatingCast<std::int32_t>(v)); break;
         case Target::Cooldown: buff.spellStat().stat().cooldown += v; break;
         case Target::CritRate: buff.spellStat().stat().critRate += v; break;
         case Target::None: break;
@@ -76,7 +63,7 @@ std::int32_t CollectionCatalog::getCollectionCellLevel(const CollectionCell& cel
 std::int32_t CollectionCatalog::calculateRequiredLevelForCell(const CollectionCell& collectionCell,
                                                               std::int32_t collectionLevel) {
     if (getCollectionCellLevel(collectionCell) <= 0) return 1;
-    return clampToInt(std::int64_t{collectionCell.unlockedLevel} +
+    return engine::saturatingCast<std::int32_t>(std::int64_t{collectionCell.unlockedLevel} +
                       std::int64_t{collectionLevel} * collectionCell.levelRange);
 }
 

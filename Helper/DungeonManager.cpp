@@ -6,7 +6,6 @@
 #include <map>
 
 #include "Framework/Utility/InitScript.h"
-#include "Game/Bastovar/GcBastovar.h"
 #include "Helper/GameSession.h"
 #include "Framework/Utility/StringUtility.h"
 
@@ -145,8 +144,7 @@ std::int32_t DungeonManager::getTimeDungeonBestScore() { return getMaxClearedSta
 std::int32_t DungeonManager::getPlayingDungeonWave() {
     const std::int32_t stageId = GameSession::stageId();
     if (stageId < 3000 || stageId > 3999) return stageId % 1000;
-    const GcBastovar* battle = GcBastovar::instance();
-    return battle ? battle->roundId() : 0;
+    return GameSession::battleRoundId();
 }
 
 RewardType DungeonManager::dungeonTypeToRewardType(DungeonType dungeonType) {

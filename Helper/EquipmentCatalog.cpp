@@ -1,7 +1,7 @@
 #include "Helper/EquipmentCatalog.h"
 
 #include "Framework/Utility/StringUtility.h"
-#include "Game/PlayerMain.h"
+#include "Helper/GameSession.h"
 #include "Helper/SpellCatalog.h"
 
 #include <span>
@@ -40,7 +40,7 @@ std::string EquipmentCatalog::getWowContent(GradeColor grade) {
 
 std::shared_ptr<EquipmentAsset> EquipmentCatalog::trainingAssetToEquipmentAsset(const SpellUpgradeAsset& trainingAsset) {
     auto equipment = std::make_shared<EquipmentAsset>();
-    equipment->icon = SpellCatalog::getSpellUpgradeIcon(PlayerMain::instance(), trainingAsset, 0);
+    equipment->icon = SpellCatalog::getSpellUpgradeIcon(GameSession::mainPlayer(), trainingAsset, 0);
     equipment->displayName = trainingAsset.displayName;
     equipment->description = SpellCatalog::getSpellTrainingDescription(trainingAsset);
     equipment->grade = trainingAsset.grade;

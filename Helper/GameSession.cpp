@@ -6,12 +6,14 @@
 
 #include "Engine/PrefStore.h"
 #include "Engine/Random.h"
+#include "Engine/Saturate.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
-#include "Framework/Utility/GameScenes.h"
+#include "Framework/Utility/SceneNames.h"
 #include "Framework/Utility/ListUtility.h"
 #include "Framework/Utility/SceneTransition.h"
+#include "Framework/Utility/SoundManager.h"
 #include "Helper/CollectionCatalog.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/QuestManager.h"
@@ -24,11 +26,6 @@
 namespace Quorin {
 
 namespace {
-
-std::int32_t clampToInt(double v) {
-    return static_cast<std::int32_t>(std::clamp<double>(v, std::numeric_limits<std::int32_t>::min(),
-                                                        std::numeric_limits<std::int32_t>::max()));
-}
 
 }  // namespace
 
@@ -48,7 +45,7 @@ PlayMode GameSession::getPlayMode(std::int32_t stageId) {
 
 void GameSession::enterGame(const StageInfo& stageInfo) {
     setStageId(stageInfo.stageId, stageInfo.mapId);
-    SceneTransition::performSceneTransition(std::string(GameScenes::battleScene), kEnterFadeIn, kEnterStay,
+    SceneTransition::performSceneTransition(std::string(SceneNames::battle), kEnterFadeIn, kEnterStay,
                                             kEnterFadeOut);
     QuestManager::onEnterGame(stageInfo.stageId);
 }
@@ -89,6 +86,7 @@ float GameSession::getTimeWithOffset(float offset) { return (timeGetter_ ? timeG
 
 void GameSession::setTimeScale(float value) {
     timeScale_ = value;
+    SoundManager::gameSpeed = value;
     EventBus::TriggerEvent(OnTimeScaleChangedEvent{});
 }
 
@@ -133,13 +131,13 @@ std::int32_t GameSession::getMaxDisplayRound(const StageAsset& stageAsset) {
 std::int32_t GameSession::getBossHp(std::int32_t roundIndex) {
     if (roundIndex <= 0) return 10000;
     const double r = roundIndex;
-    return clampToInt(10000 + 3500 * r * (r + 1));
+    return engine::saturatingCast<std::int32_t>(10000 + 3500 * r * (r + 1));
 }
 
 std::int32_t GameSession::getMinionHp(std::int32_t roundIndex, std::int32_t waveIndex, std::int32_t grade) {
     // In double: exact wherever the result fits an int, and no overflow where it does not.
     const double base = 7.0 * waveIndex * (static_cast<double>(roundIndex) + 1) + 5;
-    return clampToInt(grade == 2 ? base * 3 : base);
+    return engine::saturatingCast<std::int32_t>(grade == 2 ? base * 3 : base);
 }
 
 OutOfBattleBuffs GameSession::buildOutterBuff() {

@@ -8,13 +8,16 @@
 #include "Engine/Object.h"
 #include "Engine/RandomStream.h"
 #include "Framework/Utility/RcCallback.h"
-#include "Game/Bastovar/Enemy.h"
 #include "Game/Bastovar/EnemyRank.h"
 #include "Game/OutOfBattleBuffs.h"
 #include "Helper/PlayMode.h"
 #include "Helper/StageInfo.h"
 
 namespace Quorin {
+
+// The battle's, above the stores.
+class Enemy;
+class Player;
 
 // The static state of the run being played or about to be played: its stage and map, the play
 // mode and endless flag derived from the stage id, the battle clock's getters, the game-speed
@@ -59,6 +62,13 @@ public:
     static const RcGetter<float>& deltaTimeGetter() { return deltaTimeGetter_; }
     // The battle clock plus offset; before a battle installed its clock the time counts 0.
     static float getTimeWithOffset(float offset);
+
+    // The battle director's 1-based round and the battle's player, each read through what the
+    // battle installs (it sits above the stores): round 0 and no player outside a battle.
+    static std::int32_t battleRoundId() { return roundIdReader ? roundIdReader() : 0; }
+    static const Player* mainPlayer() { return mainPlayerReader ? mainPlayerReader() : nullptr; }
+    static inline std::int32_t (*roundIdReader)() = nullptr;      // installed by the director
+    static inline const Player* (*mainPlayerReader)() = nullptr;  // installed by the main player
 
     // The game-speed factor: 1 at normal speed, up to 3 when raised.
     static float timeScale() { return timeScale_; }

@@ -6,6 +6,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/PrefStore.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/InitScript.h"
 #include "Framework/Utility/ListUtility.h"
 #include "Helper/CurrencyStore.h"
@@ -15,12 +16,6 @@
 namespace Quorin {
 
 namespace {
-
-std::int32_t saturate(std::int64_t v) {
-    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(v, lo, hi));
-}
 
 WeightedRandomizer<HeroGrade> makeRates(std::initializer_list<std::pair<HeroGrade, float>> rows) {
     WeightedRandomizer<HeroGrade> rates;
@@ -132,7 +127,7 @@ HeroStat HeroManager::getHeroStat(HeroGrade grade, std::int32_t level) {
 }
 
 std::int32_t HeroManager::getUpgradeCardCost(HeroGrade grade, std::int32_t currentLevel) {
-    return saturate((7 - std::int64_t{toNumber(grade)}) * currentLevel);
+    return engine::saturatingCast<std::int32_t>((7 - std::int64_t{toNumber(grade)}) * currentLevel);
 }
 
 std::int32_t HeroManager::getUpgradeCardCost(const HeroAsset& heroAsset) {
@@ -149,7 +144,7 @@ std::int32_t HeroManager::getUpgradeGoldCost(HeroGrade grade, std::int32_t curre
         case HeroGrade::Mythic: base = 2500; break;
         default: break;
     }
-    return saturate(base * (std::int64_t{currentLevel} + 1));
+    return engine::saturatingCast<std::int32_t>(base * (std::int64_t{currentLevel} + 1));
 }
 
 std::string HeroManager::getQualityGradeName(HeroGrade grade) { return std::string(toString(grade)); }
@@ -167,7 +162,7 @@ UpgradeResult HeroManager::upgradeHero(const HeroAsset& heroAsset, std::int32_t*
     if (!GoldCurrency::tryToConsume(getUpgradeGoldCost(heroAsset.grade, level))) return UpgradeResult::NotEnoughGold;
     sReserveCard->updateReservedCard(heroAsset.id, -cards);
     sLevel->upgrade(heroAsset.id);
-    const std::int32_t xp = saturate(std::int64_t{ExperienceCurve::getXpPerCardGrade(heroAsset.grade)} * cards);
+    const std::int32_t xp = engine::saturatingCast<std::int32_t>(std::int64_t{ExperienceCurve::getXpPerCardGrade(heroAsset.grade)} * cards);
     UserProfile::addXp(xp);
     if (xpGained) *xpGained = xp;
     return UpgradeResult::Upgraded;

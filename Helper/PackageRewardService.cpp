@@ -8,6 +8,7 @@
 #include "Engine/Log.h"
 #include "Engine/PrefStore.h"
 #include "Engine/Random.h"
+#include "Engine/Saturate.h"
 #include "Framework/Ad/AdHelper.h"
 #include "Framework/Ad/PurchaseManager.h"
 #include "Framework/Utility/QueuedTask.h"
@@ -22,12 +23,6 @@ namespace Quorin {
 namespace {
 
 constexpr const char* kLogTopic = "PackageRewardService";
-
-std::int32_t clampToInt(double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<std::int32_t>(std::clamp(v, double{std::numeric_limits<std::int32_t>::min()},
-                                                double{std::numeric_limits<std::int32_t>::max()}));
-}
 
 std::int32_t firstAmountOf(const ProductPackageAsset& packageAsset, RewardType rewardType) {
     for (const PackageItem& line : packageAsset.listPackage)
@@ -92,7 +87,7 @@ void PackageRewardService::addUniqueRewardToList(const PackageItem& reward, std:
             }
     }
     if (found)
-        found->amount = clampToInt(static_cast<double>(found->amount) + reward.amount);
+        found->amount = engine::saturatingCast<std::int32_t>(static_cast<double>(found->amount) + reward.amount);
     else
         list.push_back(reward);
 }
@@ -112,7 +107,7 @@ std::vector<PackageItem> PackageRewardService::validateListPackageItem(const std
         const std::int32_t drawn = line.randomAmount ? line.rangedAmount.random() : line.amount;
         // Single precision first, as authored amounts always were; then half to even.
         const float scaled = static_cast<float>(drawn) * percent;
-        const std::int32_t amount = clampToInt(std::nearbyint(static_cast<double>(scaled)));
+        const std::int32_t amount = engine::saturatingCast<std::int32_t>(std::nearbyint(static_cast<double>(scaled)));
         if (amount == 0) continue;
         if (!shouldCheckItemIdForSameItem(line.rewardType)) {
             addUniqueRewardToList(PackageItem(line.rewardType, amount, 0), result);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Engine/Saturate.h"
 #include "Helper/StageProgress.h"
 #include "Helper/TimedRewardManager.h"
 
@@ -11,16 +12,9 @@ namespace Quorin {
 
 namespace {
 
-// Truncated toward zero; a value out of the int range (a corrupt reached index) is held to it.
-int truncated(float value) {
-    if (!(value > static_cast<float>(std::numeric_limits<int>::min()))) return std::isnan(value) ? 0 : std::numeric_limits<int>::min();
-    if (value >= 2147483648.f) return std::numeric_limits<int>::max();
-    return static_cast<int>(value);
-}
-
 int times(int amount, int factor) {
     const long long product = static_cast<long long>(amount) * factor;
-    return static_cast<int>(std::clamp<long long>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return engine::saturatingCast<int>(product);
 }
 
 }  // namespace
@@ -38,14 +32,14 @@ Pair<int, int> QuickRewardCalculator::getOneTimeQuickReward() { return getOneTim
 
 Pair<int, int> QuickRewardCalculator::getRewardPerHour(std::int32_t reachedIndex) {
     const float f = static_cast<float>(reachedIndex) * kGrowthPerStage + 1.f;
-    return {truncated(static_cast<float>(kGoldPerHour) * f), truncated(static_cast<float>(kMagicRunePerHour) * f)};
+    return {engine::saturatingCast<int>(static_cast<float>(kGoldPerHour) * f), engine::saturatingCast<int>(static_cast<float>(kMagicRunePerHour) * f)};
 }
 
 Pair<int, int> QuickRewardCalculator::getCurrentReward(std::int32_t reachedIndex, std::int32_t steps) {
     const Pair<int, int> perHour = getRewardPerHour(reachedIndex);
     const float n = static_cast<float>(std::clamp(steps, 0, kMaxSteps));
-    return {truncated(static_cast<float>(perHour.value1) * kStepHours * n),
-            truncated(static_cast<float>(perHour.value2) * kStepHours * n)};
+    return {engine::saturatingCast<int>(static_cast<float>(perHour.value1) * kStepHours * n),
+            engine::saturatingCast<int>(static_cast<float>(perHour.value2) * kStepHours * n)};
 }
 
 Pair<int, int> QuickRewardCalculator::getOneTimeQuickReward(std::int32_t reachedIndex) {

@@ -6,6 +6,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/PrefStore.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/InitScript.h"
 #include "Framework/Utility/ListUtility.h"
 #include "Framework/Utility/StringUtility.h"
@@ -99,27 +100,13 @@ constexpr std::array<Row, RelicManager::kLastRelicId + 1> kRelicRows{{
     {classDamage(C::Chaos), allSpells(S::Cooldown), {}},                          // 47
 }};
 
-std::int32_t saturate(std::int64_t v) {
-    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(v, lo, hi));
-}
-
-// Toward zero; an authored value beyond the int range is held to it, NaN counts as 0.
-std::int32_t truncateToInt(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
-    if (v <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
-}
-
 void apply(OutOfBattleBuffs& buff, const RelicTarget& target, float value) {
     switch (target.kind) {
         case Kind::None: break;
         case Kind::HeroAttack: buff.heroAttack().updateValue(value); break;
-        case Kind::StartCoin: buff.startCoinBuff().updateValue(truncateToInt(value)); break;
+        case Kind::StartCoin: buff.startCoinBuff().updateValue(engine::saturatingCast<std::int32_t>(value)); break;
         case Kind::CoinGainRate: buff.startCoinBuff().updateAcquisitionBuff(value); break;
-        case Kind::Reroll: buff.rerollCountBuff().updateValue(truncateToInt(value)); break;
+        case Kind::Reroll: buff.rerollCountBuff().updateValue(engine::saturatingCast<std::int32_t>(value)); break;
         case Kind::ClassDamage: buff.classDamage().update(target.spellClass, value); break;
         case Kind::AllSpells: buff.spellStat().stat().update(target.stat, value); break;
         case Kind::Group: buff.groupStat().pullStatBuff(target.group).update(target.stat, value); break;
@@ -206,7 +193,7 @@ std::int32_t RelicManager::getRandomRelicIdFromGrade(HeroGrade grade) {
 }
 
 float RelicManager::getValueIncrement(const ValueIncrement& valueIncrement, std::int32_t level, float multiplier) {
-    return valueIncrement.getValue(saturate(std::int64_t{level} - 1)) * multiplier;
+    return valueIncrement.getValue(engine::saturatingCast<std::int32_t>(std::int64_t{level} - 1)) * multiplier;
 }
 
 std::int32_t RelicManager::getUpgradeCardCost(const RelicAsset& relicAsset) {

@@ -5,6 +5,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/PrefStore.h"
+#include "Engine/Saturate.h"
 #include "Framework/Ad/PurchaseManager.h"
 #include "Framework/Utility/PrefsIntArray.h"
 #include "Game/Lobby/LobbyResourceHolder.h"
@@ -42,24 +43,14 @@ std::string chestKey(RitualType type, std::int32_t id) {
     return key;
 }
 
-// Truncated toward zero, held to the int range (NaN counts 0): content values are floats.
-std::int32_t wholePart(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (v <= static_cast<float>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
-}
-
 void applyBuff(OutOfBattleBuffs& buff, const BuffFormation& buffFormation, const BuffAffectedTarget& affectedTarget) {
     const float amount = buffFormation.buffValue.value;
     switch (buffFormation.buffType) {
         case BuffType::HeroAttackValue: buff.heroAttack().updateValue(amount); break;
         case BuffType::HeroAttackBuff: buff.heroAttack().updateBuff(amount); break;
-        case BuffType::StartCoin: buff.startCoinBuff().updateValue(wholePart(amount)); break;
+        case BuffType::StartCoin: buff.startCoinBuff().updateValue(engine::saturatingCast<std::int32_t>(amount)); break;
         case BuffType::CoinGainRate: buff.startCoinBuff().updateAcquisitionBuff(amount); break;
-        case BuffType::RerollCount: buff.rerollCountBuff().updateValue(wholePart(amount)); break;
+        case BuffType::RerollCount: buff.rerollCountBuff().updateValue(engine::saturatingCast<std::int32_t>(amount)); break;
         case BuffType::CritRate: buff.spellStat().stat().critRate += amount; break;
         case BuffType::CritDamage: buff.spellStat().stat().critDamage += amount; break;
         case BuffType::ClassDamage: buff.classDamage().update(affectedTarget.affectedClass, amount); break;

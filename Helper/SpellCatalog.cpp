@@ -5,7 +5,6 @@
 #include "Engine/Log.h"
 #include "Framework/Utility/StringUtility.h"
 #include "Game/IngameResourceHolder.h"
-#include "Game/Player.h"
 
 #include <span>
 
@@ -65,10 +64,9 @@ bool SpellCatalog::isUpgradeAssetBelongToLevelUpgrade(const SpellUpgradeAsset& u
 }
 
 std::string SpellCatalog::getSpellUpgradeIcon(const Player* player, const SpellAsset& spellAsset, int range) {
-    if (player) {
-        const auto it = player->mapSpellDirector.find(spellAsset.spellId);
-        if (it != player->mapSpellDirector.end() && it->second && it->second->spellLevel() + range == 6)
-            return spellAsset.iconAwakening;
+    if (player && learnedSpellLevel) {
+        const std::int32_t level = learnedSpellLevel(*player, spellAsset.spellId);
+        if (level > 0 && level + range == 6) return spellAsset.iconAwakening;
     }
     return spellAsset.icon;
 }

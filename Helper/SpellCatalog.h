@@ -37,6 +37,9 @@ public:
     // The awakened icon when the player has the spell and its level + range is 6, else the normal
     // icon. No player counts as not having the spell.
     static std::string getSpellUpgradeIcon(const Player* player, const SpellAsset& spellAsset, int range);
+    // The level at which `player` has learned `spellId`, 0 when not learned; installed by the
+    // battle's player, which sits above the catalogs.
+    static inline std::int32_t (*learnedSpellLevel)(const Player& player, SpellId spellId) = nullptr;
     // A level upgrade shows its spell's icon as above; a training the battle's icon of its grade
     // (empty when the battle holder or its entry is missing).
     static std::string getSpellUpgradeIcon(const Player* player, const SpellUpgradeAsset& upgradeAsset, int range);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Engine/PrefStore.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/InitScript.h"
 #include "Framework/Utility/PrefsIntArray.h"
 #include "Framework/Utility/StringUtility.h"
@@ -28,17 +29,7 @@ std::string chestKey(std::int32_t stageIndex, std::int32_t chestIndex) {
     return StringUtility::FormatString(StageProgress::kChestClaimedKeyFormat, stageIndex, chestIndex);
 }
 
-std::int32_t saturate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-std::int32_t ceilToInt(float value) {
-    const float up = std::ceil(value);
-    if (up >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
-    if (up < -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(up);
-}
+std::int32_t ceilToInt(float value) { return engine::saturatingCast<std::int32_t>(std::ceil(value)); }
 
 }  // namespace
 
@@ -92,7 +83,7 @@ StageInfo StageProgress::getStageInfo(std::int32_t stageIndex) {
     const auto& maps = listMapInfo();
     StageInfo info;
     info.stageIndex = stageIndex;
-    info.stageId = saturate(std::int64_t{stageIndex} + 1);
+    info.stageId = engine::saturatingCast<std::int32_t>(std::int64_t{stageIndex} + 1);
     std::int32_t runningSum = 0;
     bool placed = false;
     for (std::size_t i = 0; i < maps.size(); ++i) {
@@ -122,7 +113,7 @@ std::int32_t StageProgress::getStageIndexFromStageInfo(const StageInfo& stageInf
 }
 
 std::int32_t StageProgress::getRewardAmount(const StageInfo& stageInfo) {
-    return saturate(std::int64_t{stageInfo.indexInMap} * 100 + 100);
+    return engine::saturatingCast<std::int32_t>(std::int64_t{stageInfo.indexInMap} * 100 + 100);
 }
 
 std::string StageProgress::getStringStageDifficulty(std::int32_t stageIndex) {
@@ -162,7 +153,7 @@ void StageProgress::setStageRetainedPercent(std::int32_t stageIndex, float perce
 std::int32_t StageProgress::getCompleteGameCount() { return PrefStore::getInt(std::string(kCompleteGameCountKey), 0); }
 
 void StageProgress::increaseCompleteGameCount() {
-    PrefStore::setInt(std::string(kCompleteGameCountKey), saturate(std::int64_t{getCompleteGameCount()} + 1));
+    PrefStore::setInt(std::string(kCompleteGameCountKey), engine::saturatingCast<std::int32_t>(std::int64_t{getCompleteGameCount()} + 1));
     PrefStore::save();
 }
 

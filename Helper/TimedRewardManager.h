@@ -8,7 +8,7 @@
 
 #include "AssetData/Vocabulary.h"
 #include "Helper/RewardSnapshot.h"
-#include "Helper/TimedRewardInfo.h"
+#include "AssetData/TimedRewardInfo.h"
 
 namespace Quorin {
 

@@ -5,22 +5,13 @@
 #include <limits>
 
 #include "AssetData/PersistenceAsset.h"
+#include "Engine/Saturate.h"
 
 namespace Quorin {
 
 namespace {
 
 constexpr std::int32_t kTowerMaxLevel = 1;  // owned or not: towers have no levels
-
-// valueInt held to the int range (NaN counts 0), so a broken value cannot overflow.
-std::int32_t wholePart(float v) {
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (v <= static_cast<float>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
-}
 
 }  // namespace
 
@@ -58,19 +49,19 @@ OutOfBattleBuffs TowerManager::buildTowerBuff() {
 
     // A positive cooldown value in the content shortens cooldowns.
     switch (id) {
-        case 1: buff.startCoinBuff().updateValue(wholePart(value(0))); break;
+        case 1: buff.startCoinBuff().updateValue(engine::saturatingCast<std::int32_t>(value(0))); break;
         case 2: buff.startCoinBuff().updateAcquisitionBuff(value(0)); break;
         case 3:
             buff.spellStat().stat().cooldown -= value(0);
-            buff.heroAttack().updateValue(static_cast<float>(wholePart(value(1))));
+            buff.heroAttack().updateValue(static_cast<float>(engine::saturatingCast<std::int32_t>(value(1))));
             break;
         case 4:
-            buff.startCoinBuff().updateValue(wholePart(value(0)));
-            buff.heroAttack().updateValue(static_cast<float>(wholePart(value(1))));
+            buff.startCoinBuff().updateValue(engine::saturatingCast<std::int32_t>(value(0)));
+            buff.heroAttack().updateValue(static_cast<float>(engine::saturatingCast<std::int32_t>(value(1))));
             break;
         case 5:
-            buff.startCoinBuff().updateValue(wholePart(value(0)));
-            buff.heroAttack().updateValue(static_cast<float>(wholePart(value(1))));
+            buff.startCoinBuff().updateValue(engine::saturatingCast<std::int32_t>(value(0)));
+            buff.heroAttack().updateValue(static_cast<float>(engine::saturatingCast<std::int32_t>(value(1))));
             buff.spellStat().stat().cooldown -= value(2);
             break;
         default: break;

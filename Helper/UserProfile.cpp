@@ -5,6 +5,7 @@
 
 #include "Engine/PrefStore.h"
 #include "Engine/Random.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/PrefsIntArray.h"
 #include "Helper/ExperienceCurve.h"
 #include "Helper/UserNameGenerator.h"
@@ -97,10 +98,8 @@ UserProfile UserProfile::getFakeUser() {
     const UserProfile& main = ensureMainUser();
     UserProfile fake;
     fake.username = UserNameGenerator::getRandomUserName();
-    const double scaled = std::trunc(static_cast<double>(main.xp) * engine::Random::range(0.5f, 2.2f));
-    // 2^63 itself does not fit; every double below it does.
-    constexpr double kLimit = 9223372036854775808.0;
-    fake.xp = scaled <= 0 ? 0 : scaled >= kLimit ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(scaled);
+    const double scaled = static_cast<double>(main.xp) * engine::Random::range(0.5f, 2.2f);
+    fake.xp = std::max<std::int64_t>(0, engine::saturatingCast<std::int64_t>(scaled));
     fake.listData = main.listData;
     return fake;
 }

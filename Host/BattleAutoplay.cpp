@@ -10,7 +10,8 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 #include "Framework/Ui/CanvasGlobal.h"
-#include "Framework/Utility/GameScenes.h"
+#include "Framework/Utility/SceneNames.h"
+#include "Host/GameScenes.h"
 #include "Framework/Utility/InitScript.h"
 #include "Game/Bastovar/BattleRandom.h"
 #include "Game/Bastovar/BattleTrace.h"
@@ -131,7 +132,7 @@ void BattleAutoplay::enterBattle() {
     const StageInfo info = stageInfoOf(settings.stageId);
     GameSession::setStageId(settings.stageId, info.mapId);
     BattleRandom::setNextSeed(settings.seed);
-    engine::SceneManager::load(std::string(GameScenes::battleScene));
+    engine::SceneManager::load(std::string(SceneNames::battle));
     state_ = State::Entering;
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Component.h"
 #include "Engine/Log.h"
 #include "Engine/PrefStore.h"
+#include "Engine/Saturate.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
@@ -17,7 +18,7 @@ using namespace engine;
 class DemoDirector : public Component {
 protected:
     void onCreate() override {
-        const int runs = PrefStore::getInt("demo.runs") + 1;
+        const int runs = saturatingCast<int>(std::int64_t{PrefStore::getInt("demo.runs")} + 1);
         PrefStore::setInt("demo.runs", runs);
         PrefStore::save();
         Trace::line("demo: run " + std::to_string(runs));

@@ -1,20 +1,32 @@
 #include "Host/HostApp.h"
 
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 
 #include "Engine/Application.h"
+#include "Engine/Canvas.h"
 #include "Engine/ContentFiles.h"
 #include "Engine/FileLock.h"
 #include "Engine/Log.h"
+#include "Engine/Looks.h"
+#include "Engine/PixelCanvas.h"
+#include "Engine/PngFile.h"
 #include "Engine/PrefStore.h"
 #include "Engine/Random.h"
 #include "Engine/Runtime.h"
+#include "Engine/SceneDrawer.h"
 #include "Engine/SceneManager.h"
+#include "Host/FrameAccumulator.h"
+#include "Host/HostDisplay.h"
 
 namespace host {
 
 namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kLooksFile = "looks.json";
+}
 
 std::string HostApp::resolveContentDir(const std::string& option) {
     if (!option.empty()) return option;
@@ -50,7 +62,66 @@ bool HostApp::lockDataDir(const std::string& dataDir, std::unique_ptr<engine::Fi
     return false;
 }
 
-int HostApp::run(const SceneRegistration& registerScenes, const Hooks& hooks) {
+
+engine::Vector2Int HostApp::screenForWindow(engine::Vector2Int window, engine::Vector2 design) {
+    if (window.x <= 0 || window.y <= 0 || !(design.x > 0) || !(design.y > 0))
+        return {static_cast<int>(design.x), static_cast<int>(design.y)};
+    const double aspect = static_cast<double>(window.x) / window.y;
+    if (aspect < design.x / design.y) return {static_cast<int>(design.x), static_cast<int>(std::lround(design.x / aspect))};
+    return {static_cast<int>(std::lround(design.y * aspect)), static_cast<int>(design.y)};
+}
+
+namespace {
+
+// Draws frames and writes the screenshots asked for on the command line or by key.
+class FrameOutput {
+public:
+    FrameOutput(const HostOptions& options, const HostServices& services)
+        : options_(options), services_(services), drawer_(canvas_, services.text) {}
+
+    engine::SceneDrawer& drawer() { return drawer_; }
+    engine::PixelCanvas& canvas() { return canvas_; }
+
+    // The window (or the headless picture) is `pixels` large: the screen follows it.
+    void fit(engine::Vector2Int pixels) {
+        canvas_.resize(pixels.x, pixels.y);
+        const engine::Vector2Int screen = HostApp::screenForWindow(pixels, services_.designSize);
+        if (screen.x == engine::Screen::width() && screen.y == engine::Screen::height()) return;
+        engine::Screen::setSize(screen.x, screen.y);
+        engine::Canvas::fitRootsToScreen();
+        if (services_.onScreenResized) services_.onScreenResized();
+    }
+    bool screenshotDue(long frame) const {
+        for (const auto& s : options_.screenshots)
+            if (s.frame == frame) return true;
+        return false;
+    }
+    // Writes every screenshot asked for after this frame; false when one failed.
+    bool writeDue(long frame) {
+        bool ok = true;
+        for (const auto& s : options_.screenshots)
+            if (s.frame == frame) ok = write(s.path) && ok;
+        return ok;
+    }
+    bool write(const std::string& path) {
+        if (!engine::writePng(canvas_, path)) {
+            std::cerr << "quorin: cannot write the screenshot " << path << "\n";
+            return false;
+        }
+        engine::Trace::line("host: screenshot " + path);
+        return true;
+    }
+
+private:
+    const HostOptions& options_;
+    const HostServices& services_;
+    engine::PixelCanvas canvas_;
+    engine::SceneDrawer drawer_;
+};
+
+}  // namespace
+
+int HostApp::run(const SceneRegistration& registerScenes, const HostServices& services) {
     engine::Trace::setEnabled(options_.trace);
     if (options_.seed) engine::Random::seed(*options_.seed);
 
@@ -64,6 +135,13 @@ int HostApp::run(const SceneRegistration& registerScenes, const Hooks& hooks) {
         return 1;
     }
     engine::ContentFiles::setRoot(resolveContentDir(options_.contentDir));
+    {
+        std::vector<engine::JsonError> errors;
+        if (!engine::Looks::load(kLooksFile, errors)) {
+            // Only the pictures suffer: everything draws in the fallback look.
+            for (const auto& e : errors) std::cerr << "quorin: content: " << e.text() << "\n";
+        }
+    }
 
     const std::string first = registerScenes();
     if (first.empty()) {
@@ -75,13 +153,55 @@ int HostApp::run(const SceneRegistration& registerScenes, const Hooks& hooks) {
         engine::PrefStore::close();
         return 1;
     }
+    FrameOutput output(options_, services);
+    HostDisplay* display = services.display;
+    output.fit(display ? display->size() : services.shotSize);
+    bool shotsOk = true;
     long frame = 0;
     std::optional<int> exitCode;
-    while (!engine::Application::quitRequested()) {
-        if (options_.frames >= 0 && frame >= options_.frames && !(hooks.onFrameCap && hooks.onFrameCap())) break;
-        engine::Runtime::step(options_.frameTime);
+    auto budgetLeft = [&] {
+        if (engine::Application::quitRequested() || exitCode) return false;
+        if (options_.frames >= 0 && frame >= options_.frames) return services.onFrameCap && services.onFrameCap();
+        return true;
+    };
+    auto afterStep = [&] {
         ++frame;
-        if (hooks.exitCode && (exitCode = hooks.exitCode())) break;
+        if (services.exitCode) exitCode = services.exitCode();
+    };
+    if (!display) {
+        while (budgetLeft()) {
+            engine::Runtime::step(options_.frameTime);
+            afterStep();
+            if (output.screenshotDue(frame)) {
+                output.drawer().draw();
+                shotsOk = output.writeDue(frame) && shotsOk;
+            }
+        }
+    } else {
+        FrameAccumulator clock(options_.frameTime);
+        double last = display->seconds();
+        while (budgetLeft()) {
+            const DisplayEvents events = display->pump(output.drawer());
+            if (events.closed) engine::Application::quit();
+            if (events.resized) output.fit(display->size());
+            const double now = display->seconds();
+            int steps = events.minimised ? 0 : clock.add(now - last);
+            last = now;
+            bool drawn = false;
+            for (; steps > 0 && budgetLeft(); --steps) {
+                engine::Runtime::step(options_.frameTime);
+                afterStep();
+                if (output.screenshotDue(frame)) {
+                    output.drawer().draw();
+                    shotsOk = output.writeDue(frame) && shotsOk;
+                    drawn = true;
+                }
+            }
+            if (!drawn) output.drawer().draw();
+            if (events.screenshot) output.write("quorin-" + std::to_string(frame) + ".png");
+            display->present(output.canvas());
+            if (clock.pending() < options_.frameTime * 0.5) display->sleep(options_.frameTime * 0.5);
+        }
     }
     engine::Runtime::broadcastQuit();
     engine::PrefStore::save();
@@ -94,7 +214,8 @@ int HostApp::run(const SceneRegistration& registerScenes, const Hooks& hooks) {
     engine::Trace::line("host: stopped after " + std::to_string(frame) + " frames");
     // A driver's failure wins; else a run that could not save says so.
     if (exitCode && *exitCode != 0) return *exitCode;
-    return unsaved ? kExitUnsaved : 0;
+    if (unsaved) return kExitUnsaved;
+    return shotsOk ? 0 : 1;
 }
 
 }  // namespace host

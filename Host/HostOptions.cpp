@@ -34,6 +34,19 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return result;
+            const std::size_t colon = v.find(':');
+            ScreenshotRequest shot;
+            if (colon == std::string::npos || !parseNumber(v.substr(0, colon), shot.frame) || shot.frame < 0 ||
+                colon + 1 == v.size()) {
+                result.error = "--screenshot takes FRAME:PATH (a frame number >= 0 and a file), not '" + v + "'";
+                return result;
+            }
+            shot.path = v.substr(colon + 1);
+            o.screenshots.push_back(std::move(shot));
         } else if (a == "--frames") {
             if (!value(v)) return result;
             if (!parseNumber(v, o.frames) || o.frames < 0) {
@@ -81,11 +94,15 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
 
 std::string hostUsage() {
     return "usage: quorin [--frames N] [--frame-time SECONDS] [--seed N] [--data-dir DIR]\n"
-           "              [--content-dir DIR] [--trace] [--battle STAGE_ID [--hero ID]]\n"
-           "Runs the game headless at a fixed frame time (default 1/120 s).\n"
-           "--battle enters that stage's battle directly and plays it to its result (the frame cap,\n"
-           "when reached first, quits the battle); the last line gives result, round, kills and\n"
-           "completion. Exit 4 when the watchdog stops a stuck battle (3: changes not saved).\n";
+           "              [--content-dir DIR] [--trace] [--headless] [--screenshot FRAME:PATH]...\n"
+           "              [--battle STAGE_ID [--hero ID]]\n"
+           "Opens a window when a display is there and steps the game in real time at a fixed\n"
+           "frame time (default 1/120 s); without a display, or with --headless, steps it as fast\n"
+           "as it can. --screenshot writes the frame drawn after step FRAME as a PNG file (F12 in\n"
+           "the window writes one too).\n"
+           "--battle enters that stage's battle directly and plays it headless to its result (the\n"
+           "frame cap, when reached first, quits the battle); the last line gives result, round,\n"
+           "kills and completion. Exit 4 when the watchdog stops a stuck battle (3: changes not saved).\n";
 }
 
 std::string defaultDataDir() {

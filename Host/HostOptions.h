@@ -7,6 +7,12 @@
 
 namespace host {
 
+// A picture of the frame drawn after frame step `frame`, written as a PNG file.
+struct ScreenshotRequest {
+    long frame = 0;
+    std::string path;
+};
+
 // The command line of the quorin executable.
 struct HostOptions {
     long frames = -1;                // -1: run until the game quits
@@ -15,6 +21,8 @@ struct HostOptions {
     std::string dataDir;             // empty: the user's data folder
     std::string contentDir;          // empty: the project's content folder
     bool trace = false;
+    bool headless = false;           // no window even when a display is there
+    std::vector<ScreenshotRequest> screenshots;
     // Headless autoplay of one stage's battle, entered directly; --hero plays that hero instead
     // of the picked one.
     std::optional<std::int32_t> battle;

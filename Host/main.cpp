@@ -1,10 +1,14 @@
 #include <iostream>
+#include <memory>
 
-#include "Framework/Utility/GameScenes.h"
-#include "Meta/BattleScene.h"
+#include "Engine/Sdl/SdlTextRasterizer.h"
+#include "Framework/Utility/Device.h"
 #include "Host/BattleAutoplay.h"
+#include "Host/GameScenes.h"
 #include "Host/HostApp.h"
 #include "Host/HostOptions.h"
+#include "Host/Window/SdlWindow.h"
+#include "Meta/BattleScene.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,14 +22,26 @@ int main(int argc, char** argv) {
         return 0;
     }
     const host::HostOptions& options = parsed.options;
-    host::HostApp app(options);
-    host::HostApp::Hooks hooks;
+    // The battle autoplay always runs headless, as fast as it can.
+    std::unique_ptr<host::SdlWindow> window;
+    if (!options.headless && !options.battle) window = host::SdlWindow::open("Quorin", 540, 960);
+    const auto text = engine::SdlTextRasterizer::openDefault();
+
+    host::HostServices services;
+    services.display = window.get();
+    services.text = text.get();
+    services.designSize = {Quorin::Device::DESIGN_WIDTH, Quorin::Device::DESIGN_HEIGHT};
+    // A resized window is a new screen: the sizes the layout reads follow it, as after a turn.
+    services.onScreenResized = [] {
+        if (Quorin::Device::screenWidth() > 0) Quorin::Device::setScreenOrientation(Quorin::Device::screenOrientation());
+    };
     if (options.battle) {
-        hooks.onFrameCap = [] { return host::BattleAutoplay::instance() && host::BattleAutoplay::instance()->onFrameCap(); };
-        hooks.exitCode = []() -> std::optional<int> {
+        services.onFrameCap = [] { return host::BattleAutoplay::instance() && host::BattleAutoplay::instance()->onFrameCap(); };
+        services.exitCode = []() -> std::optional<int> {
             return host::BattleAutoplay::instance() ? host::BattleAutoplay::instance()->exitCode() : std::nullopt;
         };
     }
+    host::HostApp app(options);
     const int code = app.run(
         [&options]() -> std::string {
             std::vector<std::string> errors;
@@ -40,7 +56,7 @@ int main(int argc, char** argv) {
                 first = host::BattleAutoplay::registerBootScene({*options.battle, options.hero, options.seed});
             return first;
         },
-        hooks);
+        services);
     if (!host::BattleAutoplay::summary().empty()) std::cout << host::BattleAutoplay::summary() << std::endl;
     return code;
 }

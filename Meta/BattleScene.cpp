@@ -7,8 +7,8 @@
 #include "Engine/SplinePath.h"
 #include "Engine/TemplateStore.h"
 #include "Engine/Text.h"
-#include "Framework/Utility/GameScenes.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Framework/Utility/SceneNames.h"
+#include "Game/PrefabCatalog.h"
 #include "Game/BattleConstants.h"
 #include "Game/Bastovar/EnemyTemplates.h"
 #include "Game/Bastovar/GcBastovar.h"
@@ -72,7 +72,7 @@ void BattleScene::registerTemplates(const PersistenceContent& content) {
 
 void BattleScene::registerScene() {
     if (const PersistenceAsset* registry = PersistenceAsset::instance()) registerTemplates(*registry);
-    engine::SceneManager::registerScene(std::string(GameScenes::battleScene), build);
+    engine::SceneManager::registerScene(std::string(SceneNames::battle), build);
 }
 
 void BattleScene::build() {

@@ -16,7 +16,7 @@ struct PersistenceContent;
 // is) and one enemy per enemy record (EnemyTemplates).
 class BattleScene {
 public:
-    // Registers the templates and the scene under GameScenes::battleScene.
+    // Registers the templates and the scene under SceneNames::battle.
     static void registerScene();
     static void registerTemplates(const PersistenceContent& content);
     // Builds the scene's objects in the current scene.

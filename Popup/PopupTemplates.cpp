@@ -14,7 +14,7 @@
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/Dialog.h"
 #include "Framework/Ui/Toast.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 #include "Popup/PopupBlackMarket.h"
 #include "Popup/PopupBossAppear.h"
 #include "Popup/PopupBuyIapPackage.h"
@@ -68,9 +68,14 @@ using engine::SceneObject;
 
 template <typename T>
 void bare(const std::optional<std::string>& customId = std::nullopt) {
-    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<T>(customId), [](SceneObject& root) {
+    const std::string path = PrefabCatalog::getPathPopup<T>(customId);
+    engine::TemplateStore::registerTemplate(path, [path](SceneObject& root) {
         root.rect().stretch = true;
         root.addComponent<T>();
+        // Until the screen is built: a panel that shows which popup this is.
+        SceneObject* panel = SceneObject::create("Panel", &root).get();
+        panel->rect().size = {900, 1200};
+        panel->addComponent<engine::Image>()->sprite = path;
     });
 }
 

@@ -16,7 +16,7 @@ targets=()
 for src in fuzz/*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DQUORIN_FUZZ=ON -DQUORIN_BENCH=OFF >/dev/null
+      -DQUORIN_FUZZ=ON -DQUORIN_BENCH=OFF -DQUORIN_WERROR="${QUORIN_WERROR:-OFF}" >/dev/null
 cmake --build build/fuzz -j "$jobs" --target "${targets[@]}"
 
 mkdir -p build/fuzz/findings

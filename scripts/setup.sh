@@ -2,8 +2,12 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 
+# The window: SDL2 and its font library with the DejaVu face, zlib for the PNG screenshots, and
+# a virtual X display for running the window by hand without a screen (the tests use the
+# windowing library's offscreen driver and need none).
 packages=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libsqlite3-dev clang libclang-rt-14-dev)
+          nlohmann-json3-dev libsqlite3-dev clang libclang-rt-14-dev
+          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core zlib1g-dev xvfb)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, then builds and runs every test twice: optimised, and under
-# AddressSanitizer + UndefinedBehaviorSanitizer. The headless game runs under the sanitizers too.
+# Sets up the machine, then builds and runs every test twice: a debug build with assertions, and
+# under AddressSanitizer + UndefinedBehaviorSanitizer. The headless game runs under the sanitizers
+# too; the benchmarks run from the optimised build. Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -8,10 +9,11 @@ scripts/setup.sh
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QUORIN_WERROR=ON
 
 for preset in dev asan; do
   echo "== build: $preset"
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" -DQUORIN_WERROR=ON >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== tests: $preset"
   ctest --preset "$preset" -j "$jobs"
@@ -20,8 +22,8 @@ done
 echo "== headless game under the sanitizers"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-build/asan/quorin --frames 1200 --data-dir "$data" --trace
-build/asan/quorin --frames 1200 --data-dir "$data" --trace
+build/asan/quorin --headless --frames 1200 --data-dir "$data" --trace
+build/asan/quorin --headless --frames 1200 --data-dir "$data" --trace
 
 echo "== every stage of the content pack under the battle autoplay (sanitizers, short cap)"
 for id in $(grep -o '"stageId": *[0-9]*' content/stages.json | grep -o '[0-9]*$'); do
@@ -37,6 +39,8 @@ cmp "$data/seed1.txt" "$data/seed2.txt"
 tail -n 1 "$data/seed1.txt"
 grep -q "autoplay: result win" "$data/seed1.txt" || { echo "the battle autoplay did not win stage 1"; exit 1; }
 
-echo "== benchmarks (short run)"
-build/dev/quorin_bench --benchmark_min_time=0.01
+echo "== benchmarks (short run, optimised build)"
+cmake --preset release -DQUORIN_WERROR=ON >/dev/null
+cmake --build --preset release -j "$jobs" --target quorin_bench
+build/release/quorin_bench --benchmark_min_time=0.01
 scripts/fuzz.sh

@@ -8,8 +8,6 @@
 #include "Framework/Ad/PurchaseManager.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/Popup.h"
-#include "Helper/CurrencyStore.h"
-#include "Popup/PopupRemoveAd.h"
 
 namespace Quorin {
 
@@ -25,9 +23,8 @@ void showToast(std::string_view message) {
 
 void AdHelper::showRewardedVideoValidated(const std::string& itemId, std::function<void()> onSuccess,
                                           std::function<void()> onFailed) {
-    if (FreeAdTicketCurrency::value() >= 1) {
-        FreeAdTicketCurrency::update(-1, true, false);
-        FreeAdTicketCurrency::refreshUi();
+    if (ticketCount && spendTicket && ticketCount() >= 1) {
+        spendTicket();
         showToast(kTicketUsedText);
         if (onSuccess) onSuccess();
         return;
@@ -59,7 +56,7 @@ void AdHelper::checkForShowingPopupRemoveAd(std::function<void()> finishCallback
     CanvasGlobal* hub = CanvasGlobal::instance();
     if (hub && !PurchaseManager::isAdsFree() && adShowingCount >= 1 && adShowingCount % 3 == 0) {
         try {
-            hub->showPopupBuyRemoveAdPack(true)->setOnClosedListener(finishCallback);
+            hub->showPopupBuyRemoveAdPack(true, finishCallback);
             return;
         } catch (const PopupTemplateError& e) {
             // A broken offer must not stall whatever waits for it.

@@ -29,6 +29,12 @@ public:
 
     // Interstitials shown plus rewarded videos that paid out, in this run; not saved.
     static inline std::int32_t adShowingCount = 0;
+
+    // The player's free-ad tickets, kept by their store above this layer, which binds these
+    // (StoreBindings): how many are held, and spending one (saved, counters redrawn). Unbound:
+    // none held.
+    static inline std::int32_t (*ticketCount)() = nullptr;
+    static inline void (*spendTicket)() = nullptr;
 };
 
 }  // namespace Quorin

@@ -17,7 +17,6 @@
 #include "Engine/Routine.h"
 #include "Engine/SceneObject.h"
 #include "Framework/Ui/Popup.h"
-#include "Framework/Utility/PrefabCatalog.h"
 #include "Framework/Utility/SingletonBehaviour.h"
 #include "Framework/Utility/TypeName.h"
 #include "Framework/Utility/WeightedRandomizer.h"
@@ -74,8 +73,7 @@ public:
 
 // The one global canvas, kept across scene changes, and the popup hub: every popup is opened
 // through it by class, reusing the object cached for that popup or creating one from the popup's
-// template (PrefabCatalog::getPathPopup: the popup folder joined with the custom id, else the
-// class's simple name). The cache key is the custom id, else the class's full name; an entry whose
+// template (popupPath: the popup folder joined with the custom id, else the class's simple name). The cache key is the custom id, else the class's full name; an entry whose
 // object is gone, or being destroyed, counts as missing and is overwritten by the next open.
 // The hub keeps the current scene's touch blocker (CanvasLocal) on while a cached popup is open.
 //
@@ -107,6 +105,15 @@ public:
     engine::Handle<engine::SceneObject> canvasTransform;       // where popups are placed
     engine::Handle<engine::SceneObject> raycastBlocker;        // not read: the switched blocker is the local one
     engine::Handle<Toast> toast;
+
+    // Where popup templates lie. The hub loads them by class name, so popup classes keep their names.
+    static constexpr std::string_view kFolderPopup = "Popups";
+    // The path of a popup's template: the custom id when given, else the popup class's simple name.
+    template <typename T>
+    static std::string popupPath(const std::optional<std::string>& customId = std::nullopt) {
+        return customId ? popupPath(*customId) : popupPath(TypeName::simple<T>());
+    }
+    static std::string popupPath(std::string_view name);
 
     // Opens the popup of class T under `root` (the canvasTransform when none) and returns it.
     // Throws PopupTemplateError for a missing or wrong template.
@@ -203,6 +210,8 @@ public:
     void showPopupIngameToast(const std::string& message);
     PopupResearchDetail* showPopupResearchDetail(const ResearchInfo& researchInfo);
     PopupRemoveAd* showPopupBuyRemoveAdPack(bool isActiveAsking);
+    // The same, with `onClosed` as the popup's closed listener.
+    PopupRemoveAd* showPopupBuyRemoveAdPack(bool isActiveAsking, std::function<void()> onClosed);
     // Keyed and templated per dungeon type: PopupDungeonStageGold, ...Soul, ...Time.
     void showPopupDungeonStage(DungeonType dungeonType);
     void showPopup7DayAttendance();
@@ -242,7 +251,7 @@ T* CanvasGlobal::openPopupInternal(const std::optional<std::string>& customId, e
     T* popup = nullptr;
     if (engine::SceneObject* cached = liveCached(key)) popup = cached->getComponent<T>();
     if (!popup) {
-        const std::string path = PrefabCatalog::getPathPopup<T>(customId);
+        const std::string path = popupPath<T>(customId);
         engine::SceneObject& original = loadPopupTemplate(path);
         if (!original.getComponent<T>())
             throw PopupTemplateError("popup template '" + path + "' has no " + TypeName::simple<T>());

@@ -5,13 +5,6 @@
 namespace Quorin {
 
 // The counter of the player's gold.
-class UiResourceCoin : public UiResourceVisual<UiResourceCoin> {
-public:
-    int getValue() const override;
-
-protected:
-    // The store redraws this kind from now on.
-    void onCreate() override;
-};
+class UiResourceCoin : public UiResourceVisual<UiResourceCoin> {};
 
 }  // namespace Quorin

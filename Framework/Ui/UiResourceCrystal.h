@@ -5,13 +5,6 @@
 namespace Quorin {
 
 // The counter of the player's crystals.
-class UiResourceCrystal : public UiResourceVisual<UiResourceCrystal> {
-public:
-    int getValue() const override;
-
-protected:
-    // The store redraws this kind from now on.
-    void onCreate() override;
-};
+class UiResourceCrystal : public UiResourceVisual<UiResourceCrystal> {};
 
 }  // namespace Quorin

@@ -5,13 +5,6 @@
 namespace Quorin {
 
 // The counter of the player's diamonds.
-class UiResourceDiamond : public UiResourceVisual<UiResourceDiamond> {
-public:
-    int getValue() const override;
-
-protected:
-    // The store redraws this kind from now on.
-    void onCreate() override;
-};
+class UiResourceDiamond : public UiResourceVisual<UiResourceDiamond> {};
 
 }  // namespace Quorin

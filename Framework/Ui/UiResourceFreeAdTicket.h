@@ -12,23 +12,19 @@ class UiResourceFreeAdTicket : public UiResource<UiResourceFreeAdTicket>, public
 public:
     engine::Handle<engine::SceneObject> redNotice;
 
-    int getValue() const override;
     // Opens the free-ad-ticket popup.
     void onClick() override;
     void setRedNoticeActive(bool isActive);
 
     // Red-dot provider: always counted, nothing to bring up to date.
     void refreshNotification() override {}
-    // A ticket waits: the last watch-ad ticket of the day, the 30-minute ticket once 30 minutes
-    // were played today, or the last diamond ticket of the day.
-    bool hasNotification() override;
+    // A ticket waits (StoreBindings binds the test, which reads the timed rewards); false
+    // while unbound.
+    bool hasNotification() override { return ticketWaiting && ticketWaiting(); }
+    static inline bool (*ticketWaiting)() = nullptr;
     bool isNotificationEnabled() override { return true; }
 
     static constexpr int kOnlineSecondsFor30MinTicket = 1800;
-
-protected:
-    // The store redraws this kind from now on.
-    void onCreate() override;
 };
 
 }  // namespace Quorin

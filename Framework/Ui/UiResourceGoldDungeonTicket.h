@@ -5,13 +5,6 @@
 namespace Quorin {
 
 // The counter of the player's gold-dungeon tickets.
-class UiResourceGoldDungeonTicket : public UiResource<UiResourceGoldDungeonTicket> {
-public:
-    int getValue() const override;
-
-protected:
-    // The store redraws this kind from now on.
-    void onCreate() override;
-};
+class UiResourceGoldDungeonTicket : public UiResource<UiResourceGoldDungeonTicket> {};
 
 }  // namespace Quorin

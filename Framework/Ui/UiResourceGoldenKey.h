@@ -5,13 +5,6 @@
 namespace Quorin {
 
 // The counter of the player's golden keys.
-class UiResourceGoldenKey : public UiResource<UiResourceGoldenKey> {
-public:
-    int getValue() const override;
-
-protected:
-    // The store redraws this kind from now on.
-    void onCreate() override;
-};
+class UiResourceGoldenKey : public UiResource<UiResourceGoldenKey> {};
 
 }  // namespace Quorin

@@ -5,13 +5,6 @@
 namespace Quorin {
 
 // The counter of the player's magic runes.
-class UiResourceMagicRune : public UiResource<UiResourceMagicRune> {
-public:
-    int getValue() const override;
-
-protected:
-    // The store redraws this kind from now on.
-    void onCreate() override;
-};
+class UiResourceMagicRune : public UiResource<UiResourceMagicRune> {};
 
 }  // namespace Quorin

@@ -5,13 +5,6 @@
 namespace Quorin {
 
 // The counter of the player's soul-dungeon tickets.
-class UiResourceSoulDungeonTicket : public UiResource<UiResourceSoulDungeonTicket> {
-public:
-    int getValue() const override;
-
-protected:
-    // The store redraws this kind from now on.
-    void onCreate() override;
-};
+class UiResourceSoulDungeonTicket : public UiResource<UiResourceSoulDungeonTicket> {};
 
 }  // namespace Quorin

@@ -5,13 +5,6 @@
 namespace Quorin {
 
 // The counter of the player's time-dungeon tickets.
-class UiResourceTimeDungeonTicket : public UiResource<UiResourceTimeDungeonTicket> {
-public:
-    int getValue() const override;
-
-protected:
-    // The store redraws this kind from now on.
-    void onCreate() override;
-};
+class UiResourceTimeDungeonTicket : public UiResource<UiResourceTimeDungeonTicket> {};
 
 }  // namespace Quorin

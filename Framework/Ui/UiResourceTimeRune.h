@@ -5,13 +5,6 @@
 namespace Quorin {
 
 // The counter of the player's time runes.
-class UiResourceTimeRune : public UiResource<UiResourceTimeRune> {
-public:
-    int getValue() const override;
-
-protected:
-    // The store redraws this kind from now on.
-    void onCreate() override;
-};
+class UiResourceTimeRune : public UiResource<UiResourceTimeRune> {};
 
 }  // namespace Quorin

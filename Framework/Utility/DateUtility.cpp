@@ -8,7 +8,7 @@
 #include "Engine/Log.h"
 #include "Engine/PrefStore.h"
 #include "Engine/Time.h"
-#include "Game/BattleConstants.h"
+#include "Framework/Utility/FormatCulture.h"
 
 namespace {
 
@@ -94,11 +94,11 @@ int DateUtility::getTimeLeftUntilNextWeek() {
 }
 
 std::string DateUtility::toSavedText(const engine::DateTime& date) {
-    return Quorin::BattleConstants::formatCulture().formatGeneralDateTime(toSavable(date));
+    return FormatCulture::fixed().formatGeneralDateTime(toSavable(date));
 }
 
 std::optional<engine::DateTime> DateUtility::fromSavedText(std::string_view text) {
-    return Quorin::BattleConstants::formatCulture().parseGeneralDateTime(text);
+    return FormatCulture::fixed().parseGeneralDateTime(text);
 }
 
 void DateUtility::saveDateTime(const std::string& key, const engine::DateTime& date) {

@@ -10,9 +10,6 @@
 #include "Framework/Ad/AdFormat.h"
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/EventBus.h"
-#include "Game/Bastovar/BattlePhase.h"
-#include "Game/Bastovar/Enemy.h"
-#include "Game/Bastovar/EnemyRank.h"
 
 // The event records: one small value type per kind of change, the key under which listeners
 // subscribe. A record without payload says everything by its type; a listener re-reads the state
@@ -26,6 +23,10 @@ namespace Quorin {
 struct HeroAsset;
 struct RelicAsset;
 struct WaveBonusAsset;
+// The battle's, above this layer: records carry them without knowing them.
+class Enemy;
+enum class BattlePhase : std::int32_t;
+enum class EnemyRank : std::int32_t;
 
 enum class TutorialAction : std::int32_t { Open = 0, Close = 1 };
 enum class SpellUpdateType : std::int32_t { AddNew = 0, Upgrade = 1, Remove = 2 };
@@ -87,7 +88,7 @@ struct IngameTutorialEvent {
 
 struct OnEnemySpawnedEvent {
     engine::Vector3 position;
-    EnemyRank grade = EnemyRank::Normal;
+    EnemyRank grade{};  // Normal
     static void trigger(engine::Vector3 position, EnemyRank grade);
     static OnEnemySpawnedEvent cachedRecord;
 };
@@ -140,7 +141,7 @@ struct OnGameplayPauseEvent {
 };
 
 struct OnGamePhaseChangedEvent {
-    BattlePhase phase = BattlePhase::None;
+    BattlePhase phase{};  // None
     OnGamePhaseChangedEvent() = default;
     explicit OnGamePhaseChangedEvent(BattlePhase phase) : phase(phase) {}
 };

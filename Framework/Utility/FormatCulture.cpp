@@ -1,7 +1,10 @@
 #include "Framework/Utility/FormatCulture.h"
 
+#include <cstdlib>
+
 namespace {
 
+// The fixed culture's; part of the saved format, since date-time texts are written and read in it.
 constexpr std::string_view kNeutralName = "neutral";
 
 void appendPadded(std::string& out, int value, int width) {
@@ -38,6 +41,16 @@ bool readChar(std::string_view text, std::size_t& pos, char expected) {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
+
+const FormatCulture& FormatCulture::fixed() {
+    // Thread-safe one-time creation: FormatString may run on any thread.
+    static const FormatCulture culture = [] {
+        auto found = byName(kNeutralName);
+        if (!found) std::abort();  // the program's own name must resolve
+        return *found;
+    }();
+    return culture;
+}
 
 std::optional<FormatCulture> FormatCulture::byName(std::string_view name) {
     if (name != kNeutralName) return std::nullopt;

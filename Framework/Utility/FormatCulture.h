@@ -7,10 +7,14 @@
 #include "Engine/Clock.h"
 
 // The symbols and date forms of one formatting culture. The game uses exactly one, built into
-// the program (BattleConstants::formatCulture), so number and date texts never follow the
-// device's locale. Texts are UTF-8.
+// the program (fixed()), so number and date texts never follow the device's locale. Texts are
+// UTF-8.
 class FormatCulture {
 public:
+    // The game's one formatting culture, made on first use and read-only afterwards. Every number
+    // shown through StringUtility::FormatString and every saved date-time text uses it.
+    static const FormatCulture& fixed();
+
     // The culture known under `name`; none for a name the program does not carry.
     static std::optional<FormatCulture> byName(std::string_view name);
 

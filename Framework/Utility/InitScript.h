@@ -41,10 +41,8 @@ public:
         std::vector<StartupStep> outsideServices;  // one a frame from frame 1, each guarded
     };
 
-    // The game's plan; taking it makes every data manager's singleton.
-    static StartupPlan gamePlan();
-
-    InitScript() : InitScript(gamePlan()) {}
+    // An empty plan: the game's first scene passes the game's (GameStartupPlan).
+    InitScript() = default;
     explicit InitScript(StartupPlan plan) : plan_(std::move(plan)) {}
 
     // The live initializer, or none before the first one is created.

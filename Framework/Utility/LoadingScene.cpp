@@ -13,9 +13,8 @@
 #include "Engine/Tweens.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/Device.h"
-#include "Framework/Utility/GameScenes.h"
+#include "Framework/Utility/SceneNames.h"
 #include "Framework/Utility/SettingsStore.h"
-#include "Helper/QuestManager.h"
 
 namespace Quorin {
 
@@ -60,10 +59,10 @@ engine::Routine LoadingScene::loadObjects(LoadingScene* self) {
 void LoadingScene::enterGame() {
     engine::Trace::line("loading: enter game frame " + std::to_string(engine::Time::frameCount()));
     Device::setScreenOrientation(Device::designOrientation);
-    QuestManager::countStepForQuest(TimedRewardId::QdLogin, 1);
+    if (countLogin) countLogin();
     if (SettingsStore::hasPresentedTutorial()) {
         // No overlay: the loading screen covers the wait until the main scene replaces this one.
-        engine::SceneManager::loadAsync(std::string(GameScenes::lobbyScene));
+        engine::SceneManager::loadAsync(std::string(SceneNames::lobby));
         return;
     }
     SettingsStore::setPresentedTutorial();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     engine::Handle<engine::CanvasGroup> rootCanvas;
     engine::Handle<engine::Slider> loadingBar;
     std::vector<engine::Handle<engine::SceneObject>> objectsToLoad;  // inactive in the scene
+    // Set by the scene's builder: counts the day's login (a quest step) as the game is entered.
+    std::function<void()> countLogin;
 
     // Set when the store announces its product list: the bar fills at once.
     bool isIapLoaded = false;

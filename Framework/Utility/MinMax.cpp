@@ -4,24 +4,13 @@
 #include <cmath>
 
 #include "Engine/Random.h"
+#include "Engine/Saturate.h"
 
 namespace Quorin {
 
-namespace {
-
-// A plain cast is undefined for NaN and for values beyond int; authored data must not crash.
-int truncateToInt(float f) {
-    if (std::isnan(f)) return 0;
-    if (f >= 2147483648.0f) return INT_MAX;
-    if (f <= -2147483648.0f) return INT_MIN;
-    return static_cast<int>(f);
-}
-
-}  // namespace
-
 float MinMax::random() const { return engine::Random::range(min, max); }
 
-MinMaxInt::MinMaxInt(const MinMax& v) : min(truncateToInt(v.min)), max(truncateToInt(v.max)) {}
+MinMaxInt::MinMaxInt(const MinMax& v) : min(engine::saturatingCast<int>(v.min)), max(engine::saturatingCast<int>(v.max)) {}
 
 int MinMaxInt::random() const {
     // max + 1 would overflow at INT_MAX; shifting the range down by one draws the same values.
@@ -31,7 +20,7 @@ int MinMaxInt::random() const {
 }
 
 MinMaxInt MinMaxInt::operator*(float d) const {
-    return {truncateToInt(static_cast<float>(min) * d), truncateToInt(static_cast<float>(max) * d)};
+    return {engine::saturatingCast<int>(static_cast<float>(min) * d), engine::saturatingCast<int>(static_cast<float>(max) * d)};
 }
 
 }  // namespace Quorin

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "Engine/Random.h"
+#include "Engine/Saturate.h"
 #include "Engine/Time.h"
 
 using engine::Color;
@@ -33,17 +34,9 @@ float smoothingFactor(float rate, float deltaTime) {
 
 float halfEven(float f) { return std::nearbyint(f); }  // the default rounding mode is to nearest, ties to even
 
-// Casting NaN or a value beyond int is undefined.
-int truncateToInt(float f) {
-    if (std::isnan(f)) return 0;
-    if (f >= 2147483648.0f) return INT_MAX;
-    if (f <= -2147483648.0f) return INT_MIN;
-    return static_cast<int>(f);
-}
-
 std::uint8_t lerpByte(std::uint8_t value, std::uint8_t target, float k) {
     const int difference = int{value} - int{target};
-    return static_cast<std::uint8_t>(static_cast<int>(k * static_cast<float>(difference) + static_cast<float>(target)) & 0xFF);
+    return static_cast<std::uint8_t>(engine::saturatingCast<int>(k * static_cast<float>(difference) + static_cast<float>(target)) & 0xFF);
 }
 
 // Steps 1 and 2 of the spring: the undamped new velocity, component by component.
@@ -158,7 +151,7 @@ int RMaths::Sum(std::span<const int> array) {
 
 float RMaths::RoundToNearestHalf(float a) { return halfEven(a * 2.0f) * 0.5f; }
 
-int RMaths::roundToNearestEvenNumber(float n) { return truncateToInt(2.0f * std::round(n * 0.5f)); }
+int RMaths::roundToNearestEvenNumber(float n) { return engine::saturatingCast<int>(2.0f * std::round(n * 0.5f)); }
 
 float RMaths::RoundToDecimal(float value, int numberOfDecimals) {
     if (numberOfDecimals <= 0) return halfEven(value);

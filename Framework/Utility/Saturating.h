@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
+
+#include "Engine/Saturate.h"
 
 namespace Quorin {
 
@@ -16,15 +17,10 @@ constexpr I saturatingAdd(I a, I b) {
     return sum;
 }
 
-// Toward zero. The bounds are compared in the float's own precision: 2^31 and 2^63 are exact
-// floats, and every float below them converts.
+// Toward zero, held to the range (the engine's one conversion).
 template <std::signed_integral I>
 I saturatingTruncate(float value) {
-    constexpr float upper = -static_cast<float>(std::numeric_limits<I>::min());  // 2^(bits-1)
-    if (std::isnan(value)) return 0;
-    if (value >= upper) return std::numeric_limits<I>::max();
-    if (value <= -upper) return std::numeric_limits<I>::min();
-    return static_cast<I>(value);
+    return engine::saturatingCast<I>(value);
 }
 
 }  // namespace Quorin

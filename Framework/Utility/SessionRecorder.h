@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Component.h"
 #include "Engine/Object.h"
-#include "Game/Bastovar/BattleResult.h"
-#include "Helper/PlayMode.h"
 
 namespace Quorin {
+
+// Kept here without being known: the battle's and the stores'.
+enum class BattleResult : std::int32_t;
+enum class PlayMode : std::int32_t;
 
 // In-memory record of this run of the app; nothing of it is saved. The battle writes the last
 // result and the lobby reads it after the scene change, so the recorder belongs on an object that
@@ -50,10 +54,10 @@ private:
     int goHomeScreenCount_ = 0;
     float startTimeEnterMode_ = 0;
     int lastPlayLevel_ = 0;
-    PlayMode lastSelectedPlayMode_ = PlayMode::None;
+    PlayMode lastSelectedPlayMode_{};  // None
     int preserveSilentKey_ = 0;
     int preserveGold_ = 0;
-    BattleResult lastGameResult_ = BattleResult::None;
+    BattleResult lastGameResult_{};  // None
     float savedTimeScale_ = 0;
     bool hasSavedTimeScale_ = false;
 };

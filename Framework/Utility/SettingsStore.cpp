@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/PrefStore.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
 #include "Framework/Utility/VibrationHelper.h"
@@ -40,7 +41,7 @@ void SettingsStore::init() {
     music = readVolume(kMusicKey);
     isVibrationEnabled = PrefStore::getInt(std::string(kVibrationKey), 1) > 0;
     VibrationHelper::setHapticEnabled(isVibrationEnabled);
-    sessionCount = PrefStore::getInt(std::string(kSessionCountKey), 0) + 1;
+    sessionCount = engine::saturatingCast<int>(std::int64_t{PrefStore::getInt(std::string(kSessionCountKey), 0)} + 1);
     PrefStore::setInt(std::string(kSessionCountKey), sessionCount);
 }
 

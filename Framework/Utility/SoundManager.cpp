@@ -6,7 +6,6 @@
 #include "Engine/AudioListener.h"
 #include "Engine/Tweens.h"
 #include "Framework/Utility/SettingsStore.h"
-#include "Helper/GameSession.h"
 
 using engine::AudioClipRef;
 using engine::AudioSource;
@@ -19,7 +18,7 @@ using Quorin::UpdateMusicVolumeEvent;
 float SoundManager::delayAtGameSpeed(float delay) {
     // A speed of 0 or less would stretch the delay without end; such a speed is never set for
     // play, so the delay is then taken as it is.
-    const float speed = Quorin::GameSession::timeScale();
+    const float speed = gameSpeed;
     return speed > 0 ? delay / speed : delay;
 }
 

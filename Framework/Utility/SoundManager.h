@@ -107,6 +107,8 @@ public:
 
     // A builder's delay in real seconds at the present game speed.
     static float delayAtGameSpeed(float delay);
+    // The battle's game speed, kept here by the session that sets it (GameSession::setTimeScale).
+    static inline float gameSpeed = 1;
 
 protected:
     void onEnable() override;

@@ -6,11 +6,11 @@
 
 #include "Engine/Log.h"
 #include "Engine/Routine.h"
+#include "Framework/Utility/FormatCulture.h"
 #include "Framework/Utility/InitScript.h"
 #include "Framework/Utility/NumberFormatter.h"
 #include "Framework/Utility/NumericFormat.h"
 #include "Framework/Utility/TextUnits.h"
-#include "Game/BattleConstants.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr std::string_view kLogTopic = "StringUtility";
 // A buffer that once held a very long text gives its memory back rather than keep it for good.
 constexpr std::size_t kKeptBufferCapacity = 64 * 1024;
 
-const FormatCulture& culture() { return Quorin::BattleConstants::formatCulture(); }
+const FormatCulture& culture() { return FormatCulture::fixed(); }
 
 // The timer texts: integers only, so any culture writes them alike.
 std::string fillTimer(std::string_view format, std::int64_t first, std::int64_t second) {

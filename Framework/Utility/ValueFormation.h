@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Saturate.h"
+
 // Numbers authored inside content records together with the text they are shown in.
 namespace Quorin {
 
@@ -16,7 +18,8 @@ struct ValueFormation {
     ValueFormation(float value, bool isPercentage) : isPercentage(isPercentage), value(value) {}
 
     float displayedValue() const { return isPercentage ? value * 100 : value; }
-    std::int32_t valueInt() const { return static_cast<std::int32_t>(value); }
+    // Cut toward zero; a value beyond the int range gives its nearest end, NaN 0.
+    std::int32_t valueInt() const { return engine::saturatingCast<std::int32_t>(value); }
 };
 
 // A value that grows by incrementValue every incrementInterval levels.

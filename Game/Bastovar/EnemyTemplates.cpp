@@ -6,7 +6,7 @@
 #include "Engine/SkeletonAnimation.h"
 #include "Engine/SplineFollower.h"
 #include "Engine/TemplateStore.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 #include "Game/BattleConstants.h"
 #include "Game/Bastovar/Enemy.h"
 #include "Game/Bastovar/EnemyModelSkeletal.h"

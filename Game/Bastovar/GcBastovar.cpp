@@ -9,7 +9,7 @@
 #include "Framework/Ui/Popup.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 #include "Framework/Utility/Saturating.h"
 #include "Framework/Utility/SessionRecorder.h"
 #include "Game/Bastovar/BattleRandom.h"
@@ -43,6 +43,10 @@ void GcBastovar::onCreate() {
     // and may outlive every object (a handle in them would outlive the engine at exit).
     GameSession::setTimeGetter([this] { return instance() == this ? time_ : 0.0f; },
                                [this] { return instance() == this ? deltaTime_ : 0.0f; });
+    GameSession::roundIdReader = [] {
+        const GcBastovar* battle = instance();
+        return battle ? std::int32_t{battle->roundId()} : 0;
+    };
     loadStage();
 }
 

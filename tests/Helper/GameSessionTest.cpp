@@ -12,7 +12,9 @@
 #include "Engine/Runtime.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
-#include "Framework/Utility/GameScenes.h"
+#include "Framework/Utility/SceneNames.h"
+#include "Game/Bastovar/Enemy.h"
+#include "Host/GameScenes.h"
 #include "Helper/RelicManager.h"
 #include "Helper/ResearchManager.h"
 #include "Helper/StaminaStore.h"
@@ -150,7 +152,7 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         PopupTemplates::registerAll();
-        engine::SceneManager::registerScene(std::string(GameScenes::battleScene), [] {});
+        engine::SceneManager::registerScene(std::string(SceneNames::battle), [] {});
         engine::Clock::set(*engine::DateTime::make(2024, 3, 13, 12));
         for (const TimedRewardId id : {TimedRewardId::QdPlayStage2, TimedRewardId::QwPlayDungeon5}) {
             auto quest = std::make_shared<QuestAsset>();
@@ -179,7 +181,7 @@ protected:
         return TimedRewardManager::getRewardSnapshot(id, false).availableCount;
     }
     bool battleLoaded() const {
-        return engine::SceneManager::activeSceneName() == std::string(GameScenes::battleScene);
+        return engine::SceneManager::activeSceneName() == std::string(SceneNames::battle);
     }
 
     PersistenceAsset registry;

@@ -27,7 +27,7 @@ protected:
         dir = pattern;
         file = dir / "prefs.db";
         PrefStore::close();
-        ASSERT_TRUE(PrefStore::open(file.string()));
+        ASSERT_TRUE(PrefStore::open(file.string(), PrefStore::Durability::Unsynced));
     }
     void TearDown() override {
         PrefStore::close();
@@ -38,7 +38,7 @@ protected:
     // Nothing is saved here: what the next start sees is what the record committed.
     void restart() {
         PrefStore::close();
-        ASSERT_TRUE(PrefStore::open(file.string()));
+        ASSERT_TRUE(PrefStore::open(file.string(), PrefStore::Durability::Unsynced));
     }
 
     fs::path dir, file;

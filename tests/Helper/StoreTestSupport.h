@@ -19,6 +19,7 @@
 #include "Engine/SceneObject.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/Toast.h"
+#include "Helper/StoreBindings.h"
 #include "tests/Engine/EngineFixture.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
 
@@ -97,6 +98,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         resetAllCurrencies();
+        StoreBindings::bind();
         engine::Random::clearScript();
         hub = engine::SceneObject::create("hub")->addComponent<CanvasGlobal>();
         clearToasts();

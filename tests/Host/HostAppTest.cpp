@@ -11,9 +11,14 @@
 
 #include "Engine/FileLock.h"
 #include "Engine/Log.h"
+#include "Engine/ContentFiles.h"
+#include "Engine/Looks.h"
 #include "Engine/PrefStore.h"
 #include "Engine/Runtime.h"
 #include "Engine/Application.h"
+#include "Engine/Component.h"
+#include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
 #include "Host/DemoScene.h"
 
 namespace host {
@@ -33,6 +38,49 @@ TEST(HostApp, DemoRunsUntilItQuitsAndKeepsItsStoreAcrossRuns) {
     }
     ASSERT_TRUE(engine::PrefStore::open((dir / "preferences.db").string()));
     EXPECT_EQ(engine::PrefStore::getInt("demo.runs"), 2);
+    engine::PrefStore::close();
+    engine::Runtime::reset();
+    engine::Application::reset();
+    fs::remove_all(dir);
+}
+
+// Quits at the second frame it runs; every quit notice it gets is counted in the store.
+class QuitCounter : public engine::Component {
+public:
+    static inline int frames = 0;
+
+protected:
+    void onFrame() override {
+        if (++frames == 2) engine::Application::quit();
+    }
+    void onApplicationQuit() override {
+        engine::PrefStore::setInt("quit.notices", engine::PrefStore::getInt("quit.notices") + 1);
+    }
+};
+
+// The quit notice reaches each enabled component on an active object once, after the last frame
+// and before the final save, so what a quit handler stores is kept.
+TEST(HostApp, QuitNoticeRunsOnceBeforeTheLastSave) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-quit-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    HostOptions o;
+    o.dataDir = dir.string();
+    o.frames = 100;
+    engine::Runtime::reset();
+    engine::Application::reset();
+    QuitCounter::frames = 0;
+    const auto scenes = [] {
+        engine::SceneManager::registerScene("Quit", [] {
+            engine::SceneObject::create("on")->addComponent<QuitCounter>();
+            engine::SceneObject::create("disabled")->addComponent<QuitCounter>()->setEnabled(false);
+            engine::SceneObject::create("inactive")->addComponent<QuitCounter>()->owner()->setActive(false);
+        });
+        return std::string("Quit");
+    };
+    EXPECT_EQ(HostApp(o).run(scenes), 0);
+    EXPECT_EQ(QuitCounter::frames, 2);
+    ASSERT_TRUE(engine::PrefStore::open((dir / "preferences.db").string()));
+    EXPECT_EQ(engine::PrefStore::getInt("quit.notices"), 1);
     engine::PrefStore::close();
     engine::Runtime::reset();
     engine::Application::reset();
@@ -122,7 +170,7 @@ TEST(HostBinary, RefusesBrokenContent) {
         text.replace(text.find("\"grade\""), 7, "\"grde\"");
         std::ofstream(dir / "content" / "heroes.json") << text;
     }
-    const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --frames 3 --data-dir " + (dir / "data").string() +
+    const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --headless --frames 3 --data-dir " + (dir / "data").string() +
                             " --content-dir " + (dir / "content").string() + " 2>" + (dir / "err.txt").string();
     const int status = std::system(cmd.c_str());
     EXPECT_NE(status, 0);
@@ -136,7 +184,7 @@ TEST(HostBinary, RefusesBrokenContent) {
 TEST(HostBinary, BootsTheGameAndTracesStartUp) {
     fs::path dir = fs::temp_directory_path() / ("quorin-boot-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --trace --frames 5 --data-dir " +
+    const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --headless --trace --frames 5 --data-dir " +
                             (dir / "data").string() + " >" + (dir.string() + ".out");
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::ifstream out(dir.string() + ".out");
@@ -153,7 +201,7 @@ TEST(HostBinary, FirstRunShowsTheStoryLaterRunsTheMainScene) {
     fs::remove_all(dir);
     auto runOnce = [&dir](int run) {
         const std::string out = dir.string() + ".out" + std::to_string(run);
-        const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --trace --frames 1500 --data-dir " +
+        const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --headless --trace --frames 1500 --data-dir " +
                                 (dir / "data").string() + " >" + out;
         EXPECT_EQ(std::system(cmd.c_str()), 0);
         std::ifstream in(out);
@@ -171,6 +219,53 @@ TEST(HostBinary, FirstRunShowsTheStoryLaterRunsTheMainScene) {
     EXPECT_NE(second.find("scene load: Lobby"), std::string::npos) << second;
     EXPECT_EQ(second.find("popup open: PopupStory"), std::string::npos) << second;
     fs::remove_all(dir);
+}
+
+}  // namespace host
+
+namespace host {
+
+// Screenshots from the command line, headless and in a window of the offscreen video driver; a
+// picture that cannot be written fails the run.
+TEST(HostBinary, WritesTheScreenshotsAskedFor) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-shots-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto isPng = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::string head(8, '\0');
+        in.read(head.data(), 8);
+        return head == std::string("\x89PNG\r\n\x1a\n", 8);
+    };
+    const std::string quorin = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --frames 12 --data-dir " + (dir / "data").string();
+    ASSERT_EQ(std::system((quorin + " --headless --screenshot 3:" + (dir / "a.png").string() + " --screenshot 12:" +
+                           (dir / "b.png").string() + " 2>/dev/null")
+                              .c_str()),
+              0);
+    EXPECT_TRUE(isPng(dir / "a.png"));
+    EXPECT_TRUE(isPng(dir / "b.png"));
+    // The video driver's own libraries keep a few allocations to the end; they are not ours.
+    ASSERT_EQ(std::system(("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen " + quorin + " --screenshot 10:" + (dir / "c.png").string() +
+                           " 2>/dev/null")
+                              .c_str()),
+              0);
+    EXPECT_TRUE(isPng(dir / "c.png"));
+    EXPECT_NE(std::system((quorin + " --headless --screenshot 2:" + (dir / "none" / "d.png").string() + " 2>/dev/null").c_str()), 0);
+    fs::remove_all(dir);
+}
+
+}  // namespace host
+
+namespace host {
+
+TEST(HostApp, TheShippedLooksLoad) {
+    engine::ContentFiles::setRoot(HostApp::resolveContentDir(""));
+    std::vector<engine::JsonError> errors;
+    EXPECT_TRUE(engine::Looks::load("looks.json", errors));
+    for (const auto& e : errors) ADD_FAILURE() << e.text();
+    EXPECT_NE(&engine::Looks::of("heroes/3"), &engine::Looks::fallback());
+    EXPECT_NE(engine::Looks::of("enemies/3").color, engine::Looks::of("enemies/1003").color) << "ranks look apart";
+    engine::Looks::clear();
 }
 
 }  // namespace host

@@ -6,7 +6,8 @@ namespace host {
 
 TEST(HostOptions, ReadsEveryOption) {
     auto p = parseHostOptions({"--frames", "10", "--seed", "7", "--data-dir", "/d", "--content-dir", "/c",
-                               "--trace", "--frame-time", "0.5", "--battle", "12", "--hero", "3"});
+                               "--trace", "--frame-time", "0.5", "--headless", "--screenshot", "700:/tmp/a.png",
+                               "--screenshot", "0:b:c.png", "--battle", "12", "--hero", "3"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.options.frames, 10);
     EXPECT_EQ(p.options.seed, 7u);
@@ -16,11 +17,17 @@ TEST(HostOptions, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(p.options.frameTime, 0.5);
     EXPECT_EQ(p.options.battle, 12);
     EXPECT_EQ(p.options.hero, 3);
+    EXPECT_TRUE(p.options.headless);
+    ASSERT_EQ(p.options.screenshots.size(), 2u);
+    EXPECT_EQ(p.options.screenshots[0].frame, 700);
+    EXPECT_EQ(p.options.screenshots[0].path, "/tmp/a.png");
+    EXPECT_EQ(p.options.screenshots[1].path, "b:c.png");
 }
 
 TEST(HostOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "x"}, {"--frames", "-3"}, {"--seed", "1.5"}, {"--frame-time", "0"}, {"--bogus"},
+        {"--screenshot", "12"}, {"--screenshot", "x:a.png"}, {"--screenshot", "-1:a.png"}, {"--screenshot", "5:"},
         {"--battle"}, {"--battle", "0"}, {"--hero", "x"}};
     for (const auto& args : bad) EXPECT_NE(parseHostOptions(args).error, "") << args[0];
 }

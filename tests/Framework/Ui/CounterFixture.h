@@ -13,6 +13,7 @@
 #include "Framework/Ui/ItemCurveTransition.h"
 #include "Framework/Ui/UiResourceVisual.h"
 #include "Framework/Utility/ObjectPooler.h"
+#include "Helper/StoreBindings.h"
 #include "Helper/StaminaStore.h"
 #include "tests/Framework/Utility/StartupFixture.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override {
         StartupTest::SetUp();
         resetAllCurrencies();
+        StoreBindings::bind();
         engine::Random::clearScript();
         icon = engine::SceneObject::createTemplate("icon");
         engine::Handle<engine::SceneObject> jump = engine::SceneObject::create("jump", icon.get());

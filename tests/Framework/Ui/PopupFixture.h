@@ -12,7 +12,7 @@
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/CanvasLocal.h"
 #include "Framework/Ui/Popup.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 #include "Popup/PopupTemplates.h"
 #include "tests/Engine/UiFixture.h"
 

@@ -164,13 +164,13 @@ TEST_F(DateUtilityTest, WritesAreSavedAtOnce) {
     std::string pattern = (fs::temp_directory_path() / "dateutility-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path file = fs::path(pattern) / "prefs.db";
-    ASSERT_TRUE(PrefStore::open(file.string()));
+    ASSERT_TRUE(PrefStore::open(file.string(), PrefStore::Durability::Unsynced));
     DateUtility::saveDateTime("start", {2024, 3, 15, 1, 2, 3});
     DateUtility::setSignedDay(4);
     DateUtility::setOnlineTimeInDay(300);
     DateUtility::setLastOnlineDate(20240315);
     PrefStore::close();  // drops whatever was not saved
-    ASSERT_TRUE(PrefStore::open(file.string()));
+    ASSERT_TRUE(PrefStore::open(file.string(), PrefStore::Durability::Unsynced));
     EXPECT_EQ(DateUtility::getSavedDateTime("start", {}), (DateTime{2024, 3, 15, 1, 2, 3}));
     EXPECT_EQ(DateUtility::getSignedDay(), 4);
     EXPECT_EQ(DateUtility::getPrevOnlineTimeInDay(), 300);

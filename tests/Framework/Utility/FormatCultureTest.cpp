@@ -4,11 +4,9 @@
 
 #include <random>
 
-#include "Game/BattleConstants.h"
-
 namespace {
 
-const FormatCulture& culture() { return Quorin::BattleConstants::formatCulture(); }
+const FormatCulture& culture() { return FormatCulture::fixed(); }
 
 TEST(FormatCulture, GeneralDateTimeReadsBackToTheSecond) {
     const engine::DateTime cases[] = {{2024, 3, 15, 14, 5, 9, 999}, {1, 1, 1}, {9999, 12, 31, 23, 59, 59}, {2024, 2, 29, 0, 0, 0}};

@@ -22,7 +22,8 @@
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/DateUtility.h"
 #include "Framework/Utility/Device.h"
-#include "Framework/Utility/GameScenes.h"
+#include "Helper/GameStartupPlan.h"
+#include "Host/GameScenes.h"
 #include "Framework/Utility/StringUtility.h"
 #include "Helper/AttendanceEventManager.h"
 #include "Helper/CurrencyStore.h"
@@ -289,7 +290,7 @@ TEST_F(InitScriptTest, TheGamesFirstSceneStartsUpAndHostsScheduledCallbacks) {
 TEST(InitScriptGamePlan, DataManagersStartInOrderAndWriteOnlyTheirGrants) {
     test::TempPrefStore store;
     test::resetAllCurrencies();
-    const InitScript::StartupPlan plan = InitScript::gamePlan();
+    const InitScript::StartupPlan plan = GameStartupPlan::make();
     const std::vector<DataManager*> expected{
         &DiamondCurrency::instance(),           &GoldCurrency::instance(),
         &FreeAdTicketCurrency::instance(),      &GoldenKeyCurrency::instance(),
@@ -325,7 +326,7 @@ TEST(InitScriptGamePlan, DataManagersStartInOrderAndWriteOnlyTheirGrants) {
 TEST(InitScriptGamePlan, LateStepLoadsTheProfileFirst) {
     test::TempPrefStore store;
     UserProfile::releaseMainUser();
-    const InitScript::StartupPlan plan = InitScript::gamePlan();
+    const InitScript::StartupPlan plan = GameStartupPlan::make();
     ASSERT_FALSE(plan.lateSteps.empty());
     EXPECT_EQ(plan.lateSteps.front().name, "UserProfile::initMainUser");
     ASSERT_TRUE(plan.lateSteps.front().run);

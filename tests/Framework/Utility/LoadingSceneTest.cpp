@@ -18,7 +18,8 @@
 #include "Engine/Time.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/EventBus.h"
-#include "Framework/Utility/GameScenes.h"
+#include "Framework/Utility/SceneNames.h"
+#include "Host/GameScenes.h"
 #include "Framework/Utility/SettingsStore.h"
 #include "Helper/TimedRewardManager.h"
 #include "Popup/PopupStory.h"
@@ -54,6 +55,7 @@ protected:
         auto* loader = object->addComponent<LoadingScene>();
         loader->rootCanvas = group;
         loader->loadingBar = bar;
+        loader->countLogin = GameScenes::countLogin;
         objects.clear();
         for (int i = 0; i < parts; ++i) {
             SceneObject* part = SceneObject::create("Part" + std::to_string(i), canvas).get();
@@ -196,7 +198,7 @@ TEST_F(LoadingSceneTest, FirstRunOpensTheStoryLaterRunsEnterTheMainScene) {
     EXPECT_FALSE(traced("scene load: Lobby")) << "a background load comes a frame later";
     step();
     EXPECT_TRUE(traced("scene load: Lobby"));
-    EXPECT_EQ(engine::SceneManager::activeSceneName(), GameScenes::lobbyScene);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), SceneNames::lobby);
     ASSERT_TRUE(canvas) << "the loading screen covers the new scene's first frames";
     EXPECT_EQ(group->alpha, 1.0f);
     step(18);

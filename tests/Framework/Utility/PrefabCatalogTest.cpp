@@ -1,4 +1,4 @@
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 
 #include <gtest/gtest.h>
 

@@ -32,7 +32,7 @@ protected:
         dir = pattern;
         file = dir / "prefs.db";
         PrefStore::close();
-        ASSERT_TRUE(PrefStore::open(file.string()));
+        ASSERT_TRUE(PrefStore::open(file.string(), PrefStore::Durability::Unsynced));
         logWasEnabled = Log::enabled();
         Log::setEnabled(true);
         Log::setSink([this](Log::Level level, std::string_view, std::string_view message) {
@@ -51,7 +51,7 @@ protected:
     void restart() {
         ASSERT_TRUE(PrefsIntArray::Save());
         PrefStore::close();
-        ASSERT_TRUE(PrefStore::open(file.string()));
+        ASSERT_TRUE(PrefStore::open(file.string(), PrefStore::Durability::Unsynced));
     }
 
     bool loggedWith(const std::string& text) const {
@@ -374,7 +374,7 @@ TEST_F(PrefsIntArrayTest, ShowArrayTypeNamesTheStoredType) {
 TEST_F(PrefsIntArrayTest, SettersStageUntilSave) {
     PrefsIntArray::SetIntArray("ints", std::vector<std::int32_t>{4});
     PrefStore::close();
-    ASSERT_TRUE(PrefStore::open(file.string()));
+    ASSERT_TRUE(PrefStore::open(file.string(), PrefStore::Durability::Unsynced));
     EXPECT_FALSE(PrefStore::hasKey("ints"));
 
     PrefsIntArray::SetIntArray("ints", std::vector<std::int32_t>{4});

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Time.h"
+#include "Game/Bastovar/BattleResult.h"
+#include "Helper/PlayMode.h"
 #include "tests/Engine/EngineFixture.h"
 
 namespace Quorin {

@@ -59,6 +59,13 @@ TEST_F(SettingsStoreTest, FreshStoreHasDefaultsAndCountsStarts) {
     EXPECT_EQ(SettingsStore::sessionCount, 2);
 }
 
+TEST_F(SettingsStoreTest, SessionCountStopsAtTheIntMaximum) {
+    PrefStore::setInt(std::string(SettingsStore::kSessionCountKey), std::numeric_limits<int>::max());
+    SettingsStore::init();
+    EXPECT_EQ(SettingsStore::sessionCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(PrefStore::getInt(std::string(SettingsStore::kSessionCountKey)), std::numeric_limits<int>::max());
+}
+
 TEST_F(SettingsStoreTest, ChangesSurviveARestart) {
     SettingsStore::setMusicVolume(0);
     SettingsStore::setSoundFxVolume(0.25f);

@@ -13,6 +13,7 @@ namespace Quorin::test {
 
 // A preference store file in a fresh temporary folder, opened for the test and removed after it.
 // reopen() closes and opens the file again, as a restart of the app would (unsaved writes lost).
+// Commits are not synced to the disk: these tests are about what the store holds, not power cuts.
 class TempPrefStore {
 public:
     TempPrefStore() {
@@ -21,7 +22,7 @@ public:
         EXPECT_FALSE(dir_.empty());
         file_ = (std::filesystem::path(dir_) / "prefs.db").string();
         engine::PrefStore::close();
-        EXPECT_TRUE(engine::PrefStore::open(file_));
+        EXPECT_TRUE(engine::PrefStore::open(file_, engine::PrefStore::Durability::Unsynced));
         engine::PrefStore::deleteAll();
         engine::PrefStore::save();
     }
@@ -35,7 +36,7 @@ public:
 
     void reopen() {
         engine::PrefStore::close();
-        EXPECT_TRUE(engine::PrefStore::open(file_));
+        EXPECT_TRUE(engine::PrefStore::open(file_, engine::PrefStore::Durability::Unsynced));
     }
     const std::string& file() const { return file_; }
 

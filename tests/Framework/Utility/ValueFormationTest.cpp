@@ -14,6 +14,10 @@ TEST(ValueFormation, PercentagesShowTimesAHundredAndIntsTruncate) {
     EXPECT_FLOAT_EQ(ValueFormation(7.0f, false).displayedValue(), 7.0f);
     EXPECT_EQ(ValueFormation(2.9f, false).valueInt(), 2);
     EXPECT_EQ(ValueFormation(-2.9f, false).valueInt(), -2);
+    // Content values beyond int saturate instead of being undefined.
+    EXPECT_EQ(ValueFormation(3e9f, false).valueInt(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(ValueFormation(-std::numeric_limits<float>::infinity(), false).valueInt(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(ValueFormation(std::numeric_limits<float>::quiet_NaN(), false).valueInt(), 0);
 }
 
 TEST(ValueIncrement, StepsEveryIntervalLevels) {

@@ -1,21 +1,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Quorin {
 
-// The game's scenes, registered with the engine by name.
+// The game's scenes, registered with the engine under their names (SceneNames).
 class GameScenes {
 public:
-    // Holds the initializer, the popup hub and the loader.
-    static constexpr std::string_view firstScene = "Loading";
-    // The main scene (the lobby), a bare stand-in until its pages are built.
-    static constexpr std::string_view lobbyScene = "Lobby";
-    // Registered by the battle's own scene builder.
-    static constexpr std::string_view battleScene = "Battle";
-
     // Registers every scene and the popup templates; returns the first scene's name, for the host
     // to load.
     static std::string registerAll();
@@ -27,6 +19,8 @@ public:
     // Reads the content pack into the game's registry (PersistenceAsset::instance). False, with
     // every problem found, when the pack is broken: the game must not start on half of it.
     static bool loadContent(std::vector<std::string>& errors);
+    // What the loader does on entering the game: the day's login counts as a quest step.
+    static void countLogin();
 };
 
 }  // namespace Quorin

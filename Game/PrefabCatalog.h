@@ -9,6 +9,7 @@
 #include "AssetData/Vocabulary.h"
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
+#include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/ItemResource.h"
 #include "Framework/Utility/TypeName.h"
 #include "Game/Bastovar/Enemy.h"
@@ -40,7 +41,7 @@ public:
     static constexpr std::string_view kFolderItemResource = "ItemResources";
     static constexpr std::string_view kFolderShooterModel = "ShooterModels";
     static constexpr std::string_view kFolderHeroSkillDirector = "HeroSkillDirectors";
-    static constexpr std::string_view kFolderPopup = "Popups";
+    static constexpr std::string_view kFolderPopup = Quorin::CanvasGlobal::kFolderPopup;
     // Name formats, {0} = the id.
     static constexpr std::string_view kStageMapFormat = "StageMap_{0}";
     static constexpr std::string_view kIngameTowerFormat = "IngameTower_{0}";
@@ -64,11 +65,10 @@ public:
     static engine::Handle<engine::SceneObject> getPrefabShooterModel(int shooterId, int modelId);
     static engine::Handle<engine::SceneObject> getHeroSkillDirector(int heroId);
 
-    // The path of a popup's template: the custom id when given, else the popup class's simple name.
-    // The popup hub loads it, so popup classes keep their names.
+    // The path of a popup's template (CanvasGlobal::popupPath, where the hub loads it).
     template <typename T>
     static std::string getPathPopup(const std::optional<std::string>& customId = std::nullopt) {
-        return joinPath(kFolderPopup, customId ? *customId : TypeName::simple<T>());
+        return Quorin::CanvasGlobal::popupPath<T>(customId);
     }
 
     // Template paths of a stage map and an enemy.

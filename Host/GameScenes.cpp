@@ -1,4 +1,4 @@
-#include "Framework/Utility/GameScenes.h"
+#include "Host/GameScenes.h"
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Canvas.h"
@@ -11,11 +11,15 @@
 #include "Engine/Text.h"
 #include "Engine/AudioSource.h"
 #include "Framework/Utility/InitScript.h"
+#include "Framework/Utility/LoadingScene.h"
+#include "Framework/Utility/SceneNames.h"
 #include "Framework/Utility/SessionRecorder.h"
 #include "Framework/Utility/SoundManager.h"
-#include "Helper/StaminaRecoverMeta.h"
-#include "Framework/Utility/LoadingScene.h"
 #include "Framework/Utility/UiTextLoading.h"
+#include "Helper/StoreBindings.h"
+#include "Helper/GameStartupPlan.h"
+#include "Helper/QuestManager.h"
+#include "Helper/StaminaRecoverMeta.h"
 #include "Popup/PopupTemplates.h"
 
 namespace Quorin {
@@ -35,27 +39,45 @@ void buildLoadingScreen() {
     canvas->addComponent<engine::Canvas>()->sortOrder = kLoadingCanvasOrder;
     auto* group = canvas->addComponent<engine::CanvasGroup>();
 
+    // Laid out on the design canvas (1080 wide): the bar and its label low in the middle, the
+    // player's name and level at the top.
     SceneObject* background = SceneObject::create("Background", canvas).get();
     background->rect().stretch = true;
     background->addComponent<engine::Image>()->color = engine::Color::black();
 
     SceneObject* bar = SceneObject::create("LoadingBar", canvas).get();
+    bar->rect().size = {800, 36};
+    bar->setAnchoredPosition({0, -600});
     auto* slider = bar->addComponent<engine::Slider>();
 
     SceneObject* label = SceneObject::create("LoadingText", canvas).get();
+    label->rect().size = {800, 60};
+    label->setAnchoredPosition({0, -530});
     auto* text = label->addComponent<engine::Text>();
+    text->alignment = engine::TextAlignment::Center;
     label->addComponent<UiTextLoading>()->textLoading = text;
 
     SceneObject* info = SceneObject::create("UserInfo", canvas).get();
+    info->rect().size = {800, 140};
+    info->setAnchoredPosition({0, 800});
     auto* user = info->addComponent<UiUserInfoBasic>();
-    user->textName = SceneObject::create("Name", info)->addComponent<engine::Text>();
-    user->textLevel = SceneObject::create("Level", info)->addComponent<engine::Text>();
+    auto infoLine = [info](const char* name, float y, engine::TextAlignment align) {
+        SceneObject* line = SceneObject::create(name, info).get();
+        line->rect().size = {800, 60};
+        line->setAnchoredPosition({0, y});
+        auto* t = line->addComponent<engine::Text>();
+        t->alignment = align;
+        return t;
+    };
+    user->textName = infoLine("Name", 35, engine::TextAlignment::Left);
+    user->textLevel = infoLine("Level", -35, engine::TextAlignment::Left);
 
     SceneObject* loaderObject = SceneObject::create("LoadingScene").get();
     loaderObject->setActive(false);
     auto* loader = loaderObject->addComponent<LoadingScene>();
     loader->rootCanvas = group;
     loader->loadingBar = slider;
+    loader->countLogin = GameScenes::countLogin;
     for (SceneObject* part : {background, bar, label, info}) {
         part->setActive(false);
         loader->objectsToLoad.emplace_back(part);
@@ -88,7 +110,7 @@ void buildLobbyStandIn() { SceneObject::create("Lobby")->addComponent<StaminaRec
 
 void GameScenes::buildPersistentServices() {
     SceneObject* init = engine::SceneObject::create("InitScript").get();
-    init->addComponent<InitScript>();
+    init->addComponent<InitScript>(GameStartupPlan::make());
     // The session record lives on the initializer's object, which survives every scene.
     init->addComponent<SessionRecorder>();
     buildSoundManager();
@@ -97,14 +119,17 @@ void GameScenes::buildPersistentServices() {
         engine::SceneObject::instantiate(*hub);
 }
 
+void GameScenes::countLogin() { QuestManager::countStepForQuest(TimedRewardId::QdLogin, 1); }
+
 std::string GameScenes::registerAll() {
+    StoreBindings::bind();
     PopupTemplates::registerAll();
-    engine::SceneManager::registerScene(std::string(firstScene), [] {
+    engine::SceneManager::registerScene(std::string(SceneNames::first), [] {
         buildPersistentServices();
         buildLoadingScreen();
     });
-    engine::SceneManager::registerScene(std::string(lobbyScene), buildLobbyStandIn);
-    return std::string(firstScene);
+    engine::SceneManager::registerScene(std::string(SceneNames::lobby), buildLobbyStandIn);
+    return std::string(SceneNames::first);
 }
 
 bool GameScenes::loadContent(std::vector<std::string>& errors) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Color.h"
+#include "Engine/Rect.h"
+#include "Engine/Vector.h"
+
+namespace engine {
+
+// An 8-bit coverage mask (a rendered line of text): `width` × `height` values, row by row.
+struct AlphaMask {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+// The software renderer's target: RGBA pixels with 8 bits a channel, row by row from the top
+// left, in that byte order. Shapes take pixel coordinates (x right, y down) and are filled where
+// a pixel's centre lies inside them, blended over what is there by their colour's alpha, and only
+// inside the current clip rectangle.
+class PixelCanvas {
+public:
+    PixelCanvas() = default;
+    PixelCanvas(int width, int height) { resize(width, height); }
+
+    void resize(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    Color32 pixel(int x, int y) const;
+
+    void clear(Color c);
+
+    // Narrows the clip to its intersection with `r` (pixels: x, y the top-left corner) until the
+    // matching pop.
+    void pushClip(Rect r);
+    void popClip();
+
+    void fillRect(Rect r, Color c);
+    // A convex polygon, its points in either winding.
+    void fillPolygon(const Vector2* points, int count, Color c);
+    void fillEllipse(Vector2 centre, Vector2 radii, Color c);
+    // A straight stroke `width` pixels thick, its width going from w0 at a to w1 at b.
+    void line(Vector2 a, Vector2 b, float w0, float w1, Color c);
+    // The mask's coverage times the colour, its top-left corner at (x, y).
+    void drawMask(const AlphaMask& mask, int x, int y, Color c);
+
+private:
+    struct Clip {
+        int x0, y0, x1, y1;  // half-open
+    };
+    void span(int y, int x0, int x1, std::uint32_t rgba, int alpha);
+
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    std::vector<Clip> clips_;
+};
+
+}  // namespace engine

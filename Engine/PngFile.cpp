@@ -1,0 +1,86 @@
+#include "Engine/PngFile.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "Engine/Log.h"
+#include "Engine/PixelCanvas.h"
+
+namespace engine {
+
+namespace {
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+    put32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    const uLong crc = crc32(0, &out[start], static_cast<uInt>(out.size() - start));
+    put32(out, static_cast<std::uint32_t>(crc));
+}
+
+}  // namespace
+
+bool writePng(const PixelCanvas& canvas, const std::string& path) {
+    const int w = canvas.width(), h = canvas.height();
+    if (w <= 0 || h <= 0) {
+        Log::error("png", "nothing to write to " + path + ": the picture is empty");
+        return false;
+    }
+    // Each row starts with its filter byte (0: none).
+    std::vector<std::uint8_t> raw;
+    raw.reserve(static_cast<std::size_t>(h) * (static_cast<std::size_t>(w) * 4 + 1));
+    const auto& px = canvas.pixels();
+    for (int y = 0; y < h; ++y) {
+        raw.push_back(0);
+        const auto row = px.begin() + static_cast<std::ptrdiff_t>(y) * w * 4;
+        raw.insert(raw.end(), row, row + w * 4);
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) {
+        Log::error("png", "cannot compress the picture for " + path);
+        return false;
+    }
+    packed.resize(packedSize);
+
+    std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<std::uint8_t> header;
+    put32(header, static_cast<std::uint32_t>(w));
+    put32(header, static_cast<std::uint32_t>(h));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter choice, no interlace
+    chunk(file, "IHDR", header);
+    chunk(file, "IDAT", packed);
+    chunk(file, "IEND", {});
+
+    const std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        if (!out.flush()) {
+            Log::error("png", "cannot write " + path);
+            std::error_code ec;
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        Log::error("png", "cannot write " + path + ": " + ec.message());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,360 @@
+#include "Engine/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Engine/Application.h"
+#include "Engine/Camera.h"
+#include "Engine/CanvasGroup.h"
+#include "Engine/Canvas.h"
+#include "Engine/Image.h"
+#include "Engine/LineRenderer.h"
+#include "Engine/MeshRenderer.h"
+#include "Engine/ParticleEffect.h"
+#include "Engine/Renderer.h"
+#include "Engine/SceneObject.h"
+#include "Engine/SkeletonAnimation.h"
+#include "Engine/Slider.h"
+#include "Engine/SpriteRenderer.h"
+#include "Engine/Sprites.h"
+#include "Engine/Text.h"
+#include "Engine/TextRasterizer.h"
+#include "Engine/UiHitTest.h"
+
+namespace engine {
+
+namespace {
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Vector2 rotate(Vector2 v, float degrees) {
+    const float rad = degrees * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(rad), s = std::sin(rad);
+    // Pixels have y down, so a counter-clockwise turn in the world is clockwise here.
+    return {v.x * c + v.y * s, -v.x * s + v.y * c};
+}
+
+const std::string& lastPart(const std::string& name, std::string& scratch) {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos) return name;
+    scratch.assign(name, slash + 1);
+    return scratch;
+}
+
+// Rich-text tags ("<b>", "<color=#fff>") are not drawn.
+std::string plainText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        else if (c == '>' && inTag) inTag = false;
+        else if (!inTag) out.push_back(c);
+    }
+    return out;
+}
+
+// A renderer without a resource name of its own looks like its material, else its object, else
+// the object's parent (a model under its enemy).
+const Look& lookOf(const Renderer& r) {
+    if (!r.material.name.empty()) return Looks::of(r.material.name);
+    const SceneObject* o = r.owner();
+    const Look* look = &Looks::of(o->name());
+    if (look == &Looks::fallback() && o->parent()) look = &Looks::of(o->parent()->name());
+    return *look;
+}
+
+const std::string& labelOf(const Renderer& r) {
+    if (!r.material.name.empty()) return r.material.name;
+    const SceneObject* o = r.owner();
+    return &Looks::of(o->name()) == &Looks::fallback() && o->parent() ? o->parent()->name() : o->name();
+}
+
+}  // namespace
+
+float SceneDrawer::scale() const {
+    return Screen::width() > 0 ? static_cast<float>(canvas_.width()) / static_cast<float>(Screen::width()) : 1.0f;
+}
+
+Vector2 SceneDrawer::toPixels(Vector2 p) const {
+    const float s = scale();
+    return {canvas_.width() / 2.0f + p.x * s, canvas_.height() / 2.0f - p.y * s};
+}
+
+Vector2 SceneDrawer::toScreen(Vector2 px) const {
+    const float s = scale();
+    return {(px.x - canvas_.width() / 2.0f) / s, (canvas_.height() / 2.0f - px.y) / s};
+}
+
+Rect SceneDrawer::toPixels(Rect r) const {
+    const Vector2 topLeft = toPixels(Vector2{r.x, r.yMax()});
+    const float s = scale();
+    return {topLeft.x, topLeft.y, r.width * s, r.height * s};
+}
+
+void SceneDrawer::draw() {
+    const Camera* camera = Camera::main();
+    canvas_.clear(camera ? camera->backgroundColor.withAlpha(1) : Color::black());
+    drawWorld();
+    for (Canvas* c : UiHitTest::canvasesInDrawOrder()) drawCanvasTree(*c->owner(), true);
+}
+
+float SceneDrawer::worldUnitPixels(const Camera* camera) const {
+    const float screenUnits = camera ? camera->pixelsPerUnit() : kPixelsPerUnit;
+    return screenUnits * scale();
+}
+
+Vector2 SceneDrawer::worldToPixels(Vector3 world, const Camera* camera) const {
+    if (camera) return toPixels(camera->worldToScreenPoint(world));
+    return toPixels(Vector2{world.x, world.y} * kPixelsPerUnit);
+}
+
+void SceneDrawer::drawWorld() {
+    const Camera* camera = Camera::main();
+    for (const RenderList::Item& item : RenderList::drawOrder()) drawRenderer(*item.renderer, camera);
+}
+
+void SceneDrawer::drawRenderer(const Renderer& r, const Camera* camera) {
+    const SceneObject* o = r.owner();
+    if (!o) return;
+    const float unit = worldUnitPixels(camera);
+    const Vector3 scale3 = o->lossyScale();
+    const Vector2 scale{std::fabs(scale3.x), std::fabs(scale3.y)};
+    const Vector2 centre = worldToPixels(o->position(), camera);
+    const float angle = o->rotation().zAngle();
+
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(&r)) {
+        if (s->sprite.empty()) return;
+        const Look& look = Looks::of(s->sprite);
+        Vector2 size = look.size;
+        if (s->drawMode == SpriteDrawMode::Sliced) size = s->size;
+        else if (auto native = Sprites::nativeSize(s->sprite)) size = *native / kPixelsPerUnit;
+        Vector2 px{size.x * scale.x * unit, size.y * scale.y * unit};
+        drawShape(look, centre, px, angle, s->color);
+        if (look.label && px.y > 12) drawLabel(s->sprite, centre, px.y, Color::white());
+        return;
+    }
+    if (auto* m = dynamic_cast<const MeshRenderer*>(&r)) {
+        if (m->mesh.empty()) return;
+        const Look& look = Looks::of(m->mesh);
+        drawShape(look, centre, {look.size.x * scale.x * unit, look.size.y * scale.y * unit}, angle, Color::white());
+        return;
+    }
+    if (auto* line = dynamic_cast<const LineRenderer*>(&r)) {
+        const std::size_t n = line->points.size();
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const float f0 = static_cast<float>(i) / static_cast<float>(n - 1);
+            const float f1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+            canvas_.line(worldToPixels(line->worldPoint(i), camera), worldToPixels(line->worldPoint(i + 1), camera),
+                         line->widthAt(f0) * unit, line->widthAt(f1) * unit, line->color);
+        }
+        return;
+    }
+    if (auto* fx = dynamic_cast<const ParticleEffect*>(&r)) {
+        if (!fx->hasOutput()) return;
+        const Look& look = lookOf(r);
+        const float t = fx->duration > 0 ? std::clamp(fx->time() / fx->duration, 0.0f, 1.0f) : 1.0f;
+        // A burst: sparks flying out from the centre and fading as the cycle ends.
+        const float reach = 0.5f * look.size.x * scale.x * unit * (0.3f + 0.7f * t);
+        const float spark = std::max(2.0f, 0.12f * look.size.x * scale.x * unit);
+        const Color c = look.color.withAlpha(look.color.a * (1 - 0.8f * t));
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
+            canvas_.fillEllipse(centre + Vector2{std::cos(a), std::sin(a)} * reach, {spark, spark}, c);
+        }
+        return;
+    }
+    if (auto* skeleton = dynamic_cast<const SkeletonAnimation*>(&r)) {
+        const Look& look = lookOf(r);
+        const Vector2 size{look.size.x * scale.x * unit, look.size.y * scale.y * unit};
+        float phase = 0;
+        if (TrackAnimationRef play = skeleton->current(0); play && play->duration() > 0)
+            phase = play->animationTime() / play->duration();
+        const float swing = std::sin(phase * 2 * std::numbers::pi_v<float>);
+        // The stand-in's pose: legs swinging and the body bobbing with the animation's time.
+        const Vector2 hip = centre + Vector2{0, size.y * 0.25f};
+        const Color limb = look.outline.value_or(Color{0.15f, 0.15f, 0.2f, 1});
+        const float legWidth = std::max(2.0f, size.x * 0.12f);
+        for (float side : {-1.0f, 1.0f})
+            canvas_.line(hip, hip + Vector2{side * size.x * 0.2f + swing * side * size.x * 0.15f, size.y * 0.3f}, legWidth,
+                         legWidth, limb);
+        const Vector2 body = centre - Vector2{0, std::fabs(swing) * size.y * 0.05f};
+        drawShape(look, body, {size.x * 0.8f, size.y * 0.7f}, angle, Color::white());
+        canvas_.fillEllipse(body - Vector2{0, size.y * 0.45f}, {size.x * 0.22f, size.x * 0.22f}, look.color);
+        if (look.label && size.y > 12) drawLabel(labelOf(r), body, size.y * 0.7f, Color::white());
+    }
+}
+
+void SceneDrawer::drawShape(const Look& look, Vector2 c, Vector2 size, float angle, Color tint) {
+    if (!(size.x > 0.5f) || !(size.y > 0.5f)) return;
+    const Color fill = times(look.color, tint);
+    auto shape = [&](Vector2 half, Color color) {
+        Vector2 pts[6];
+        int n = 0;
+        switch (look.shape) {
+            case LookShape::Circle:
+                canvas_.fillEllipse(c, half, color);
+                return;
+            case LookShape::Rect:
+                if (std::fabs(angle) < 0.01f) {
+                    canvas_.fillRect({c.x - half.x, c.y - half.y, half.x * 2, half.y * 2}, color);
+                    return;
+                }
+                pts[0] = {-half.x, -half.y}, pts[1] = {half.x, -half.y}, pts[2] = {half.x, half.y}, pts[3] = {-half.x, half.y};
+                n = 4;
+                break;
+            case LookShape::Diamond:
+                pts[0] = {0, -half.y}, pts[1] = {half.x, 0}, pts[2] = {0, half.y}, pts[3] = {-half.x, 0};
+                n = 4;
+                break;
+            case LookShape::Triangle:  // points the way the object faces (up, before turning)
+                pts[0] = {0, -half.y}, pts[1] = {half.x, half.y}, pts[2] = {-half.x, half.y};
+                n = 3;
+                break;
+            case LookShape::Hexagon:
+                for (int i = 0; i < 6; ++i) {
+                    const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 3;
+                    pts[i] = {std::cos(a) * half.x, std::sin(a) * half.y};
+                }
+                n = 6;
+                break;
+        }
+        for (int i = 0; i < n; ++i) pts[i] = c + rotate(pts[i], angle);
+        canvas_.fillPolygon(pts, n, color);
+    };
+    const Vector2 half = size / 2;
+    if (look.outline) {
+        const float border = std::clamp(std::min(size.x, size.y) * 0.06f, 1.0f, 4.0f);
+        shape(half, times(*look.outline, Color{1, 1, 1, tint.a}));
+        shape({half.x - border, half.y - border}, fill);
+    } else {
+        shape(half, fill);
+    }
+}
+
+void SceneDrawer::drawLabel(const std::string& name, Vector2 centre, float height, Color color) {
+    if (!text_) return;
+    std::string scratch;
+    const std::string& shown = lastPart(name, scratch);
+    const float px = std::clamp(height * 0.3f, 9.0f, 14.0f);
+    drawLines(shown, {centre.x - 200, centre.y - px, 400, px * 2}, px, 4, color);
+}
+
+void SceneDrawer::drawCanvasTree(SceneObject& o, bool isCanvasRoot) {
+    if (!o.activeInHierarchy()) return;
+    if (!isCanvasRoot && o.getComponent<Canvas>()) return;  // a nested canvas draws in its own turn
+    for (std::size_t i = 0; i < o.componentCount(); ++i) {
+        Component* c = o.componentAt(i);
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* image = dynamic_cast<Image*>(c)) drawImage(*image);
+        else if (auto* text = dynamic_cast<Text*>(c)) drawText(*text);
+        else if (auto* slider = dynamic_cast<Slider*>(c)) drawSlider(*slider);
+    }
+    const bool clip = UiHitTest::clips(o);
+    if (clip) canvas_.pushClip(toPixels(uiWorldRect(o)));
+    for (std::size_t i = 0; i < o.childCount(); ++i) drawCanvasTree(*o.child(i), false);
+    if (clip) canvas_.popClip();
+}
+
+void SceneDrawer::drawImage(const Image& image) {
+    const SceneObject& o = *image.owner();
+    Rect r = toPixels(uiWorldRect(o));
+    const Color color = image.displayColor();
+    if (color.a <= 0 || r.width <= 0 || r.height <= 0) return;
+    const float fill = image.fillAmount();
+    switch (image.fillMethod) {
+        case FillMethod::None: break;
+        case FillMethod::Horizontal: r.width *= fill; break;
+        case FillMethod::Vertical:
+            r.y += r.height * (1 - fill);
+            r.height *= fill;
+            break;
+        default: {
+            // Radial fills: a pie from the top, clockwise.
+            if (fill <= 0) return;
+            const Vector2 c = r.center();
+            Vector2 pts[3];
+            const int steps = std::max(1, static_cast<int>(fill * 32));
+            const Look& look = image.sprite.empty() ? Looks::fallback() : Looks::of(image.sprite);
+            const Color tint = image.sprite.empty() ? color : times(look.color, color);
+            for (int i = 0; i < steps; ++i) {
+                const float a0 = fill * 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(steps);
+                const float a1 = fill * 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(steps);
+                pts[0] = c;
+                pts[1] = c + Vector2{std::sin(a0) * r.width / 2, -std::cos(a0) * r.height / 2};
+                pts[2] = c + Vector2{std::sin(a1) * r.width / 2, -std::cos(a1) * r.height / 2};
+                canvas_.fillPolygon(pts, 3, tint);
+            }
+            return;
+        }
+    }
+    if (image.sprite.empty()) {
+        canvas_.fillRect(r, color);
+        return;
+    }
+    const Look& look = Looks::of(image.sprite);
+    drawShape(look, r.center(), r.size(), 0, color);
+    if (look.label) drawLabel(image.sprite, r.center(), r.height, Color::white().withAlpha(color.a));
+}
+
+void SceneDrawer::drawSlider(const Slider& slider) {
+    const SceneObject& o = *slider.owner();
+    const Rect r = toPixels(uiWorldRect(o));
+    if (r.width <= 0 || r.height <= 0) return;
+    const float alpha = CanvasGroup::effectiveAlpha(o);
+    const Look& track = Looks::of("Slider");
+    const Look& fill = Looks::of("SliderFill");
+    canvas_.fillRect(r, track.color.withAlpha(track.color.a * alpha));
+    canvas_.fillRect({r.x, r.y, r.width * slider.normalizedValue(), r.height}, fill.color.withAlpha(fill.color.a * alpha));
+}
+
+void SceneDrawer::drawText(const Text& text) {
+    if (!text_ || text.text.empty()) return;
+    const Color color = text.displayColor();
+    if (color.a <= 0) return;
+    drawLines(plainText(text.text), toPixels(uiWorldRect(*text.owner())), text.fontSize * scale(),
+              static_cast<int>(text.alignment), color);
+}
+
+// Lays the text out in `box` (pixels): lines broken at "\n" and, when the box has a width, between
+// words that would run past it; placed by the alignment (0 .. 8: top-left to bottom-right).
+void SceneDrawer::drawLines(const std::string& text, Rect box, float pixelSize, int alignment, Color color) {
+    const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+    if (size < 4) return;
+    lines_.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string paragraph = text.substr(start, end - start);
+        while (box.width > 0 && text_->lineWidth(paragraph, size) > box.width) {
+            // Break at the last space that keeps the line inside the box (at the first one if none).
+            std::size_t cut = std::string::npos;
+            for (std::size_t sp = paragraph.find(' '); sp != std::string::npos; sp = paragraph.find(' ', sp + 1)) {
+                if (cut != std::string::npos && text_->lineWidth(paragraph.substr(0, sp), size) > box.width) break;
+                cut = sp;
+            }
+            if (cut == std::string::npos) break;
+            lines_.push_back(paragraph.substr(0, cut));
+            paragraph.erase(0, cut + 1);
+        }
+        lines_.push_back(std::move(paragraph));
+        start = end + 1;
+    }
+    const int lineHeight = text_->lineHeight(size);
+    const float total = static_cast<float>(lineHeight) * static_cast<float>(lines_.size());
+    const int column = alignment % 3, row = alignment / 3;
+    float y = row == 0 ? box.y : row == 1 ? box.y + (box.height - total) / 2 : box.yMax() - total;
+    for (const std::string& line : lines_) {
+        if (!line.empty()) {
+            if (const AlphaMask* mask = text_->renderLine(line, size)) {
+                const float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - mask->width) / 2 : box.xMax() - mask->width;
+                canvas_.drawMask(*mask, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), color);
+            }
+        }
+        y += static_cast<float>(lineHeight);
+    }
+}
+
+}  // namespace engine

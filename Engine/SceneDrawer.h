@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Looks.h"
+#include "Engine/PixelCanvas.h"
+#include "Engine/Rect.h"
+#include "Engine/Vector.h"
+
+namespace engine {
+
+class Camera;
+class Image;
+class Renderer;
+class SceneObject;
+class Slider;
+class Text;
+class TextRasterizer;
+
+// Draws the scene graph into a pixel canvas, in the engine's draw order:
+//   1. the main camera's background colour (black without a camera);
+//   2. the enabled world renderers (sprites, meshes, lines, particle effects, skeletal models) in
+//      the draw list's order (RenderList), through the main camera; without one, through a camera
+//      at the origin with kPixelsPerUnit screen units a world unit;
+//   3. the canvases, bottom of the stack first (Canvas); within one, an object before its
+//      children and children in sibling order; a mask or scroll view clips what lies below it.
+// Nothing has art: a sprite, mesh or object name is drawn as its look (Looks), a UI image without
+// a sprite as a plain rectangle in its colour.
+//
+// Screen space (Canvas) maps onto the canvas uniformly: the screen's width fills the canvas's
+// width, the origin sits at its centre and y goes up.
+class SceneDrawer {
+public:
+    static constexpr float kPixelsPerUnit = 100;  // screen units per world unit without a camera
+
+    explicit SceneDrawer(PixelCanvas& target, TextRasterizer* text = nullptr) : canvas_(target), text_(text) {}
+    void draw();
+
+    // Screen space to canvas pixels and back.
+    float scale() const;
+    Vector2 toPixels(Vector2 screen) const;
+    Vector2 toScreen(Vector2 pixel) const;
+    Rect toPixels(Rect screen) const;
+
+private:
+    void drawWorld();
+    void drawRenderer(const Renderer& r, const Camera* camera);
+    Vector2 worldToPixels(Vector3 world, const Camera* camera) const;
+    float worldUnitPixels(const Camera* camera) const;
+    void drawCanvasTree(SceneObject& o, bool isCanvasRoot);
+    void drawImage(const Image& image);
+    void drawText(const Text& text);
+    void drawSlider(const Slider& slider);
+    // A look's shape around `centre` (pixels), `size` pixels, turned by `angle` degrees.
+    void drawShape(const Look& look, Vector2 centre, Vector2 size, float angle, Color tint);
+    void drawLabel(const std::string& name, Vector2 centre, float height, Color color);
+    void drawLines(const std::string& text, Rect box, float pixelSize, int alignment, Color color);
+
+    PixelCanvas& canvas_;
+    TextRasterizer* text_;
+    std::vector<std::string> lines_;  // reused for laying out text
+};
+
+}  // namespace engine

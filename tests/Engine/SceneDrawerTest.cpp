@@ -1,0 +1,143 @@
+#include "Engine/SceneDrawer.h"
+
+#include "Engine/Application.h"
+#include "Engine/Button.h"
+#include "Engine/CanvasGroup.h"
+#include "Engine/Mask.h"
+#include "Engine/ScrollView.h"
+#include "Engine/SpriteRenderer.h"
+#include "Engine/Text.h"
+#include "Engine/UiHitTest.h"
+#include "tests/Engine/UiFixture.h"
+
+namespace engine::test {
+
+// Scenes drawn by the software renderer, checked pixel by pixel.
+class SceneDrawerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Looks::clear();
+        window(540, 960);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Screen::reset();
+        Looks::clear();
+    }
+    // A window of w × h pixels shown as a screen of the design's density (as the host does).
+    void window(int w, int h, int screenW = 1080, int screenH = 1920) {
+        pixels.resize(w, h);
+        Screen::setSize(screenW, screenH);
+        Canvas::fitRootsToScreen();
+    }
+    void draw() { SceneDrawer(pixels, text).draw(); }
+    static bool near(Color32 c, int r, int g, int b, int tolerance = 3) {
+        return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+    }
+    // Lit pixels (any channel above 100): their count and bounding box.
+    struct Lit {
+        int count = 0, x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+    };
+    Lit lit() const {
+        Lit out;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = 0; x < pixels.width(); ++x) {
+                const Color32 c = pixels.pixel(x, y);
+                if (c.r <= 100 && c.g <= 100 && c.b <= 100) continue;
+                ++out.count;
+                out.x0 = std::min(out.x0, x), out.y0 = std::min(out.y0, y);
+                out.x1 = std::max(out.x1, x), out.y1 = std::max(out.y1, y);
+            }
+        return out;
+    }
+    PixelCanvas pixels;
+    TextRasterizer* text = nullptr;
+};
+
+TEST_F(SceneDrawerTest, AnImageKeepsItsPlaceInTheLayoutAtEveryWindowSize) {
+    SceneObject* canvas = makeCanvas("canvas");
+    makeImage("red", canvas, {200, 300}, {200, 100})->getComponent<Image>()->color = {1, 0, 0, 1};
+    struct Case {
+        int w, h, screenW;
+        float scale;  // window pixels per design unit
+        Vector2 centre;
+    };
+    // A tall window fits the design's width; a wide one its height (the rest is extra room): a
+    // 600 × 800 window is a 1440 × 1920 screen.
+    for (const Case& c : {Case{540, 960, 1080, 0.5f, {370, 330}},
+                          Case{600, 800, 1440, 800.f / 1920, {300 + 200 * 800.f / 1920, 400 - 300 * 800.f / 1920}}}) {
+        SCOPED_TRACE(c.w);
+        window(c.w, c.h, c.screenW);
+        draw();
+        const Lit box = lit();
+        EXPECT_NEAR(box.x0, c.centre.x - 100 * c.scale, 1);
+        EXPECT_NEAR(box.x1, c.centre.x + 100 * c.scale, 1);
+        EXPECT_NEAR(box.y0, c.centre.y - 50 * c.scale, 1);
+        EXPECT_NEAR(box.y1, c.centre.y + 50 * c.scale, 1);
+        EXPECT_TRUE(near(pixels.pixel(static_cast<int>(c.centre.x), static_cast<int>(c.centre.y)), 255, 0, 0));
+    }
+}
+
+TEST_F(SceneDrawerTest, ADimBackgroundDarkensWhatIsUnderIt) {
+    SceneObject* below = makeCanvas("scene", 0);
+    makeImage("ground", below, {0, 0}, {1080, 1920})->getComponent<Image>()->color = {1, 1, 1, 1};
+    SceneObject* popup = makeCanvas("popups", 100);
+    SceneObject* dim = makeImage("dim", popup, {0, 0}, {0, 0});
+    dim->rect().stretch = true;
+    dim->getComponent<Image>()->color = {0, 0, 0, 0.6f};
+    SceneObject* panel = makeImage("panel", popup, {0, 0}, {400, 400});
+    panel->getComponent<Image>()->color = {0, 0, 1, 1};
+    draw();
+    EXPECT_TRUE(near(pixels.pixel(20, 20), 102, 102, 102)) << "white under 60 % black";
+    EXPECT_TRUE(near(pixels.pixel(270, 480), 0, 0, 255)) << "the popup itself is not dimmed";
+
+    popup->addComponent<CanvasGroup>()->alpha = 0.5f;  // fading in: half as dark
+    draw();
+    EXPECT_TRUE(near(pixels.pixel(20, 20), 179, 179, 179));
+}
+
+TEST_F(SceneDrawerTest, AMaskedScrollViewClipsItsContent) {
+    SceneObject* canvas = makeCanvas("canvas");
+    SceneObject* view = makeImage("view", canvas, {0, 0}, {400, 400});
+    view->getComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 1};
+    view->addComponent<Mask>();
+    auto* scroll = view->addComponent<ScrollView>();
+    SceneObject* content = makeImage("content", view, {0, -400}, {400, 1200});
+    content->getComponent<Image>()->color = {0, 1, 0, 1};
+    scroll->content = content;
+    draw();
+    EXPECT_TRUE(near(pixels.pixel(270, 480), 0, 255, 0)) << "inside the view";
+    EXPECT_TRUE(near(pixels.pixel(270, 750), 0, 0, 0)) << "content below the view is clipped";
+    EXPECT_EQ(UiHitTest::topmostTarget({0, -500}), nullptr) << "and takes no touches there";
+    EXPECT_EQ(UiHitTest::topmostTarget({0, 0}), content);
+
+    view->getComponent<Mask>()->setEnabled(false);
+    scroll->setEnabled(false);
+    draw();
+    EXPECT_TRUE(near(pixels.pixel(270, 750), 0, 255, 0)) << "without the mask it shows";
+}
+
+TEST_F(SceneDrawerTest, WorldSpritesDrawAsTheirLooksInDrawOrder) {
+    std::vector<JsonError> errors;
+    ASSERT_TRUE(Looks::loadText(R"({"looks": [
+        {"prefix": "enemies/", "shape": "rect", "color": "#FF0000", "size": [1, 1]},
+        {"prefix": "shots/", "shape": "circle", "color": "#0000FF", "size": [0.5, 0.5]}]})",
+                                "looks.json", errors));
+    auto* enemy = SceneObject::create("enemy")->addComponent<SpriteRenderer>();
+    enemy->sprite = "enemies/3";
+    auto shot = SceneObject::create("shot");
+    shot->setPosition({0.2f, 0, 0});
+    auto* s = shot->addComponent<SpriteRenderer>();
+    s->sprite = "shots/fire";
+    s->setSortingOrder(1);
+    draw();
+    // 100 screen units a world unit, half a pixel a screen unit: the enemy is 50 pixels wide.
+    EXPECT_TRUE(near(pixels.pixel(250, 480), 255, 0, 0));
+    EXPECT_TRUE(near(pixels.pixel(282, 480), 0, 0, 255)) << "the shot is drawn over the enemy";
+    s->setSortingOrder(-1);
+    draw();
+    EXPECT_TRUE(near(pixels.pixel(282, 480), 255, 0, 0)) << "behind it now";
+}
+
+}  // namespace engine::test
