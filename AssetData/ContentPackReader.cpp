@@ -2,7 +2,6 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/ContentFiles.h"
-#include "Game/SpellDirector/SpellRoster.h"
 
 #include <functional>
 #include <optional>
@@ -469,8 +468,7 @@ private:
         if (!(e.delayToEnableCollider >= 0)) in.r.fail("delayToEnableCollider", "a delay cannot be negative");
     }
 
-    // The template's roles must be the roster's: an explosion only where the roster has an
-    // explosion class, and one wherever a shot explodes.
+    // Whether the roles are the roster's is checked from above (ContentPackReader::addCheck).
     void readSpellTemplate(In& in, SpellTemplateAsset& a) {
         if (requiredEnum(in.r, "spellId", a.spellId) && a.spellId == SpellId::None)
             in.r.fail("spellId", "a spell template needs a spell id");
@@ -483,12 +481,6 @@ private:
         if (!(a.projectileRadius > 0)) in.r.fail("projectileRadius", "a shot needs a radius above 0");
         if (a.explodeOnProjectileHit && !a.hasExplosion)
             in.r.fail("explodeOnProjectileHit", "a template that explodes on hit needs an explosion");
-        const SpellRosterEntry* row = SpellRoster::find(a.spellId);
-        if (!row) return;
-        if (a.hasExplosion && !row->explosion.exists())
-            in.r.fail("explosion", "spell " + name(a.spellId) + " has no explosion class");
-        if (row->alwaysExplodes() && !a.hasExplosion)
-            in.r.fail("explosion", "the shots of " + name(a.spellId) + " explode; its template needs an explosion");
     }
 
     // A spell has one upgrade per level, 1 to 6 (6 awakens it).
@@ -776,15 +768,6 @@ private:
             if (entry.value != SpellId::None && !out_.getSpellTemplate(entry.value))
                 missing("spellTemplates.json", "no template for spell " + std::string(entry.name));
         checkUnique(out_.listSpellTemplateAsset, "spellId", [](const SpellTemplateAsset& s) { return name(s.spellId); });
-        for (const auto& s : out_.listSpellAsset) {
-            const SpellRosterEntry* row = SpellRoster::find(s->spellId);
-            if (row && row->group != s->spellGroup) {
-                const auto& [file, where] = placeOf_[s.get()];
-                error(file, where + ".spellGroup",
-                      "spell " + name(s->spellId) + " belongs to group " + name(row->group) + ", not " +
-                          name(s->spellGroup));
-            }
-        }
         std::set<SpellGroup> groups;
         for (const auto& s : out_.listSpellAsset) groups.insert(s->spellGroup);
         for (const auto& entry : enumEntries<SpellGroup>())
@@ -974,8 +957,22 @@ private:
 
 }  // namespace
 
+namespace {
+std::vector<ContentPackReader::PackCheck>& packChecks() {
+    static std::vector<ContentPackReader::PackCheck> checks;
+    return checks;
+}
+}  // namespace
+
+void ContentPackReader::addCheck(PackCheck check) { packChecks().push_back(std::move(check)); }
+
 bool ContentPackReader::read(PersistenceContent& out, std::vector<JsonError>& errors) {
-    return PackParser(out, errors).run();
+    const std::size_t before = errors.size();
+    const bool parsed = PackParser(out, errors).run();
+    // Only on a pack that read cleanly: the checks look records up without guarding every field.
+    if (parsed)
+        for (const PackCheck& check : packChecks()) check(out, errors);
+    return parsed && errors.size() == before;
 }
 
 }  // namespace Quorin

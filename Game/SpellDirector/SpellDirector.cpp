@@ -59,6 +59,8 @@ void SpellDirector::upgradeLevel() {
 
 Player* SpellDirector::player() const { return player_.get(); }
 
+Enemy* SpellDirector::currentEnemy() const { return currentEnemy_.get(); }
+
 void SpellDirector::destroy() { engine::SceneObject::destroy(owner()); }
 
 // ---- stats

@@ -90,7 +90,7 @@ public:
     const std::shared_ptr<SpellAsset>& spellAsset() const { return spellAsset_; }
     std::int32_t spellLevel() const { return spellLevel_; }
     const SpellUpgradeAsset* currentUpgradeAsset() const { return currentUpgradeAsset_; }
-    Enemy* currentEnemy() const { return currentEnemy_.get(); }
+    Enemy* currentEnemy() const;
     const StatBuilder& statCooldown() const { return statCooldown_; }
     const StatBuilder& statDuration() const { return statDuration_; }
     const StatBuilder& statProjectileSpeed() const { return statProjectileSpeed_; }

@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "AssetData/Vocabulary.h"
+#include "Engine/Json.h"
 
 namespace Quorin {
+
+struct PersistenceContent;
 
 // How a spell's shots move; each family has its own classes.
 enum class SpellFamily : std::uint8_t {
@@ -206,6 +210,12 @@ public:
     static constexpr bool isBuilt(SpellFamily f) {
         return f == SpellFamily::AimedFlyer || f == SpellFamily::SteeringMissile;
     }
+
+    // The content pack against the roster: each spell in its row's group, a template explosion
+    // only where the row has an explosion class, and one wherever the row's shots explode.
+    static void checkPack(const PersistenceContent& content, std::vector<engine::JsonError>& errors);
+    // Makes the content loader run checkPack on every pack it reads; once is enough.
+    static void registerPackCheck();
 };
 
 namespace roster_detail {

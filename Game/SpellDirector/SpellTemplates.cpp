@@ -6,7 +6,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/TemplateStore.h"
 #include "Framework/Utility/ObjectPooler.h"
-#include "Framework/Utility/PrefabCatalog.h"
+#include "Game/PrefabCatalog.h"
 #include "Game/BattleConstants.h"
 #include "Game/Bastovar/Enemy.h"
 #include "Game/SpellDirector/AimedFlyers.h"

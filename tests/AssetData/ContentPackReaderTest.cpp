@@ -2,6 +2,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/ContentFiles.h"
+#include "Game/SpellDirector/SpellRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -324,6 +325,7 @@ TEST_F(BrokenPack, BattleContentFaultsAreRefused) {
 }
 
 TEST_F(BrokenPack, SpellTemplateFaultsAreRefused) {
+    SpellRoster::registerPackCheck();
     auto templateOf = [](json& d, const char* id) -> json& {
         for (auto& t : d["listSpellTemplateAsset"])
             if (t["spellId"] == id) return t;

@@ -15,6 +15,7 @@ namespace {
 class SpellRosterTest : public SpellTestBench {};
 
 TEST_F(SpellRosterTest, EverySpellOfTheShippedPackBuildsItsDirectorAndPools) {
+    SpellRoster::registerPackCheck();
     engine::ContentFiles::setRoot(QUORIN_SOURCE_CONTENT_DIR);
     PersistenceAsset registry;
     std::vector<engine::JsonError> errors;
