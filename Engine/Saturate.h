@@ -31,4 +31,12 @@ constexpr To saturatingCast(From v) {
     }
 }
 
+// a + b held to the integer's range instead of overflowing (which is undefined for signed types).
+template <std::signed_integral I>
+constexpr I saturatingAdd(I a, I b) {
+    I sum{};
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<I>::max() : std::numeric_limits<I>::min();
+    return sum;
+}
+
 }  // namespace engine

@@ -12,7 +12,7 @@
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/ObjectPooler.h"
 #include "Game/PrefabCatalog.h"
-#include "Framework/Utility/Saturating.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/SoundManager.h"
 #include "Game/BattleConstants.h"
 #include "Game/Bastovar/BattleRandom.h"
@@ -78,7 +78,7 @@ void Player::setData(std::shared_ptr<HeroAsset> heroAsset, UserProfile* user) {
     outterBuff_ = GameSession::buildOutterBuff();
     heroStat_ = HeroManager::getHeroStat(*heroAsset_);
     maxSpellRefreshCount_ = spellRefreshCountLeft_ =
-        saturatingTruncate<int>(heroStat_.rerollCount + static_cast<float>(outterBuff_.rerollCountBuff().value()));
+        engine::saturatingCast<int>(heroStat_.rerollCount + static_cast<float>(outterBuff_.rerollCountBuff().value()));
     coinAcquisitionBuff_ = outterBuff_.startCoinBuff().acquisitionBuff();
     updateAttackPower();
     updateCoin(heroStat_.startCoin + static_cast<float>(outterBuff_.startCoinBuff().value()), false);
@@ -223,7 +223,7 @@ void Player::addWaveBonus(const WaveBonusAsset& asset) {
         case 7: waveBonusBuff_.monsterBuff().updateTakeMoreDamage(x); break;
         case 8: waveBonusBuff_.classDamage().update(SpellClass::Nature, x); break;
         case 9: waveBonusBuff_.classDamage().update(SpellClass::Physic, x); break;
-        case 10: updateFateCard(saturatingTruncate<int>(x)); break;
+        case 10: updateFateCard(engine::saturatingCast<int>(x)); break;
         default: break;
     }
     updateAllSpellStats();
@@ -355,8 +355,8 @@ Enemy* Player::spawnEnemy(const EnemySpawnStat& stat, engine::SceneObject* enemy
 }
 
 void Player::onEnemyDied(Enemy& enemy) {
-    roundKilledCount_ = saturatingAdd(roundKilledCount_, 1);
-    gameKilledCount_ = saturatingAdd(gameKilledCount_, 1);
+    roundKilledCount_ = engine::saturatingAdd(roundKilledCount_, 1);
+    gameKilledCount_ = engine::saturatingAdd(gameKilledCount_, 1);
     const GcBastovar* director = GcBastovar::instance();
     const float coins = director && director->stageAsset() ? director->stageAsset()->coinPerMonster : 0.f;
     updateCoin(coins, true);
@@ -411,12 +411,12 @@ Enemy* Player::finalBoss() const { return finalBoss_.get(); }
 void Player::updateCoin(float amount, bool willApplyAcquisitionBuff) {
     if (amount > 0 && willApplyAcquisitionBuff) amount *= 1 + coinAcquisitionBuff_;
     currencyCoin_ += amount;
-    currencyCoinInt_ = saturatingTruncate<int>(currencyCoin_);
+    currencyCoinInt_ = engine::saturatingCast<int>(currencyCoin_);
     OnIngameCoinUpdatedEvent::trigger();
 }
 
 void Player::updateFateCard(int amount) {
-    currencyFateCard_ = saturatingAdd(currencyFateCard_, amount);
+    currencyFateCard_ = engine::saturatingAdd(currencyFateCard_, amount);
     EventBus::TriggerEvent(OnIngameFateCardUpdatedEvent{});
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Framework/Utility/Saturating.h"
+#include "Engine/Saturate.h"
 
 namespace Quorin {
 
@@ -11,8 +11,8 @@ class RerollCountModifier {
 public:
     std::int32_t value() const { return value_; }
 
-    void updateValue(std::int32_t amount) { value_ = saturatingAdd(value_, amount); }
-    void addBuff(const RerollCountModifier& from) { value_ = saturatingAdd(value_, from.value_); }
+    void updateValue(std::int32_t amount) { value_ = engine::saturatingAdd(value_, amount); }
+    void addBuff(const RerollCountModifier& from) { value_ = engine::saturatingAdd(value_, from.value_); }
 
 private:
     std::int32_t value_ = 0;

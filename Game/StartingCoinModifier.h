@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Framework/Utility/Saturating.h"
+#include "Engine/Saturate.h"
 
 namespace Quorin {
 
@@ -12,10 +12,10 @@ public:
     std::int32_t value() const { return value_; }
     float acquisitionBuff() const { return acquisitionBuff_; }
 
-    void updateValue(std::int32_t amount) { value_ = saturatingAdd(value_, amount); }
+    void updateValue(std::int32_t amount) { value_ = engine::saturatingAdd(value_, amount); }
     void updateAcquisitionBuff(float amount) { acquisitionBuff_ += amount; }
     void addBuff(const StartingCoinModifier& from) {
-        value_ = saturatingAdd(value_, from.value_);
+        value_ = engine::saturatingAdd(value_, from.value_);
         acquisitionBuff_ += from.acquisitionBuff_;
     }
 

@@ -121,7 +121,7 @@ private:
 
 }  // namespace
 
-int HostApp::run(const SceneRegistration& registerScenes, const HostServices& services) {
+int HostApp::run(const SceneRegistration& registerScenes, const HostServices& services, const Hooks& hooks) {
     engine::Trace::setEnabled(options_.trace);
     if (options_.seed) engine::Random::seed(*options_.seed);
 
@@ -159,19 +159,18 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
     bool shotsOk = true;
     long frame = 0;
     std::optional<int> exitCode;
+    // Past the frame cap a driver may ask for more frames (bounded by the driver); its exit code,
+    // asked after every frame, ends the run.
     auto budgetLeft = [&] {
-        if (engine::Application::quitRequested() || exitCode) return false;
-        if (options_.frames >= 0 && frame >= options_.frames) return services.onFrameCap && services.onFrameCap();
+        if (hooks.exitCode && (exitCode = hooks.exitCode())) return false;
+        if (engine::Application::quitRequested()) return false;
+        if (options_.frames >= 0 && frame >= options_.frames) return hooks.onFrameCap && hooks.onFrameCap();
         return true;
-    };
-    auto afterStep = [&] {
-        ++frame;
-        if (services.exitCode) exitCode = services.exitCode();
     };
     if (!display) {
         while (budgetLeft()) {
             engine::Runtime::step(options_.frameTime);
-            afterStep();
+            ++frame;
             if (output.screenshotDue(frame)) {
                 output.drawer().draw();
                 shotsOk = output.writeDue(frame) && shotsOk;
@@ -180,6 +179,7 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
     } else {
         FrameAccumulator clock(options_.frameTime);
         double last = display->seconds();
+        long drawnFrame = -1, presentedFrame = -1;
         while (budgetLeft()) {
             const DisplayEvents events = display->pump(output.drawer());
             if (events.closed) engine::Application::quit();
@@ -187,19 +187,29 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
             const double now = display->seconds();
             int steps = events.minimised ? 0 : clock.add(now - last);
             last = now;
-            bool drawn = false;
+            if (events.resized) drawnFrame = presentedFrame = -1;
             for (; steps > 0 && budgetLeft(); --steps) {
                 engine::Runtime::step(options_.frameTime);
-                afterStep();
+                ++frame;
                 if (output.screenshotDue(frame)) {
                     output.drawer().draw();
+                    drawnFrame = frame;
                     shotsOk = output.writeDue(frame) && shotsOk;
-                    drawn = true;
                 }
             }
-            if (!drawn) output.drawer().draw();
-            if (events.screenshot) output.write("quorin-" + std::to_string(frame) + ".png");
-            display->present(output.canvas());
+            // Drawn once for each new frame (or new window size), however many steps it took.
+            if (drawnFrame != frame) {
+                output.drawer().draw();
+                drawnFrame = frame;
+            }
+            if (presentedFrame != frame) {
+                display->present(output.canvas());
+                presentedFrame = frame;
+            }
+            if (events.screenshot) {
+                const std::string path = "quorin-" + std::to_string(frame) + ".png";
+                if (output.write(path)) std::cout << "quorin: wrote " << path << "\n";
+            }
             if (clock.pending() < options_.frameTime * 0.5) display->sleep(options_.frameTime * 0.5);
         }
     }
@@ -212,7 +222,7 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
     // Ends routines still waiting and frees every object, so nothing outlives the run.
     engine::Runtime::reset();
     engine::Trace::line("host: stopped after " + std::to_string(frame) + " frames");
-    // A driver's failure wins; else a run that could not save says so.
+    // A driver's failure wins.
     if (exitCode && *exitCode != 0) return *exitCode;
     if (unsaved) return kExitUnsaved;
     return shotsOk ? 0 : 1;

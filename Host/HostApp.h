@@ -24,11 +24,6 @@ struct HostServices {
     engine::Vector2 designSize{1080, 1920};  // the screen the layout is made for
     engine::Vector2Int shotSize{540, 960};   // headless screenshots, in pixels
     std::function<void()> onScreenResized;   // after the screen's size changed
-    // A driver of the run (the battle autoplay): onFrameCap runs when the frame budget is spent
-    // and answers whether to step on (bounded by the driver); exitCode, asked after every frame,
-    // ends the run with that code once it has one.
-    std::function<bool()> onFrameCap;
-    std::function<std::optional<int>()> exitCode;
 };
 
 // The executable's life: set up the platform from the command line, boot the first scene and
@@ -44,10 +39,18 @@ public:
     // Registers scenes and returns the first; an empty name refuses the start (the game said why).
     using SceneRegistration = std::function<std::string()>;
 
+    // A driver of the run (the battle autoplay). onFrameCap runs when the frame budget is spent
+    // and answers whether to step on (bounded by the driver); exitCode, asked after every frame,
+    // ends the run with that code once it has one.
+    struct Hooks {
+        std::function<bool()> onFrameCap;
+        std::function<std::optional<int>()> exitCode;
+    };
+
     explicit HostApp(HostOptions options) : options_(std::move(options)) {}
-    // Returns the process exit code: the driver's when it failed, else 0, kExitUnsaved when
-    // changes could not be saved at the end, 1 when a screenshot could not be written.
-    int run(const SceneRegistration& registerScenes, const HostServices& services = {});
+    // Returns the process exit code: the driver's when it failed, else kExitUnsaved when changes
+    // could not be saved at the end, 1 when a screenshot could not be written, else 0.
+    int run(const SceneRegistration& registerScenes, const HostServices& services = {}, const Hooks& hooks = {});
     static constexpr int kExitUnsaved = 3;
     // Held in the data folder for the whole run.
     static constexpr const char* kLockFileName = "quorin.lock";

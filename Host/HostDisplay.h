@@ -13,7 +13,7 @@ namespace host {
 struct DisplayEvents {
     bool closed = false;      // the window was closed: the game quits
     bool screenshot = false;  // the screenshot key was pressed
-    bool resized = false;
+    bool resized = false;     // or uncovered: the frame is drawn and shown afresh
     bool minimised = false;   // the window is minimised now
 };
 

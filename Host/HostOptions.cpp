@@ -100,9 +100,9 @@ std::string hostUsage() {
            "frame time (default 1/120 s); without a display, or with --headless, steps it as fast\n"
            "as it can. --screenshot writes the frame drawn after step FRAME as a PNG file (F12 in\n"
            "the window writes one too).\n"
-           "--battle enters that stage's battle directly and plays it headless to its result (the\n"
-           "frame cap, when reached first, quits the battle); the last line gives result, round,\n"
-           "kills and completion. Exit 4 when the watchdog stops a stuck battle (3: changes not saved).\n";
+           "--battle enters that stage's battle directly and plays it to its result (the frame cap,\n"
+           "when reached first, quits the battle); the last line gives result, round, kills and\n"
+           "completion. Exit 4 when the watchdog stops a stuck battle (3: changes not saved).\n";
 }
 
 std::string defaultDataDir() {

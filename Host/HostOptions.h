@@ -21,12 +21,12 @@ struct HostOptions {
     std::string dataDir;             // empty: the user's data folder
     std::string contentDir;          // empty: the project's content folder
     bool trace = false;
-    bool headless = false;           // no window even when a display is there
-    std::vector<ScreenshotRequest> screenshots;
     // Headless autoplay of one stage's battle, entered directly; --hero plays that hero instead
     // of the picked one.
     std::optional<std::int32_t> battle;
     std::optional<std::int32_t> hero;
+    bool headless = false;           // no window even when a display is there
+    std::vector<ScreenshotRequest> screenshots;
     bool help = false;
 };
 

@@ -35,9 +35,10 @@ int main(int argc, char** argv) {
     services.onScreenResized = [] {
         if (Quorin::Device::screenWidth() > 0) Quorin::Device::setScreenOrientation(Quorin::Device::screenOrientation());
     };
+    host::HostApp::Hooks hooks;
     if (options.battle) {
-        services.onFrameCap = [] { return host::BattleAutoplay::instance() && host::BattleAutoplay::instance()->onFrameCap(); };
-        services.exitCode = []() -> std::optional<int> {
+        hooks.onFrameCap = [] { return host::BattleAutoplay::instance() && host::BattleAutoplay::instance()->onFrameCap(); };
+        hooks.exitCode = []() -> std::optional<int> {
             return host::BattleAutoplay::instance() ? host::BattleAutoplay::instance()->exitCode() : std::nullopt;
         };
     }
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
                 first = host::BattleAutoplay::registerBootScene({*options.battle, options.hero, options.seed});
             return first;
         },
-        services);
+        services, hooks);
     if (!host::BattleAutoplay::summary().empty()) std::cout << host::BattleAutoplay::summary() << std::endl;
     return code;
 }

@@ -29,12 +29,12 @@ echo "== every stage of the content pack under the battle autoplay (sanitizers, 
 for id in $(grep -o '"stageId": *[0-9]*' content/stages.json | grep -o '[0-9]*$'); do
   rm -rf "$data/battle"
   printf 'stage %s: ' "$id"
-  build/asan/quorin --battle "$id" --seed 7 --frames 3000 --frame-time 0.05 --data-dir "$data/battle" | tail -n 1
+  build/asan/quorin --headless --battle "$id" --seed 7 --frames 3000 --frame-time 0.05 --data-dir "$data/battle" | tail -n 1
 done
 
 echo "== one seed plays one battle byte for byte"
-build/asan/quorin --battle 1 --seed 7 --trace --data-dir "$data/seed1" >"$data/seed1.txt"
-build/asan/quorin --battle 1 --seed 7 --trace --data-dir "$data/seed2" >"$data/seed2.txt"
+build/asan/quorin --headless --battle 1 --seed 7 --trace --data-dir "$data/seed1" >"$data/seed1.txt"
+build/asan/quorin --headless --battle 1 --seed 7 --trace --data-dir "$data/seed2" >"$data/seed2.txt"
 cmp "$data/seed1.txt" "$data/seed2.txt"
 tail -n 1 "$data/seed1.txt"
 grep -q "autoplay: result win" "$data/seed1.txt" || { echo "the battle autoplay did not win stage 1"; exit 1; }

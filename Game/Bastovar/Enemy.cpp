@@ -9,7 +9,7 @@
 #include "Engine/SplineFollower.h"
 #include "Engine/Tweens.h"
 #include "Framework/Utility/EventRecords.h"
-#include "Framework/Utility/Saturating.h"
+#include "Engine/Saturate.h"
 #include "Game/Bastovar/EnemyModel.h"
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/FacingCollider.h"
@@ -43,7 +43,7 @@ void tweenScale(engine::SceneObject* o, engine::Vector3 to, float seconds, engin
 
 void Enemy::setupSpawn(const EnemySpawnStat& stat, Player* player) {
     stat_ = stat;
-    if (hpFactor != 1) stat_.hp = saturatingTruncate<std::int64_t>(static_cast<float>(stat.hp) * hpFactor);
+    if (hpFactor != 1) stat_.hp = engine::saturatingCast<std::int64_t>(static_cast<float>(stat.hp) * hpFactor);
     player_ = player;
     killer_ = nullptr;
     initStats();
@@ -62,7 +62,7 @@ void Enemy::initStats() {
     baseSpeed_ = kBaseSpeed * speedFactor;
     const Player* p = player_.get();
     const float hpBuff = p ? p->waveBonusBuff().monsterBuff().hpBuff() : 0.f;
-    hp_ = saturatingTruncate<std::int64_t>(static_cast<float>(stat_.hp) * (1.0f + hpBuff));
+    hp_ = engine::saturatingCast<std::int64_t>(static_cast<float>(stat_.hp) * (1.0f + hpBuff));
     canBeAttacked_ = true;
     hpBarVisible_ = false;
     hpBarVisibleUntil_ = 0;
@@ -206,7 +206,7 @@ void Enemy::onTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void Enemy::updateHp(std::int64_t amount) {
-    hp_ = std::clamp<std::int64_t>(saturatingAdd(hp_, amount), 0, std::max<std::int64_t>(stat_.hp, 0));
+    hp_ = std::clamp<std::int64_t>(engine::saturatingAdd(hp_, amount), 0, std::max<std::int64_t>(stat_.hp, 0));
     hpBarVisibleUntil_ = GameSession::getTimeWithOffset(kHpBarSeconds);
     updateHpBar();
 }

@@ -10,7 +10,7 @@
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
 #include "Game/PrefabCatalog.h"
-#include "Framework/Utility/Saturating.h"
+#include "Engine/Saturate.h"
 #include "Framework/Utility/SessionRecorder.h"
 #include "Game/Bastovar/BattleRandom.h"
 #include "Game/Bastovar/BattleTrace.h"
@@ -214,7 +214,7 @@ std::int64_t GcBastovar::getMonsterHp(int roundIndex) const {
     const engine::KeyframeCurve& curve = useEndlessCurve_ ? monsterHpCurveEndless : monsterHpCurve;
     // Without an authored curve the hit points rise in a straight line.
     const float y = curve.empty() ? x : curve.evaluate(x);
-    return saturatingTruncate<std::int64_t>(first + y * (last - first));
+    return engine::saturatingCast<std::int64_t>(first + y * (last - first));
 }
 
 EnemySpawnStat GcBastovar::buildSpawnStat(EnemyRank rank, std::int32_t roundEnemyId) {
@@ -226,7 +226,7 @@ EnemySpawnStat GcBastovar::buildSpawnStat(EnemyRank rank, std::int32_t roundEnem
         stat.hp = hp;
     } else {
         stat.enemyId = GameSession::getRandomEliteBossId(rank, BattleRandom::gameplay());
-        stat.hp = saturatingTruncate<std::int64_t>(static_cast<float>(hp) * kEliteBossHpFactor);
+        stat.hp = engine::saturatingCast<std::int64_t>(static_cast<float>(hp) * kEliteBossHpFactor);
     }
     return stat;
 }

@@ -1,9 +1,9 @@
 #include "Game/SpellDirector/StatBuilder.h"
 
-#include "Framework/Utility/Saturating.h"
+#include "Engine/Saturate.h"
 
 namespace Quorin {
 
-std::int32_t StatBuilder::valueInt() const { return saturatingTruncate<std::int32_t>(value_); }
+std::int32_t StatBuilder::valueInt() const { return engine::saturatingCast<std::int32_t>(value_); }
 
 }  // namespace Quorin

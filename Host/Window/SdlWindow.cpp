@@ -83,7 +83,8 @@ void SdlWindow::translate(const SDL_Event& e, const engine::SceneDrawer& mapping
                 case SDL_WINDOWEVENT_MINIMIZED: engine::Application::notifyPause(true); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED: engine::Application::notifyPause(false); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: out.resized = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_EXPOSED: out.resized = true; break;  // drawn and shown afresh
                 default: break;
             }
             break;

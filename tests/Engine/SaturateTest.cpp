@@ -64,5 +64,13 @@ TEST(SaturatingCast, EveryInputHasADefinedResult) {
     static_assert(saturatingCast<int>(1e10) == kMax);
 }
 
+TEST(SaturatingAdd, SumsStopAtTheEnds) {
+    EXPECT_EQ(saturatingAdd<std::int32_t>(kMax, 1), kMax);
+    EXPECT_EQ(saturatingAdd<std::int32_t>(kMin, -1), kMin);
+    EXPECT_EQ(saturatingAdd<std::int64_t>(kMax64 - 5, 10), kMax64);
+    EXPECT_EQ(saturatingAdd<std::int64_t>(kMin64, kMin64), kMin64);
+    EXPECT_EQ(saturatingAdd<std::int32_t>(-7, 3), -4);
+}
+
 }  // namespace
 }  // namespace engine

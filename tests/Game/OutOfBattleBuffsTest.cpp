@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace Quorin {
 
 namespace {
@@ -65,6 +68,16 @@ TEST(OutOfBattleBuffs, SettersReplaceAPart) {
     EXPECT_EQ(b.heroAttack().buff(), 0.3f);
     EXPECT_EQ(b.spellStat().stat(), SpellStat{});
     EXPECT_EQ(b.rerollCountBuff().value(), 1);
+}
+
+TEST(OutOfBattleBuffs, CountBonusesSaturate) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    OutOfBattleBuffs a;
+    a.startCoinBuff().updateValue(kMax);
+    a.rerollCountBuff().updateValue(kMax);
+    a.addBuff(a);
+    EXPECT_EQ(a.startCoinBuff().value(), kMax);
+    EXPECT_EQ(a.rerollCountBuff().value(), kMax);
 }
 
 }  // namespace Quorin

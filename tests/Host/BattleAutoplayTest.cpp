@@ -24,7 +24,7 @@ RunResult runBattle(const std::string& args, int index) {
     const fs::path dir = fs::temp_directory_path() / ("quorin-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(index));
     fs::remove_all(dir);
     const std::string out = dir.string() + ".out";
-    const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin " + args + " --data-dir " + (dir / "data").string() +
+    const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --headless " + args + " --data-dir " + (dir / "data").string() +
                             " >" + out + " 2>/dev/null";
     const int status = std::system(cmd.c_str());
     std::ifstream in(out);

@@ -27,8 +27,8 @@ TEST(HostOptions, ReadsEveryOption) {
 TEST(HostOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "x"}, {"--frames", "-3"}, {"--seed", "1.5"}, {"--frame-time", "0"}, {"--bogus"},
-        {"--screenshot", "12"}, {"--screenshot", "x:a.png"}, {"--screenshot", "-1:a.png"}, {"--screenshot", "5:"},
-        {"--battle"}, {"--battle", "0"}, {"--hero", "x"}};
+        {"--battle"}, {"--battle", "0"}, {"--hero", "x"},
+        {"--screenshot", "12"}, {"--screenshot", "x:a.png"}, {"--screenshot", "-1:a.png"}, {"--screenshot", "5:"}};
     for (const auto& args : bad) EXPECT_NE(parseHostOptions(args).error, "") << args[0];
 }
 
