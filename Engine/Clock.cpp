@@ -6,6 +6,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "Engine/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -42,8 +44,6 @@ void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
 
 const std::int64_t kEpochDays = daysFromCivil(1, 1, 1);
 
-std::mutex clockMutex;
-std::optional<DateTime> fixedNow;
 
 DateTime systemNow() {
     using namespace std::chrono;
@@ -65,6 +65,8 @@ DateTime systemNow() {
 }
 
 }  // namespace
+
+Clock::State& Clock::state() { return EngineContext::current().clock; }
 
 bool DateTime::isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -130,30 +132,35 @@ std::int64_t operator-(const DateTime& a, const DateTime& b) { return a.ticks() 
 
 DateTime Clock::now() {
     {
-        std::lock_guard lock(clockMutex);
-        if (fixedNow) return *fixedNow;
+        Clock::State& st = Clock::state();
+        std::lock_guard lock(st.mutex);
+        if (st.fixed) return *st.fixed;
     }
     return systemNow();
 }
 
 void Clock::set(const DateTime& fixed) {
-    std::lock_guard lock(clockMutex);
-    fixedNow = fixed;
+    Clock::State& st = Clock::state();
+    std::lock_guard lock(st.mutex);
+    st.fixed = fixed;
 }
 
 void Clock::advance(double seconds) {
-    std::lock_guard lock(clockMutex);
-    if (fixedNow) fixedNow = fixedNow->addSeconds(seconds);
+    Clock::State& st = Clock::state();
+    std::lock_guard lock(st.mutex);
+    if (st.fixed) st.fixed = st.fixed->addSeconds(seconds);
 }
 
 void Clock::useSystemTime() {
-    std::lock_guard lock(clockMutex);
-    fixedNow.reset();
+    Clock::State& st = Clock::state();
+    std::lock_guard lock(st.mutex);
+    st.fixed.reset();
 }
 
 bool Clock::isSet() {
-    std::lock_guard lock(clockMutex);
-    return fixedNow.has_value();
+    Clock::State& st = Clock::state();
+    std::lock_guard lock(st.mutex);
+    return st.fixed.has_value();
 }
 
 }  // namespace engine

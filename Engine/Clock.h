@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,15 @@ public:
     static void advance(double seconds);  // only while set
     static void useSystemTime();
     static bool isSet();
+
+    // The wall clock's part of an engine context.
+    struct State {
+        std::mutex mutex;
+        std::optional<DateTime> fixed;
+    };
+
+private:
+    static State& state();
 };
 
 }  // namespace engine

@@ -20,7 +20,9 @@ public:
     // A copy (made when a template is instantiated) takes the authored data only: it belongs to no
     // object yet and has run no handler.
     Component(const Component& o) : Object(o), cloner_(o.cloner_), enabled_(o.enabled_), renderer_(o.renderer_) {}
-    ~Component() override = default;
+    ~Component() override {
+        if (routines_) RoutineScheduler::detachHost(this);
+    }
 
     SceneObject* owner() const { return owner_; }
     // The owning object's name (components have none of their own).
@@ -47,6 +49,7 @@ public:
 protected:
     friend class Runtime;
     friend class SceneObject;
+    friend class RoutineScheduler;
     friend class Physics2D;
 
     // Once, the first time the object is active in the hierarchy: inside instantiate or addComponent
@@ -82,6 +85,7 @@ private:
     // Packed so that a component's own fields begin on its first cache line.
     SceneObject* owner_ = nullptr;
     Cloner cloner_ = nullptr;
+    RoutineState* routines_ = nullptr;  // the first of its routines
     std::uint32_t frameIndex_ = static_cast<std::uint32_t>(-1);
     std::uint32_t lateIndex_ = static_cast<std::uint32_t>(-1);
     bool enabled_ = true;

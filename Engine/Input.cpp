@@ -1,10 +1,20 @@
 #include "Engine/Input.h"
 
 #include "Engine/Component.h"
+#include "Engine/EngineContext.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UiHitTest.h"
 
 namespace engine {
+
+Input::State& Input::state() { return EngineContext::current().input; }
+std::size_t Input::queuedCount() { return state().queue.size(); }
+Vector2 Input::pointerPosition() { return state().pointerPosition; }
+bool Input::backKeyDown() { return state().backKeyDown; }
+void Input::setMultiTouch(bool enabled) { state().multiTouch = enabled; }
+bool Input::multiTouchEnabled() { return state().multiTouch; }
+void Input::vibrate() { ++state().vibrations; }
+int Input::vibrationCount() { return state().vibrations; }
 
 namespace {
 
@@ -28,44 +38,46 @@ T* live(const Handle<Component>& h) {
 
 }  // namespace
 
-void Input::pointerDown(Vector2 screenPoint, int pointerId) { queue_.push_back({Kind::Down, {screenPoint, pointerId, {}}}); }
+void Input::pointerDown(Vector2 screenPoint, int pointerId) { state().queue.push_back({Kind::Down, {screenPoint, pointerId, {}}}); }
 
-void Input::pointerUp(Vector2 screenPoint, int pointerId) { queue_.push_back({Kind::Up, {screenPoint, pointerId, {}}}); }
+void Input::pointerUp(Vector2 screenPoint, int pointerId) { state().queue.push_back({Kind::Up, {screenPoint, pointerId, {}}}); }
 
 void Input::click(Vector2 screenPoint, int pointerId) {
     pointerDown(screenPoint, pointerId);
     pointerUp(screenPoint, pointerId);
 }
 
-void Input::pointerMove(Vector2 screenPoint, int pointerId) { queue_.push_back({Kind::Move, {screenPoint, pointerId, {}}}); }
+void Input::pointerMove(Vector2 screenPoint, int pointerId) { state().queue.push_back({Kind::Move, {screenPoint, pointerId, {}}}); }
 
-void Input::scroll(Vector2 screenPoint, Vector2 delta) { queue_.push_back({Kind::Scroll, {screenPoint, 0, delta}}); }
+void Input::scroll(Vector2 screenPoint, Vector2 delta) { state().queue.push_back({Kind::Scroll, {screenPoint, 0, delta}}); }
 
-void Input::pressBackKey() { queue_.push_back({Kind::BackKey, {}}); }
+void Input::pressBackKey() { state().queue.push_back({Kind::BackKey, {}}); }
 
 void Input::beginInputPhase() {
-    backKeyDown_ = false;
-    delivering_ = std::move(queue_);
-    queue_.clear();
+    state().backKeyDown = false;
+    // Swapped, not moved: a moved-from deque makes a new map, an allocation every frame.
+    State& st = state();
+    st.delivering.clear();
+    st.delivering.swap(st.queue);
 }
 
 bool Input::deliverNext() {
-    if (delivering_.empty()) return false;
-    const Queued q = delivering_.front();
-    delivering_.pop_front();
-    if (q.kind == Kind::Down || q.kind == Kind::Up || q.kind == Kind::Move) pointerPosition_ = q.event.position;
+    if (state().delivering.empty()) return false;
+    const Queued q = state().delivering.front();
+    state().delivering.pop_front();
+    if (q.kind == Kind::Down || q.kind == Kind::Up || q.kind == Kind::Move) state().pointerPosition = q.event.position;
     switch (q.kind) {
         case Kind::Down: deliverDown(q.event); break;
         case Kind::Up: deliverUp(q.event); break;
         case Kind::Move: deliverMove(q.event); break;
         case Kind::Scroll: deliverScroll(q.event); break;
-        case Kind::BackKey: backKeyDown_ = true; break;
+        case Kind::BackKey: state().backKeyDown = true; break;
     }
     return true;
 }
 
 Input::Press* Input::findPress(int pointerId) {
-    for (Press& p : presses_)
+    for (Press& p : state().presses)
         if (p.pointerId == pointerId) return &p;
     return nullptr;
 }
@@ -74,13 +86,13 @@ void Input::deliverDown(const PointerEvent& e) {
     if (findPress(e.pointerId)) {
         // A down without its up: the earlier press ends here, without a click.
         Press old = *findPress(e.pointerId);
-        std::erase_if(presses_, [&](const Press& p) { return p.pointerId == e.pointerId; });
+        std::erase_if(state().presses, [&](const Press& p) { return p.pointerId == e.pointerId; });
         if (auto* h = live<PointerUpHandler>(old.upHandler)) h->onPointerUp(e);
     }
-    if (!multiTouch_ && !presses_.empty()) return;
+    if (!state().multiTouch && !state().presses.empty()) return;
 
     SceneObject* target = UiHitTest::topmostTarget(e.position);
-    presses_.push_back({e.pointerId, findHandler<PointerUpHandler>(target), findHandler<PointerClickHandler>(target),
+    state().presses.push_back({e.pointerId, findHandler<PointerUpHandler>(target), findHandler<PointerClickHandler>(target),
                         findHandler<DragHandler>(target), e.position, e.position, false});
     if (Component* c = findHandler<PointerDownHandler>(target)) dynamic_cast<PointerDownHandler*>(c)->onPointerDown(e);
 }
@@ -88,13 +100,13 @@ void Input::deliverDown(const PointerEvent& e) {
 void Input::deliverUp(const PointerEvent& e) {
     Press* found = findPress(e.pointerId);
     if (!found) {
-        if (!multiTouch_ && !presses_.empty()) return;
+        if (!state().multiTouch && !state().presses.empty()) return;
         SceneObject* target = UiHitTest::topmostTarget(e.position);
         if (Component* c = findHandler<PointerUpHandler>(target)) dynamic_cast<PointerUpHandler*>(c)->onPointerUp(e);
         return;
     }
     const Press press = *found;
-    std::erase_if(presses_, [&](const Press& p) { return p.pointerId == e.pointerId; });
+    std::erase_if(state().presses, [&](const Press& p) { return p.pointerId == e.pointerId; });
     if (auto* h = live<PointerUpHandler>(press.upHandler)) h->onPointerUp(e);
     if (press.dragging) {
         if (auto* h = live<DragHandler>(press.dragHandler)) h->onEndDrag({e.position, e.pointerId, e.position - press.last});
@@ -133,13 +145,13 @@ void Input::deliverScroll(const PointerEvent& e) {
 }
 
 void Input::reset() {
-    pointerPosition_ = {};
-    queue_.clear();
-    delivering_.clear();
-    presses_.clear();
-    backKeyDown_ = false;
-    multiTouch_ = true;
-    vibrations_ = 0;
+    state().pointerPosition = {};
+    state().queue.clear();
+    state().delivering.clear();
+    state().presses.clear();
+    state().backKeyDown = false;
+    state().multiTouch = true;
+    state().vibrations = 0;
 }
 
 }  // namespace engine

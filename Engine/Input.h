@@ -79,24 +79,25 @@ public:
     static void pointerMove(Vector2 screenPoint, int pointerId = 0);
     static void scroll(Vector2 screenPoint, Vector2 delta);
     // Where a pointer was at its last delivered event.
-    static Vector2 pointerPosition() { return pointerPosition_; }
+    static Vector2 pointerPosition();
     static constexpr float kDragThreshold = 10;  // screen units
     static void pressBackKey();
-    static std::size_t queuedCount() { return queue_.size(); }
+    static std::size_t queuedCount();
 
     // True from the input phase of the frame in which the back key's press was delivered until the
     // next frame's input phase; game code polls it in its frame handler.
-    static bool backKeyDown() { return backKeyDown_; }
+    static bool backKeyDown();
 
-    static void setMultiTouch(bool enabled) { multiTouch_ = enabled; }
-    static bool multiTouchEnabled() { return multiTouch_; }
+    static void setMultiTouch(bool enabled);
+    static bool multiTouchEnabled();
 
     // The device has no vibration here: calls are counted.
-    static void vibrate() { ++vibrations_; }
-    static int vibrationCount() { return vibrations_; }
+    static void vibrate();
+    static int vibrationCount();
 
 private:
     friend class Runtime;
+    friend class EngineContext;
     enum class Kind { Down, Up, Move, Scroll, BackKey };
     struct Queued {
         Kind kind;
@@ -123,13 +124,21 @@ private:
     static void deliverScroll(const PointerEvent& e);
     static Press* findPress(int pointerId);
 
-    static inline std::deque<Queued> queue_;
-    static inline std::deque<Queued> delivering_;
-    static inline std::vector<Press> presses_;
-    static inline Vector2 pointerPosition_;
-    static inline bool backKeyDown_ = false;
-    static inline bool multiTouch_ = true;
-    static inline int vibrations_ = 0;
+
+public:
+    // Input's part of an engine context.
+    struct State {
+        std::deque<Queued> queue;
+        std::deque<Queued> delivering;
+        std::vector<Press> presses;
+        Vector2 pointerPosition;
+        bool backKeyDown = false;
+        bool multiTouch = true;
+        int vibrations = 0;
+    };
+
+private:
+    static State& state();
 };
 
 }  // namespace engine

@@ -1,43 +1,46 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <type_traits>
+#include <vector>
+
+#include "Engine/SlotTable.h"
 
 namespace engine {
 
-// The liveness record that handles share with their object: freed when the object is gone and
-// no handle refers to it any more.
-struct LifeBlock {
-    std::uint32_t handles = 0;
-    bool alive = true;
-};
+class Object;
+
+// The slots of every live object and component. Process-wide and never freed, so a handle kept
+// anywhere (even past the engine context its object lived in) reads none instead of dangling.
+// Never destroyed: objects may still end during static destruction.
+inline SlotTable<Object>& objectSlots() {
+    static auto* table = new SlotTable<Object>();
+    return *table;
+}
 
 // Base of everything the engine owns and destroys: scene objects and components.
-// Identity lives in a life block; handles watch it. A destroyed object stays readable until the
-// end of the frame in which destroy was asked, then it dies and every handle reads none.
+// Identity is a slot in objectSlots(); handles keep the slot and its generation. A destroyed
+// object stays readable until the end of the frame in which destroy was asked, then it dies and
+// every handle reads none.
 class Object {
 public:
-    Object() : life_(new LifeBlock) {}
+    Object() : slot_(objectSlots().add(this).index) {}
     // A copy is a new identity with the same authored data.
-    Object(const Object&) : life_(new LifeBlock) {}
+    Object(const Object&) : Object() {}
     Object& operator=(const Object&) = delete;
-    virtual ~Object() {
-        life_->alive = false;
-        if (life_->handles == 0) delete life_;
-    }
+    virtual ~Object() { objectSlots().remove(slot_); }
 
     // True from the destroy request until the object is removed at the end of the frame.
     bool isDestroyPending() const { return destroyPending_; }
+    SlotRef ref() const { return objectSlots().refOf(slot_); }
 
 protected:
-    friend class HandleBase;
     friend class SceneObject;
     friend class Runtime;
-    LifeBlock* life_;
+    friend class CloneContext;
+    std::uint32_t slot_;
     bool destroyPending_ = false;
 };
 
@@ -45,79 +48,57 @@ class HandleBase;
 
 // While a tree is being copied, handles copied into the new tree are collected here and then
 // pointed at the copies of their targets, so a copy refers to its own parts, not the original's.
+// Its lists are kept from one copy to the next, so a copy allocates nothing for them once warm.
 class CloneContext {
 public:
+    CloneContext();
+    ~CloneContext();
+    CloneContext(const CloneContext&) = delete;
+    CloneContext& operator=(const CloneContext&) = delete;
+
     static CloneContext* current() { return current_; }
-    void remember(HandleBase* h) { handles_.insert(h); }
-    void forget(HandleBase* h) { handles_.erase(h); }
-    void map(const Object* from, Object* to) { map_[from] = to; }
-    Object* find(const Object* from) const {
-        auto it = map_.find(from);
-        return it == map_.end() ? nullptr : it->second;
-    }
+    void remember(HandleBase* h) { handles_.push_back(h); }
+    void forget(HandleBase* h);
+    void map(const Object* from, Object* to);
+    Object* find(SlotRef from) const;
     void begin() { previous_ = current_; current_ = this; }
     void end();  // retargets the remembered handles and deactivates the context
+
+    struct Lists;
 
 private:
     static thread_local CloneContext* current_;
     CloneContext* previous_ = nullptr;
-    std::unordered_set<HandleBase*> handles_;
-    std::unordered_map<const Object*, Object*> map_;
+    Lists* lists_;
+    std::vector<HandleBase*>& handles_;
 };
 
 // A reference that outlives frames: reads as none once its object is removed.
 class HandleBase {
 public:
     HandleBase() = default;
-    explicit HandleBase(Object* o) : obj_(o), life_(o ? o->life_ : nullptr) { acquire(); }
-    HandleBase(const HandleBase& o) : obj_(o.obj_), life_(o.life_) {
-        acquire();
-        track();
-    }
+    explicit HandleBase(const Object* o) : ref_(o ? o->ref() : SlotRef{}) {}
+    HandleBase(const HandleBase& o) : ref_(o.ref_) { track(); }
     HandleBase& operator=(const HandleBase& o) {
-        if (this != &o) {
-            LifeBlock* old = life_;
-            obj_ = o.obj_;
-            life_ = o.life_;
-            acquire();
-            release(old);
-        }
+        ref_ = o.ref_;
         track();
         return *this;
     }
     ~HandleBase() {
-        release(life_);
         if (auto* c = CloneContext::current()) c->forget(this);
     }
 
-    Object* object() const { return life_ && life_->alive ? obj_ : nullptr; }
-    bool alive() const { return life_ && life_->alive; }
-    void reset() {
-        release(life_);
-        obj_ = nullptr;
-        life_ = nullptr;
-    }
+    Object* object() const { return objectSlots().get(ref_); }
+    bool alive() const { return object() != nullptr; }
+    void reset() { ref_ = {}; }
+    SlotRef ref() const { return ref_; }
 
 protected:
     friend class CloneContext;
-    void retarget(Object* o) {
-        LifeBlock* old = life_;
-        obj_ = o;
-        life_ = o ? o->life_ : nullptr;
-        acquire();
-        release(old);
-    }
     void track() {
         if (auto* c = CloneContext::current()) c->remember(this);
     }
-    void acquire() {
-        if (life_) ++life_->handles;
-    }
-    static void release(LifeBlock* b) {
-        if (b && --b->handles == 0 && !b->alive) delete b;
-    }
-    Object* obj_ = nullptr;
-    LifeBlock* life_ = nullptr;
+    SlotRef ref_;
 };
 
 template <typename T>
@@ -143,7 +124,7 @@ public:
     bool operator==(const T* p) const { return get() == p; }
 
 private:
-    static Object* upcast(T* p) { return p ? static_cast<Object*>(p) : nullptr; }
+    static const Object* upcast(const T* p) { return p ? static_cast<const Object*>(p) : nullptr; }
 };
 
 }  // namespace engine

@@ -1,34 +1,20 @@
 #include "Engine/Random.h"
 
-#include "Engine/RandomStream.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/EngineContext.h"
+#include "Engine/RandomStream.h"
+
 namespace engine {
 
-std::mt19937_64& Random::generator() {
-    static std::mt19937_64 gen{[] {
-        std::random_device device;
-        return (std::uint64_t{device()} << 32) ^ device();
-    }()};
-    return gen;
-}
+Random::State::State()
+    : generator([] {
+          std::random_device device;
+          return (std::uint64_t{device()} << 32) ^ device();
+      }()) {}
 
-std::deque<float>& Random::scriptedFloats() {
-    static std::deque<float> values;
-    return values;
-}
-
-std::deque<int>& Random::scriptedInts() {
-    static std::deque<int> values;
-    return values;
-}
-
-std::uint64_t& Random::draws() {
-    static std::uint64_t count = 0;
-    return count;
-}
+Random::State& Random::state() { return EngineContext::current().random; }
 
 float Random::value() {
     ++draws();

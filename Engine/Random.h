@@ -35,11 +35,21 @@ public:
     static std::uint64_t drawCount();
     static void resetDrawCount();
 
+    // The random source's part of an engine context: seeded from the system when made.
+    struct State {
+        State();
+        std::mt19937_64 generator;
+        std::deque<float> scriptedFloats;
+        std::deque<int> scriptedInts;
+        std::uint64_t draws = 0;
+    };
+
 private:
-    static std::mt19937_64& generator();
-    static std::deque<float>& scriptedFloats();
-    static std::deque<int>& scriptedInts();
-    static std::uint64_t& draws();
+    static State& state();
+    static std::mt19937_64& generator() { return state().generator; }
+    static std::deque<float>& scriptedFloats() { return state().scriptedFloats; }
+    static std::deque<int>& scriptedInts() { return state().scriptedInts; }
+    static std::uint64_t& draws() { return state().draws; }
 };
 
 }  // namespace engine

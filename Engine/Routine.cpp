@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Component.h"
+#include "Engine/EngineContext.h"
 #include "Engine/Log.h"
 #include "Engine/Time.h"
 
@@ -21,7 +23,41 @@ void logError(const std::exception_ptr& e) {
         Log::error("routine", "unknown exception");
     }
 }
+// Frame blocks by size class of 64 bytes up to 4 KiB; larger frames go to the heap as they are.
+// The address sanitizer build keeps every frame on the heap, so a use after the end is caught.
+constexpr std::size_t kFrameClass = 64;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kFrameClasses = 0;
+#else
+constexpr std::size_t kFrameClasses = 64;
+#endif
+
+std::vector<void*>& spareFrames(std::size_t sizeClass) {
+    // Never destroyed: frames may end during static destruction.
+    static auto* spare = new std::vector<void*>[kFrameClasses + 1];
+    return spare[sizeClass];
+}
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = (size + kFrameClass - 1) / kFrameClass;
+    if (c >= kFrameClasses) return ::operator new(size);
+    auto& spare = spareFrames(c);
+    if (spare.empty()) return ::operator new(c * kFrameClass);
+    void* block = spare.back();
+    spare.pop_back();
+    return block;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = (size + kFrameClass - 1) / kFrameClass;
+    if (c >= kFrameClasses) return ::operator delete(frame);
+    try {
+        spareFrames(c).push_back(frame);
+    } catch (...) {
+        ::operator delete(frame);
+    }
+}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
@@ -58,7 +94,7 @@ void Routine::await_resume() {
 }
 
 bool RoutineRef::isRunning() const {
-    auto s = state_.lock();
+    const RoutineState* s = state();
     return s && !s->finished && !s->stopped;
 }
 
@@ -74,42 +110,84 @@ void wait::WaitAwaiter::await_suspend(Routine::Handle h) {
     s->condition = std::move(condition);
 }
 
+RoutineScheduler::State& RoutineScheduler::state() { return EngineContext::current().routines; }
+
+RoutineScheduler::State::~State() {
+    for (auto& s : pool)
+        if (s->top) s->top.destroy();
+}
+
+bool RoutineScheduler::inEndOfFramePhase() { return state().inEndOfFrame; }
+
 RoutineRef RoutineScheduler::start(Component* host, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return {};
-    auto state = std::make_shared<RoutineState>();
-    state->host = host;
-    state->top = h;
-    state->current = h;
-    h.promise().state = state.get();
-    states_.push_back(state);
-    resume(*state);
-    return RoutineRef(state);
+    State& st = state();
+    if (st.free.empty()) {
+        st.pool.push_back(std::make_unique<RoutineState>());
+        st.free.push_back(st.pool.back().get());
+    }
+    RoutineState* s = st.free.back();
+    st.free.pop_back();
+    const SlotRef ref = routineSlots().add(s);
+    s->slot = ref.index;
+    s->host = host;
+    s->top = h;
+    s->current = h;
+    h.promise().state = s;
+    // Appended to the host's ring: its first routine's prev is the last one.
+    if (RoutineState* first = host->routines_) {
+        RoutineState* last = first->prevOfHost;
+        last->nextOfHost = s;
+        s->prevOfHost = last;
+        first->prevOfHost = s;
+    } else {
+        host->routines_ = s;
+        s->prevOfHost = s;
+    }
+    st.order.push_back(s);
+    resume(*s);
+    return RoutineRef(ref);
 }
 
 void RoutineScheduler::stop(const RoutineRef& ref) {
-    auto s = ref.state_.lock();
+    RoutineState* s = ref.state();
     if (!s || s->finished || s->stopped) return;
     s->stopped = true;
     if (!s->running) destroy(*s);
 }
 
-void RoutineScheduler::stopAll(const Component* host) {
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        auto s = states_[i];
-        if (s->host != host || s->finished || s->stopped) continue;
+void RoutineScheduler::stopAll(Component* host) {
+    // States stay linked until recycled, which never happens inside this walk, so a frame whose
+    // destructors stop or start routines of this host leaves the walk intact; routines started
+    // meanwhile are appended and stopped too.
+    for (RoutineState* s = host->routines_; s; s = s->nextOfHost) {
+        if (s->finished || s->stopped) continue;
         s->stopped = true;
         if (!s->running) destroy(*s);
     }
 }
 
+void RoutineScheduler::detachHost(Component* host) {
+    for (RoutineState* s = host->routines_; s;) {
+        RoutineState* next = s->nextOfHost;
+        s->host = nullptr;
+        s->prevOfHost = s->nextOfHost = nullptr;
+        s = next;
+    }
+    host->routines_ = nullptr;
+}
+
 std::size_t RoutineScheduler::runningCount() {
-    return std::count_if(states_.begin(), states_.end(), [](auto& s) { return !s->finished && !s->stopped; });
+    const auto& order = state().order;
+    return std::count_if(order.begin(), order.end(), [](const RoutineState* s) { return !s->finished && !s->stopped; });
 }
 
 std::size_t RoutineScheduler::runningCount(const Component* host) {
-    return std::count_if(states_.begin(), states_.end(),
-                         [host](auto& s) { return s->host == host && !s->finished && !s->stopped; });
+    std::size_t n = 0;
+    for (const RoutineState* s = host->routines_; s; s = s->nextOfHost)
+        if (!s->finished && !s->stopped) ++n;
+    return n;
 }
 
 void RoutineScheduler::resume(RoutineState& s) {
@@ -136,16 +214,19 @@ void RoutineScheduler::destroy(RoutineState& s) {
 }
 
 void RoutineScheduler::resumeFramePhase() {
+    State& st = state();
     const std::int64_t frame = Time::frameCount();
-    const std::size_t n = states_.size();
+    const double gameTime = Time::timeAsDouble();
+    const double realTime = Time::realtimeAsDouble();
+    const std::size_t n = st.order.size();
     for (std::size_t i = 0; i < n; ++i) {
-        std::shared_ptr<RoutineState> s = states_[i];
+        RoutineState* s = st.order[i];
         if (s->finished || s->stopped || s->running || frame <= s->frame) continue;
         bool ready = false;
         switch (s->wait) {
             case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::GameSeconds: ready = Time::timeAsDouble() + kTimeEpsilon >= s->until; break;
-            case WaitKind::RealSeconds: ready = Time::realtimeAsDouble() + kTimeEpsilon >= s->until; break;
+            case WaitKind::GameSeconds: ready = gameTime + kTimeEpsilon >= s->until; break;
+            case WaitKind::RealSeconds: ready = realTime + kTimeEpsilon >= s->until; break;
             case WaitKind::Condition:
                 try {
                     ready = !s->condition || s->condition();
@@ -163,28 +244,59 @@ void RoutineScheduler::resumeFramePhase() {
 }
 
 void RoutineScheduler::resumeEndOfFramePhase() {
-    inEndOfFrame_ = true;
+    State& st = state();
+    st.inEndOfFrame = true;
     const std::int64_t frame = Time::frameCount();
-    const std::size_t n = states_.size();
+    const std::size_t n = st.order.size();
     for (std::size_t i = 0; i < n; ++i) {
-        std::shared_ptr<RoutineState> s = states_[i];
+        RoutineState* s = st.order[i];
         if (s->finished || s->stopped || s->running) continue;
         if (s->wait == WaitKind::EndOfFrame && frame > s->frame) resume(*s);
     }
-    inEndOfFrame_ = false;
+    st.inEndOfFrame = false;
     compact();
 }
 
+void RoutineScheduler::recycle(State& st, RoutineState* s) {
+    if (Component* host = s->host) {
+        RoutineState* first = host->routines_;
+        if (s == first) {
+            host->routines_ = s->nextOfHost;
+            if (s->nextOfHost) s->nextOfHost->prevOfHost = s->prevOfHost;
+        } else {
+            s->prevOfHost->nextOfHost = s->nextOfHost;
+            if (s->nextOfHost) s->nextOfHost->prevOfHost = s->prevOfHost;
+            else first->prevOfHost = s->prevOfHost;
+        }
+    }
+    routineSlots().remove(s->slot);
+    *s = RoutineState{};
+    st.free.push_back(s);
+}
+
 void RoutineScheduler::compact() {
-    std::erase_if(states_, [](const auto& s) { return s->finished && !s->running; });
+    State& st = state();
+    std::size_t w = 0;
+    for (RoutineState* s : st.order) {
+        if (s->finished && !s->running) recycle(st, s);
+        else st.order[w++] = s;
+    }
+    st.order.resize(w);
 }
 
 void RoutineScheduler::clear() {
-    auto all = std::move(states_);
-    states_.clear();
-    for (auto& s : all) {
-        s->stopped = true;
-        if (!s->running) destroy(*s);
+    State& st = state();
+    // Stopping may run destructors that start routines: those are stopped in later rounds.
+    while (!st.order.empty()) {
+        const std::size_t n = st.order.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            RoutineState* s = st.order[i];
+            s->stopped = true;
+            if (!s->running) destroy(*s);
+        }
+        const std::size_t before = st.order.size();
+        compact();
+        if (st.order.size() == before) break;  // only running ones are left
     }
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/SlotTable.h"
+
 namespace engine {
 
 class Component;
@@ -42,6 +44,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        // Frames come from pooled blocks, so a routine started again and again (on a pooled
+        // object) allocates nothing once warm.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
@@ -74,20 +80,32 @@ struct RoutineState {
     bool running = false;
     bool stopped = false;
     bool finished = false;
+    std::uint32_t slot = 0;              // in routineSlots()
+    // The host's routines, in start order; unlinked when the state is recycled.
+    RoutineState* prevOfHost = nullptr;
+    RoutineState* nextOfHost = nullptr;
 };
+
+// The slots of every routine, process-wide like the objects', so a reference kept past its
+// routine (or its engine context) reads none.
+inline SlotTable<RoutineState>& routineSlots() {
+    static auto* table = new SlotTable<RoutineState>();
+    return *table;
+}
 
 // What startRoutine returns: lets the caller stop the routine or ask whether it still runs.
 class RoutineRef {
 public:
     RoutineRef() = default;
-    explicit RoutineRef(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool isRunning() const;
     explicit operator bool() const { return isRunning(); }
-    bool operator==(const RoutineRef& o) const { return state_.lock() == o.state_.lock(); }
+    bool operator==(const RoutineRef& o) const { return state() == o.state(); }
 
 private:
     friend class RoutineScheduler;
-    std::weak_ptr<RoutineState> state_;
+    explicit RoutineRef(SlotRef ref) : ref_(ref) {}
+    RoutineState* state() const { return routineSlots().get(ref_); }
+    SlotRef ref_;
 };
 
 namespace wait {
@@ -116,12 +134,14 @@ inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
 
 }  // namespace wait
 
-// The list of running routines, in start order. Driven by Runtime.
+// The routines of one engine context: in start order for the resume passes, and per host, so
+// stopping one component's routines costs what that component has. States are pooled.
+// Driven by Runtime.
 class RoutineScheduler {
 public:
     static RoutineRef start(Component* host, Routine routine);
     static void stop(const RoutineRef& ref);
-    static void stopAll(const Component* host);
+    static void stopAll(Component* host);
     static std::size_t runningCount();
     static std::size_t runningCount(const Component* host);
 
@@ -129,14 +149,28 @@ public:
     static void resumeFramePhase();
     static void resumeEndOfFramePhase();
     static void clear();
-    static bool inEndOfFramePhase() { return inEndOfFrame_; }
+    static bool inEndOfFramePhase();
+
+    // A component going away: its routines (all stopped by then) forget it.
+    static void detachHost(Component* host);
+
+    struct State {
+        State() = default;
+        State(const State&) = delete;
+        State& operator=(const State&) = delete;
+        ~State();
+        std::vector<std::unique_ptr<RoutineState>> pool;
+        std::vector<RoutineState*> free;
+        std::vector<RoutineState*> order;  // running, in start order
+        bool inEndOfFrame = false;
+    };
 
 private:
+    static State& state();
     static void resume(RoutineState& s);
     static void destroy(RoutineState& s);
     static void compact();
-    static inline std::vector<std::shared_ptr<RoutineState>> states_;
-    static inline bool inEndOfFrame_ = false;
+    static void recycle(State& st, RoutineState* s);
 };
 
 }  // namespace engine

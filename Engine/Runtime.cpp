@@ -5,6 +5,7 @@
 #include "Engine/AudioListener.h"
 #include "Engine/AudioLog.h"
 #include "Engine/Component.h"
+#include "Engine/EngineContext.h"
 #include "Engine/Input.h"
 #include "Engine/Log.h"
 #include "Engine/MainThreadQueue.h"
@@ -19,53 +20,48 @@
 namespace engine {
 
 namespace {
-std::vector<std::unique_ptr<SceneObject>> gRoots[3];
-std::string gActiveScene;
 constexpr std::uint32_t kNoIndex = static_cast<std::uint32_t>(-1);
 }  // namespace
 
-std::vector<std::unique_ptr<SceneObject>>& World::roots(int realm) { return gRoots[realm]; }
-std::string& World::activeScene() { return gActiveScene; }
+SiblingList& World::roots(int realm) { return EngineContext::current().world.roots[realm]; }
+std::string& World::activeScene() { return EngineContext::current().world.activeScene; }
+
+Runtime::State& Runtime::state() { return EngineContext::current().runtime; }
+bool Runtime::inFrame() { return state().inFrame; }
+std::size_t Runtime::handlerErrors() { return state().handlerErrors; }
+std::size_t Runtime::pendingDestroyCount() { return state().destroyQueue.size(); }
 
 std::unique_ptr<SceneObject> World::take(SceneObject* o) {
-    auto& list = o->parent_ ? o->parent_->children_ : gRoots[static_cast<int>(o->rootRealm_)];
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->get() == o) {
-            std::unique_ptr<SceneObject> owned = std::move(*it);
-            list.erase(it);
-            owned->parent_ = nullptr;
-            return owned;
-        }
-    }
-    return nullptr;
+    auto& list = o->parent_ ? o->parent_->children_ : World::roots(static_cast<int>(o->rootRealm_));
+    std::unique_ptr<SceneObject> owned = list.take(o);
+    if (owned) owned->parent_ = nullptr;
+    return owned;
 }
 
 void World::put(std::unique_ptr<SceneObject> o, SceneObject* parent, int realm) {
     o->parent_ = parent;
+    o->markWorldDirty();
     if (parent) {
         parent->children_.push_back(std::move(o));
     } else {
         o->rootRealm_ = static_cast<ObjectRealm>(realm);
-        gRoots[realm].push_back(std::move(o));
+        World::roots(realm).push_back(std::move(o));
     }
 }
 
 void Time::advance(double frameTime) {
-    ++frameCount_;
-    unscaledDelta_ = frameTime;
-    delta_ = frameTime * timeScale_;
-    time_ += delta_;
-    realtime_ += frameTime;
+    TimeState& t = s();
+    ++t.frameCount;
+    t.unscaledDelta = frameTime;
+    t.delta = frameTime * t.timeScale;
+    t.time += t.delta;
+    t.realtime += frameTime;
 }
 
-void Time::reset() {
-    delta_ = unscaledDelta_ = time_ = realtime_ = 0;
-    timeScale_ = 1;
-    frameCount_ = 0;
-}
+void Time::reset() { s() = TimeState{}; }
 
 void Runtime::handlerFailed(const char* what) {
-    ++handlerErrors_;
+    ++state().handlerErrors;
     Log::error("handler", what);
 }
 
@@ -79,14 +75,14 @@ void Runtime::invoke(Component* c, void (Component::*handler)()) {
     }
 }
 
-void Runtime::setPhaseHook(FramePhase phase, std::function<void()> hook) { hooks_[static_cast<int>(phase)] = std::move(hook); }
+void Runtime::setPhaseHook(FramePhase phase, std::function<void()> hook) { state().hooks[static_cast<int>(phase)] = std::move(hook); }
 
 void Runtime::step(double frameTime) {
-    inFrame_ = true;
+    state().inFrame = true;
     Time::advance(frameTime);
 
     auto runHook = [](FramePhase p) {
-        if (auto& h = hooks_[static_cast<int>(p)]) {
+        if (auto& h = state().hooks[static_cast<int>(p)]) {
             try {
                 h();
             } catch (const std::exception& e) {
@@ -108,8 +104,8 @@ void Runtime::step(double frameTime) {
         }
     }
 
-    auto starts = std::move(pendingStarts_);
-    pendingStarts_.clear();
+    auto starts = std::move(state().pendingStarts);
+    state().pendingStarts.clear();
     for (auto& h : starts) {
         Component* c = h.get();
         if (!c) continue;
@@ -124,13 +120,13 @@ void Runtime::step(double frameTime) {
     Physics2D::step();
     runHook(FramePhase::Triggers);
 
-    framePass(frameList_, &Component::onFrame, &Component::noFrame_);
+    framePass<false>(state().frameList);
 
     RoutineScheduler::resumeFramePhase();
     Tweens::update();
     runHook(FramePhase::Tweens);
 
-    framePass(lateList_, &Component::onLateFrame, &Component::noLateFrame_);
+    framePass<true>(state().lateList);
 
     RoutineScheduler::resumeEndOfFramePhase();
     runDestroyQueue();
@@ -139,13 +135,16 @@ void Runtime::step(double frameTime) {
     // sees a frame of its own.
     runDestroyQueue();
     compactFrameLists();
-    inFrame_ = false;
+    SiblingList::compactAll();
+    state().inFrame = false;
     MainThreadQueue::drain();
 }
 
 // One pass of per-frame or late handlers. The try block wraps the whole pass rather than each
 // call (a throw resumes the pass after the thrower), which keeps the common path a plain loop.
-void Runtime::framePass(FrameList& list, void (Component::*handler)(), bool Component::*absent) {
+template <bool Late>
+void Runtime::framePass(FrameList& list) {
+    // Handlers may add components: the list may move, so it is indexed afresh each time.
     const std::size_t n = list.size();
     std::size_t i = 0;
     while (i < n) {
@@ -153,10 +152,12 @@ void Runtime::framePass(FrameList& list, void (Component::*handler)(), bool Comp
             for (; i < n; ++i) {
                 const FrameEntry e = list[i];
                 if (!e.ready) continue;
-                (e.component->*handler)();
-                if (e.component->*absent) {
+                Component* c = e.component;
+                if constexpr (Late) c->onLateFrame();
+                else c->onFrame();
+                if (Late ? c->noLateFrame_ : c->noFrame_) {
                     list[i] = {nullptr, false};
-                    frameListDirty_ = true;
+                    state().frameListDirty = true;
                 }
             }
         } catch (const std::exception& ex) {
@@ -181,17 +182,17 @@ void Runtime::stepSeconds(double seconds, double frameTime) {
 
 void Runtime::create(Component* c) {
     c->created_ = true;
-    c->frameIndex_ = static_cast<std::uint32_t>(frameList_.size());
-    frameList_.push_back({c, false});
-    c->lateIndex_ = static_cast<std::uint32_t>(lateList_.size());
-    lateList_.push_back({c, false});
+    c->frameIndex_ = static_cast<std::uint32_t>(state().frameList.size());
+    state().frameList.push_back({c, false});
+    c->lateIndex_ = static_cast<std::uint32_t>(state().lateList.size());
+    state().lateList.push_back({c, false});
     invoke(c, &Component::onCreate);
 }
 
 void Runtime::refresh(Component* c) {
     const bool ready = c->started_ && c->enableDelivered_;
-    if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_].ready = ready;
-    if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_].ready = ready;
+    if (c->frameIndex_ < state().frameList.size()) state().frameList[c->frameIndex_].ready = ready;
+    if (c->lateIndex_ < state().lateList.size()) state().lateList[c->lateIndex_].ready = ready;
 }
 
 void Runtime::enable(Component* c) {
@@ -200,7 +201,7 @@ void Runtime::enable(Component* c) {
     if (c->renderer_) RenderList::add(static_cast<Renderer*>(c));
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
-        pendingStarts_.emplace_back(c);
+        state().pendingStarts.emplace_back(c);
     }
     invoke(c, &Component::onEnable);
 }
@@ -246,18 +247,18 @@ void Runtime::deactivate(SceneObject* o) {
 void Runtime::queueDestroy(Object* target) {
     if (!target || target->destroyPending_) return;
     target->destroyPending_ = true;
-    destroyQueue_.emplace_back(target);
+    state().destroyQueue.emplace_back(target);
 }
 
 void Runtime::runDestroyQueue() {
     // Destroy handlers may ask for more destroys; those are done in this same phase.
-    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
-        Object* o = destroyQueue_[i].object();
+    for (std::size_t i = 0; i < state().destroyQueue.size(); ++i) {
+        Object* o = state().destroyQueue[i].object();
         if (!o) continue;
         if (auto* so = dynamic_cast<SceneObject*>(o)) destroyNow(so);
         else if (auto* c = dynamic_cast<Component*>(o)) destroyNow(c);
     }
-    destroyQueue_.clear();
+    state().destroyQueue.clear();
 }
 
 void Runtime::destroyHandlers(SceneObject* o) {
@@ -272,10 +273,10 @@ void Runtime::destroyHandlers(SceneObject* o) {
 
 void Runtime::forget(SceneObject* o) {
     for (auto& c : o->components_) {
-        if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_] = {nullptr, false};
-        if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_] = {nullptr, false};
+        if (c->frameIndex_ < state().frameList.size()) state().frameList[c->frameIndex_] = {nullptr, false};
+        if (c->lateIndex_ < state().lateList.size()) state().lateList[c->lateIndex_] = {nullptr, false};
         c->frameIndex_ = c->lateIndex_ = kNoIndex;
-        frameListDirty_ = true;
+        state().frameListDirty = true;
     }
     for (auto& ch : o->children_) forget(ch.get());
 }
@@ -301,10 +302,10 @@ void Runtime::destroyNow(Component* c) {
     if (self && c->created_) invoke(c, &Component::onDestroy);
     if (!self) return;
     RoutineScheduler::stopAll(c);
-    if (c->frameIndex_ < frameList_.size()) frameList_[c->frameIndex_] = {nullptr, false};
-    if (c->lateIndex_ < lateList_.size()) lateList_[c->lateIndex_] = {nullptr, false};
+    if (c->frameIndex_ < state().frameList.size()) state().frameList[c->frameIndex_] = {nullptr, false};
+    if (c->lateIndex_ < state().lateList.size()) state().lateList[c->lateIndex_] = {nullptr, false};
     c->frameIndex_ = c->lateIndex_ = kNoIndex;
-    frameListDirty_ = true;
+    state().frameListDirty = true;
     if (!owner) return;
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -327,10 +328,10 @@ void Runtime::compact(FrameList& list, std::uint32_t Component::*index) {
 }
 
 void Runtime::compactFrameLists() {
-    if (!frameListDirty_) return;
-    compact(frameList_, &Component::frameIndex_);
-    compact(lateList_, &Component::lateIndex_);
-    frameListDirty_ = false;
+    if (!state().frameListDirty) return;
+    compact(state().frameList, &Component::frameIndex_);
+    compact(state().lateList, &Component::lateIndex_);
+    state().frameListDirty = false;
 }
 
 // Notices walk the scene graph (they are rare), persistent objects first, then the scene's.
@@ -343,7 +344,7 @@ void Runtime::forEachEnabled(const std::function<void(Component*)>& f) {
         for (auto& ch : o->children_) collect(ch.get());
     };
     for (int realm : {static_cast<int>(ObjectRealm::Persistent), static_cast<int>(ObjectRealm::Scene)})
-        for (auto& r : gRoots[realm]) collect(r.get());
+        for (auto& r : World::roots(realm)) collect(r.get());
     for (auto& h : targets)
         if (Component* c = h.get(); c && c->enableDelivered_) f(c);
 }
@@ -379,7 +380,7 @@ std::size_t Runtime::objectCount() {
         for (std::size_t i = 0; i < o.childCount(); ++i) count(*o.child(i));
     };
     for (int r = 0; r < 3; ++r)
-        for (auto& o : gRoots[r]) count(*o);
+        for (auto& o : World::roots(r)) count(*o);
     return n;
 }
 
@@ -388,7 +389,7 @@ void Runtime::reset() {
     // listeners) is unregistered before the objects are freed.
     for (int realm : {static_cast<int>(ObjectRealm::Scene), static_cast<int>(ObjectRealm::Persistent)}) {
         std::vector<Handle<SceneObject>> roots;
-        for (auto& r : gRoots[realm]) roots.emplace_back(r.get());
+        for (auto& r : World::roots(realm)) roots.emplace_back(r.get());
         for (auto& h : roots)
             if (SceneObject* o = h.get(); o && o->activeInHierarchy()) deactivate(o);
     }
@@ -396,14 +397,14 @@ void Runtime::reset() {
     RoutineScheduler::clear();
     Physics2D::reset();
     RenderList::clear();
-    destroyQueue_.clear();
-    pendingStarts_.clear();
-    frameList_.clear();
-    lateList_.clear();
-    frameListDirty_ = false;
+    state().destroyQueue.clear();
+    state().pendingStarts.clear();
+    state().frameList.clear();
+    state().lateList.clear();
+    state().frameListDirty = false;
     for (int r = 0; r < 3; ++r) {
-        auto roots = std::move(gRoots[r]);
-        gRoots[r].clear();
+        auto roots = std::move(World::roots(r));
+        World::roots(r).clear();
         roots.clear();
     }
     RoutineScheduler::clear();
@@ -413,8 +414,8 @@ void Runtime::reset() {
     AudioLog::clear();
     AudioListener::reset();
     Time::reset();
-    handlerErrors_ = 0;
-    inFrame_ = false;
+    state().handlerErrors = 0;
+    state().inFrame = false;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Object.h"
+#include "Engine/SiblingList.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ public:
     static void stepFrames(int frames, double frameTime);
     // Steps until `seconds` of real time have passed (at least one frame).
     static void stepSeconds(double seconds, double frameTime);
-    static bool inFrame() { return inFrame_; }
+    static bool inFrame();
 
     // Fills a slot of the frame; an empty function clears it.
     static void setPhaseHook(FramePhase phase, std::function<void()> hook);
@@ -47,7 +48,7 @@ public:
     static void broadcastQuit();
 
     // Handlers and routines that threw since the last reset.
-    static std::size_t handlerErrors() { return handlerErrors_; }
+    static std::size_t handlerErrors();
 
     // Tests and the host's exit: runs the disable handlers of what is enabled, then removes every
     // object without destroy handlers, stops every routine and tween, resets time and the active
@@ -56,7 +57,7 @@ public:
 
     // Counts for tests and benchmarks.
     static std::size_t objectCount();
-    static std::size_t pendingDestroyCount() { return destroyQueue_.size(); }
+    static std::size_t pendingDestroyCount();
 
 private:
     friend class SceneObject;
@@ -82,7 +83,6 @@ private:
     static void invoke(Component* c, void (Component::*handler)());
     static void handlerFailed(const char* what);
 
-    static inline bool inFrame_ = false;
     // Components with a per-frame (or late) handler, in creation order, each with the flag the
     // pass tests kept next to the pointer so idle entries cost no visit to the component.
     struct FrameEntry {
@@ -91,20 +91,37 @@ private:
     };
     using FrameList = std::vector<FrameEntry>;
     static void refresh(Component* c);
-    static void framePass(FrameList& list, void (Component::*handler)(), bool Component::*absent);
+    template <bool Late>
+    static void framePass(FrameList& list);
     static void compact(FrameList& list, std::uint32_t Component::*index);
-    static inline FrameList frameList_, lateList_;
-    static inline std::vector<Handle<Component>> pendingStarts_;
-    static inline std::vector<Handle<Object>> destroyQueue_;
-    static inline std::function<void()> hooks_[3];
-    static inline std::size_t handlerErrors_ = 0;
-    static inline bool frameListDirty_ = false;
+
+public:
+    // The frame loop's part of an engine context.
+    struct State {
+        bool inFrame = false;
+        FrameList frameList, lateList;
+        std::vector<Handle<Component>> pendingStarts;
+        std::vector<Handle<Object>> destroyQueue;
+        std::function<void()> hooks[3];
+        std::size_t handlerErrors = 0;
+        bool frameListDirty = false;
+        std::vector<const SiblingList*> holedLists;  // sibling lists with holes to close
+    };
+
+private:
+    static State& state();
 };
 
-// Owner of the root objects: the active scene's, the persistent ones and the templates.
+// Owner of the root objects: the active scene's, the persistent ones and the templates, in the
+// current engine context.
 class World {
 public:
-    static std::vector<std::unique_ptr<SceneObject>>& roots(int realm);
+    struct State {
+        SiblingList roots[3];
+        std::string activeScene;
+    };
+
+    static SiblingList& roots(int realm);
     static std::string& activeScene();
     static std::unique_ptr<SceneObject> take(SceneObject* o);
     static void put(std::unique_ptr<SceneObject> o, SceneObject* parent, int realm);

@@ -117,6 +117,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
+    markWorldDirty();
     const bool now = activeInHierarchy();
     if (!was && now) Runtime::activate(this);
     else if (was && !now) Runtime::deactivate(this);
@@ -130,20 +131,15 @@ std::vector<SceneObject*> SceneObject::children() const {
 }
 
 std::size_t SceneObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : World::roots(static_cast<int>(rootRealm_));
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return i;
-    return 0;
+    return (parent_ ? parent_->children_ : World::roots(static_cast<int>(rootRealm_))).indexOf(this);
 }
 
 void SceneObject::setSiblingIndex(std::size_t index) {
     auto& list = parent_ ? parent_->children_ : World::roots(static_cast<int>(rootRealm_));
-    std::size_t from = siblingIndex();
+    std::size_t from = list.indexOf(this);
     if (index >= list.size()) index = list.size() - 1;
     if (from == index) return;
-    std::unique_ptr<SceneObject> owned = std::move(list[from]);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    list.move(from, index);
 }
 
 void SceneObject::setAsLastSibling() { setSiblingIndex(static_cast<std::size_t>(-1)); }
@@ -201,18 +197,27 @@ const std::string& SceneObject::sceneName() const {
     }
 }
 
-Vector3 SceneObject::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
-
-void SceneObject::setPosition(Vector3 world) { localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world; }
-
-Quaternion SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
-void SceneObject::setRotation(Quaternion world) {
-    localRotation_ = parent_ ? parent_->rotation().inverse() * world : world;
+void SceneObject::refreshWorld() const {
+    if (parent_) {
+        const WorldTransform& p = parent_->world();
+        world_.position = p.position + p.rotation * Vector3::scale(p.scale, localPosition_);
+        world_.rotation = p.rotation * localRotation_;
+        world_.scale = Vector3::scale(p.scale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldDirty_ = false;
 }
 
-Vector3 SceneObject::lossyScale() const {
-    return parent_ ? Vector3::scale(parent_->lossyScale(), localScale_) : localScale_;
+void SceneObject::markTreeDirty() {
+    worldDirty_ = true;
+    for (auto& c : children_) c->markWorldDirty();
+}
+
+void SceneObject::setPosition(Vector3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
+
+void SceneObject::setRotation(Quaternion world) {
+    setLocalRotation(parent_ ? parent_->rotation().inverse() * world : world);
 }
 
 Vector3 SceneObject::transformPoint(Vector3 local) const {

@@ -9,6 +9,7 @@
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/Quaternion.h"
+#include "Engine/SiblingList.h"
 #include "Engine/Vector.h"
 
 namespace engine {
@@ -74,21 +75,31 @@ public:
     void markPersistent();
     const std::string& sceneName() const;
 
-    // Transform: local values relative to the parent; world values through the parents.
+    // Transform: local values relative to the parent; world values through the parents, cached
+    // per object and computed again on the first read after a change here or above.
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        markWorldDirty();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q; }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        markWorldDirty();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        markWorldDirty();
+    }
     // Rotation about z in degrees (2D objects).
     float localAngle() const { return localRotation_.zAngle(); }
-    void setLocalAngle(float degrees) { localRotation_ = Quaternion::angleAxis(degrees, {0, 0, 1}); }
-    Vector3 position() const;
+    void setLocalAngle(float degrees) { setLocalRotation(Quaternion::angleAxis(degrees, {0, 0, 1})); }
+    Vector3 position() const { return world().position; }
     void setPosition(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return world().rotation; }
     void setRotation(Quaternion world);
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return world().scale; }
     Vector3 transformPoint(Vector3 local) const;
     Vector3 inverseTransformPoint(Vector3 world) const;
 
@@ -96,7 +107,7 @@ public:
     RectData& rect() { return rect_; }
     const RectData& rect() const { return rect_; }
     Vector2 anchoredPosition() const { return {localPosition_.x, localPosition_.y}; }
-    void setAnchoredPosition(Vector2 p) { localPosition_.x = p.x; localPosition_.y = p.y; }
+    void setAnchoredPosition(Vector2 p) { setLocalPosition({p.x, p.y, localPosition_.z}); }
     Vector2 rectSize() const;  // resolves stretch
 
     // Components, in the order they were added.
@@ -121,9 +132,25 @@ public:
 private:
     friend class Runtime;
     friend class World;
+    friend class SiblingList;
     explicit SceneObject(std::string name) : name_(std::move(name)) {}
 
     Component* attach(std::unique_ptr<Component> c);
+    struct WorldTransform {
+        Vector3 position{};
+        Quaternion rotation{};
+        Vector3 scale{1, 1, 1};
+    };
+    const WorldTransform& world() const {
+        if (worldDirty_) refreshWorld();
+        return world_;
+    }
+    void refreshWorld() const;
+    // A dirty object's descendants are all dirty, so marking stops at the first dirty one.
+    void markWorldDirty() {
+        if (!worldDirty_) markTreeDirty();
+    }
+    void markTreeDirty();
     std::unique_ptr<SceneObject> cloneTree(CloneContext& ctx) const;
     template <typename T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
@@ -131,12 +158,15 @@ private:
     std::string name_;
     SceneObject* parent_ = nullptr;
     ObjectRealm rootRealm_ = ObjectRealm::Scene;  // for roots only
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::uint32_t siblingSlot_ = 0;               // its place in its parent's or realm's list
+    SiblingList children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    mutable WorldTransform world_;
+    mutable bool worldDirty_ = true;
     RectData rect_{};
 };
 

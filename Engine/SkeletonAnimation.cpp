@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Engine/Log.h"
 #include "Engine/SceneObject.h"
@@ -30,15 +31,27 @@ void SkeletonAnimation::defineAnimation(std::string name, float durationSeconds,
     std::stable_sort(events.begin(), events.end(),
                      [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
     auto data = std::make_shared<SkeletonAnimationData>(SkeletonAnimationData{name, durationSeconds, std::move(events)});
-    animations_[std::move(name)] = std::move(data);
+    editableModel().animations[std::move(name)] = std::move(data);
+}
+
+const std::shared_ptr<const SkeletonAnimation::Model>& SkeletonAnimation::emptyModel() {
+    static const std::shared_ptr<const Model> empty = std::make_shared<Model>();
+    return empty;
+}
+
+SkeletonAnimation::Model& SkeletonAnimation::editableModel() {
+    if (model_.use_count() > 1) model_ = std::make_shared<Model>(*model_);
+    return const_cast<Model&>(*model_);
 }
 
 void SkeletonAnimation::defineSkin(std::string name) {
-    if (std::find(skins_.begin(), skins_.end(), name) == skins_.end()) skins_.push_back(std::move(name));
+    const auto& skins = model_->skins;
+    if (std::find(skins.begin(), skins.end(), name) == skins.end()) editableModel().skins.push_back(std::move(name));
 }
 
 bool SkeletonAnimation::setSkin(const std::string& name) {
-    if (std::find(skins_.begin(), skins_.end(), name) == skins_.end()) {
+    const auto& skins = model_->skins;
+    if (std::find(skins.begin(), skins.end(), name) == skins.end()) {
         Log::warning("skeleton", "no skin '" + name + "' on " + where(*this) + "; kept '" + skin_ + "'");
         return false;
     }
@@ -51,12 +64,24 @@ TrackAnimationRef SkeletonAnimation::makePlay(int track, const std::string& name
         Log::warning("skeleton", std::string(what) + " on track " + std::to_string(track) + " of " + where(*this) + "; ignored");
         return nullptr;
     }
-    auto it = animations_.find(name);
-    if (it == animations_.end()) {
+    const auto& animations = model_->animations;
+    auto it = animations.find(name);
+    if (it == animations.end()) {
         Log::warning("skeleton", std::string(what) + ": no animation '" + name + "' on " + where(*this) + "; ignored");
         return nullptr;
     }
-    auto play = std::make_shared<TrackAnimation>();
+    TrackAnimationRef play;
+    auto& retired = run_->retired;
+    // A retired play nobody else holds any more is reused.
+    for (auto r = retired.begin(); r != retired.end(); ++r) {
+        if (r->use_count() == 1) {
+            play = std::move(*r);
+            retired.erase(r);
+            *play = TrackAnimation{};
+            break;
+        }
+    }
+    if (!play) play = std::make_shared<TrackAnimation>();
     play->data_ = it->second;
     play->track_ = track;
     play->loop = loop;
@@ -67,9 +92,23 @@ TrackAnimationRef SkeletonAnimation::setAnimation(int track, const std::string& 
     auto play = makePlay(track, name, loop, "setAnimation");
     if (!play) return nullptr;
     Track& t = run_->tracks[track];
-    t.current = play;
+    retire(std::exchange(t.current, play));
+    for (auto& q : t.queue) retire(std::move(q));
     t.queue.clear();
     return play;
+}
+
+void SkeletonAnimation::retire(TrackAnimationRef play) {
+    constexpr std::size_t kKept = 8;
+    if (!play) return;
+    auto& retired = run_->retired;
+    if (retired.size() >= kKept) retired.erase(retired.begin());
+    retired.push_back(std::move(play));
+}
+
+void SkeletonAnimation::takeOver(Track& t) {
+    retire(std::exchange(t.current, t.queue.front()));
+    t.queue.erase(t.queue.begin());
 }
 
 TrackAnimationRef SkeletonAnimation::addAnimation(int track, const std::string& name, bool loop, float delay) {
@@ -92,9 +131,19 @@ std::size_t SkeletonAnimation::queuedCount(int track) const {
     return it == run_->tracks.end() ? 0 : it->second.queue.size();
 }
 
-void SkeletonAnimation::clearTrack(int track) { run_->tracks.erase(track); }
+void SkeletonAnimation::clearTrack(int track) {
+    auto it = run_->tracks.find(track);
+    if (it == run_->tracks.end()) return;
+    Track& t = it->second;
+    retire(std::move(t.current));
+    t.current = nullptr;
+    for (auto& q : t.queue) retire(std::move(q));
+    t.queue.clear();
+}
 
-void SkeletonAnimation::clearTracks() { run_->tracks.clear(); }
+void SkeletonAnimation::clearTracks() {
+    for (auto& [n, t] : run_->tracks) clearTrack(n);
+}
 
 SkeletonAnimation::Track* SkeletonAnimation::findTrack(int track) {
     auto it = run_->tracks.find(track);
@@ -108,11 +157,12 @@ bool SkeletonAnimation::isCurrent(int track, const TrackAnimationRef& play) {
 
 void SkeletonAnimation::onFrame() {
     const double dt = timeScale > 0 ? static_cast<double>(Time::deltaTime()) * timeScale : 0.0;
-    // Listeners may add or drop tracks: walk a snapshot of the numbers.
-    std::vector<int>& numbers = run_->numbers;
+    // Listeners may add or clear tracks: walk a snapshot of the numbers (kept, not remade).
+    auto& numbers = run_->numbers;
     numbers.clear();
-    for (const auto& [n, t] : run_->tracks) numbers.push_back(n);
-    for (std::size_t i = 0; i < numbers.size(); ++i) advanceTrack(numbers[i], dt);
+    for (const auto& [n, t] : run_->tracks)
+        if (t.current) numbers.push_back(n);
+    for (std::size_t i = 0, count = numbers.size(); i < count; ++i) advanceTrack(numbers[i], dt);
 }
 
 bool SkeletonAnimation::applyState() {
@@ -129,8 +179,7 @@ void SkeletonAnimation::advanceTrack(int track, double dt) {
         if (!t || !t->current) return;
         TrackAnimationRef play = t->current;
         if (play->finished_ && !t->queue.empty()) {
-            t->current = t->queue.front();
-            t->queue.pop_front();
+            takeOver(*t);
             continue;
         }
         if (!play->started_) {
@@ -194,8 +243,7 @@ double SkeletonAnimation::advancePlay(int track, const TrackAnimationRef& play, 
         }
         Track* t = findTrack(track);
         if (!t->queue.empty()) {
-            t->current = t->queue.front();
-            t->queue.pop_front();
+            takeOver(*t);
             return step;
         }
         if (play->finished_) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,7 +70,7 @@ using TrackAnimationRef = std::shared_ptr<TrackAnimation>;
 // duration 0 completes once and then holds, like a non-looping one.
 //
 // The model is tinted through its material's colour properties (Material.h). A steady frame
-// allocates nothing; setting or queueing a play allocates that play.
+// allocates nothing; setting or queueing a play reuses one taken off a track that nobody holds.
 //
 // Listeners run inside the frame handler and may set, queue or clear plays; a play replaced by a
 // listener gets no further calls, and the one put in its place begins in the next frame. Animations, skins and listeners are the data of one component;
@@ -86,7 +85,7 @@ public:
     // Adds an animation, or replaces the one of the same name (plays already set keep the old
     // one). A bad duration is logged and taken as 0; event times are clamped into the duration.
     void defineAnimation(std::string name, float durationSeconds, std::vector<SkeletonEvent> events = {});
-    bool hasAnimation(const std::string& name) const { return animations_.count(name) != 0; }
+    bool hasAnimation(const std::string& name) const { return model_->animations.count(name) != 0; }
 
     // Skins: "default" always exists and is the starting skin. An unknown skin is logged and
     // refused (false).
@@ -131,13 +130,21 @@ protected:
 private:
     struct Track {
         TrackAnimationRef current;
-        std::deque<TrackAnimationRef> queue;
+        std::vector<TrackAnimationRef> queue;  // front first; short, so a vector
     };
+    // A cleared track keeps its entry, so a steady model allocates nothing per frame or per play:
+    // the track numbers walked each frame and the plays taken off tracks are kept for reuse.
     struct Run {
         std::map<int, Track> tracks;
         std::vector<int> numbers;  // the frame's snapshot of track numbers, kept for its capacity
+        std::vector<TrackAnimationRef> retired;
         std::string shownSkin = kDefaultSkin;
         bool atSetupPose = true;
+    };
+    // Authored data, shared by a template and its copies until one of them changes it.
+    struct Model {
+        std::map<std::string, std::shared_ptr<const SkeletonAnimationData>> animations;
+        std::vector<std::string> skins{kDefaultSkin};
     };
     struct Listeners {
         Listener start, complete;
@@ -145,6 +152,10 @@ private:
     };
 
     TrackAnimationRef makePlay(int track, const std::string& name, bool loop, const char* what);
+    void retire(TrackAnimationRef play);
+    void takeOver(Track& t);
+    Model& editableModel();
+    static const std::shared_ptr<const Model>& emptyModel();
     Track* findTrack(int track);
     bool isCurrent(int track, const TrackAnimationRef& play);
     void advanceTrack(int track, double dt);
@@ -152,8 +163,7 @@ private:
     // over, or a negative number when the play is still current (or was replaced by a listener).
     double advancePlay(int track, const TrackAnimationRef& play, double step);
 
-    std::map<std::string, std::shared_ptr<const SkeletonAnimationData>> animations_;
-    std::vector<std::string> skins_{kDefaultSkin};
+    std::shared_ptr<const Model> model_ = emptyModel();
     std::string skin_ = kDefaultSkin;
     FreshOnCopy<Run> run_;
     FreshOnCopy<Listeners> listeners_;

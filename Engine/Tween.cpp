@@ -173,7 +173,8 @@ void Tween::recycle() {
     onComplete_ = nullptr;
     onKill_ = nullptr;
     parent_ = nullptr;
-    ++generation_;
+    if (ref_.index) tweenSlots().remove(ref_.index);
+    ref_ = {};
     bornFrame_ = 0;
     elapsed_ = 0;
     busy_ = 0;
@@ -303,7 +304,8 @@ void ValueTween::recycle() {
 // ---- References ----
 
 Tween* TweenHandle::node() const {
-    return node_ && node_->generation_ == generation_ && node_->alive_ ? node_ : nullptr;
+    Tween* n = tweenSlots().get(ref_);
+    return n && n->alive_ ? n : nullptr;
 }
 
 bool TweenHandle::isActive() const { return node() != nullptr; }

@@ -9,12 +9,22 @@
 #include "Engine/Color.h"
 #include "Engine/Ease.h"
 #include "Engine/Object.h"
+#include "Engine/SlotTable.h"
 #include "Engine/Vector.h"
 
 namespace engine {
 
 class SceneObject;
 class Sequence;
+class Tween;
+
+// The slots of every tween node, process-wide like the objects', so a reference kept past its
+// tween (or its engine context) reads inactive.
+inline SlotTable<Tween>& tweenSlots() {
+    static auto* table = new SlotTable<Tween>();
+    return *table;
+}
+
 class SequenceRef;
 class Tweens;
 
@@ -101,7 +111,7 @@ protected:
 
     // State.
     Tween* parent_ = nullptr;  // the sequence that owns it
-    std::uint32_t generation_ = 1;
+    SlotRef ref_;              // in tweenSlots() from acquisition until recycled
     std::int64_t bornFrame_ = 0;
     double elapsed_ = 0;  // top level: local time reached so far
     int busy_ = 0;        // top level: user code of this node is on the stack; it must not be released
@@ -169,14 +179,14 @@ public:
     void complete() const { kill(true); }
     void pause() const;
     void play() const;
-    bool operator==(const TweenHandle& o) const { return node_ == o.node_ && generation_ == o.generation_; }
+    bool operator==(const TweenHandle& o) const { return ref_ == o.ref_; }
 
 protected:
     friend class SequenceRef;
     enum class Callback { Update, Complete, Kill };
 
     TweenHandle() = default;
-    explicit TweenHandle(Tween* t) : node_(t), generation_(t ? t->generation_ : 0) {}
+    explicit TweenHandle(Tween* t) : ref_(t ? t->ref_ : SlotRef{}) {}
     Tween* node() const;
     void applyDelay(float seconds) const;
     void applyLoops(int count, LoopType type) const;
@@ -186,8 +196,7 @@ protected:
     void applyLink(const Handle<SceneObject>& object) const;
     void applyCallback(Callback which, std::function<void()> fn) const;
 
-    Tween* node_ = nullptr;
-    std::uint32_t generation_ = 0;
+    SlotRef ref_;
 };
 
 // The options every tween and sequence takes, each returning the reference for chaining.

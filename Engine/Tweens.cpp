@@ -5,38 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "Engine/EngineContext.h"
 #include "Engine/Log.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
 
 namespace engine {
 
+Tweens::Store::~Store() {
+    // A node still alive (a context ended mid-frame) leaves no slot pointing at freed memory.
+    for (auto& t : tweenNodes)
+        if (t->ref_.index) tweenSlots().remove(t->ref_.index);
+    for (auto& q : sequenceNodes)
+        if (q->ref_.index) tweenSlots().remove(q->ref_.index);
+}
+
 namespace {
 
-constexpr int kDefaultTweens = 128;
-constexpr int kDefaultSequences = 32;
-
-struct Store {
-    // Every node ever made; nodes are reused, never freed, so a stale reference stays safe to test.
-    std::vector<std::unique_ptr<ValueTween>> tweenNodes;
-    std::vector<std::unique_ptr<Sequence>> sequenceNodes;
-    std::vector<ValueTween*> freeTweens;
-    std::vector<Sequence*> freeSequences;
-    // Top-level nodes in creation order; a node moved into a sequence stays until the next compaction.
-    std::vector<Tween*> active;
-    std::vector<Tween*> ended;
-    int tweenCapacity = kDefaultTweens;
-    int sequenceCapacity = kDefaultSequences;
-    int liveTweens = 0;
-    int liveSequences = 0;
-    int depth = 0;  // inside update or compaction: no compaction now
-    bool dirty = false;
-};
-
-Store& store() {
-    static Store s;
-    return s;
-}
+Tweens::Store& store() { return EngineContext::current().tweens; }
 
 template <typename Node>
 void provide(std::vector<std::unique_ptr<Node>>& nodes, std::vector<Node*>& free, int wanted) {
@@ -58,13 +44,14 @@ void makeRoom(int live, int& capacity, const char* what) {
 }  // namespace
 
 ValueTween* Tweens::acquireTween() {
-    Store& s = store();
+    Tweens::Store& s = store();
     makeRoom(s.liveTweens, s.tweenCapacity, "tweens");
     provide(s.tweenNodes, s.freeTweens, std::max(1, s.tweenCapacity - s.liveTweens));
     ValueTween* t = s.freeTweens.back();
     s.freeTweens.pop_back();
     ++s.liveTweens;
     t->alive_ = true;
+    t->ref_ = tweenSlots().add(t);
     t->bornFrame_ = Time::frameCount();
     s.active.push_back(t);
     return t;
@@ -108,20 +95,21 @@ TweenRef Tweens::delayedCall(float seconds, std::function<void()> action, bool i
 }
 
 SequenceRef Tweens::sequence() {
-    Store& s = store();
+    Tweens::Store& s = store();
     makeRoom(s.liveSequences, s.sequenceCapacity, "sequences");
     provide(s.sequenceNodes, s.freeSequences, std::max(1, s.sequenceCapacity - s.liveSequences));
     Sequence* q = s.freeSequences.back();
     s.freeSequences.pop_back();
     ++s.liveSequences;
     q->alive_ = true;
+    q->ref_ = tweenSlots().add(q);
     q->bornFrame_ = Time::frameCount();
     s.active.push_back(q);
     return SequenceRef(q);
 }
 
 void Tweens::noteDeath(const Tween* t) {
-    Store& s = store();
+    Tweens::Store& s = store();
     if (t->isSequence()) --s.liveSequences;
     else --s.liveTweens;
     if (!t->parent_) s.dirty = true;
@@ -134,13 +122,13 @@ void Tweens::adopt(Sequence* s, Tween* t) {
 
 void Tweens::release(Tween* t) {
     t->recycle();
-    Store& s = store();
+    Tweens::Store& s = store();
     if (t->isSequence()) s.freeSequences.push_back(static_cast<Sequence*>(t));
     else s.freeTweens.push_back(static_cast<ValueTween*>(t));
 }
 
 void Tweens::compact() {
-    Store& s = store();
+    Tweens::Store& s = store();
     if (!s.dirty || s.depth > 0) return;
     s.dirty = false;
     ++s.depth;
@@ -163,7 +151,7 @@ void Tweens::compact() {
 }
 
 void Tweens::update() {
-    Store& s = store();
+    Tweens::Store& s = store();
     const std::int64_t frame = Time::frameCount();
     const double scaled = Time::deltaTime();
     const double real = Time::unscaledDeltaTime();
@@ -188,7 +176,7 @@ void Tweens::update() {
 
 int Tweens::kill(TweenTarget target, bool complete) {
     if (target.none()) return 0;
-    Store& s = store();
+    Tweens::Store& s = store();
     int count = 0;
     // Only the nodes there now: a callback run by completing may make new tweens for the same target.
     for (std::size_t i = 0, n = s.active.size(); i < n; ++i) {
@@ -202,7 +190,7 @@ int Tweens::kill(TweenTarget target, bool complete) {
 }
 
 int Tweens::killAll(bool complete) {
-    Store& s = store();
+    Tweens::Store& s = store();
     int count = 0;
     for (std::size_t i = 0, n = s.active.size(); i < n; ++i) {
         Tween* t = s.active[i];
@@ -237,7 +225,7 @@ int Tweens::play(TweenTarget target) {
 }
 
 void Tweens::setCapacity(int tweens, int sequences) {
-    Store& s = store();
+    Tweens::Store& s = store();
     s.tweenCapacity = std::max(0, tweens);
     s.sequenceCapacity = std::max(0, sequences);
     provide(s.tweenNodes, s.freeTweens, s.tweenCapacity - s.liveTweens);
@@ -256,7 +244,7 @@ std::size_t Tweens::activeCount() {
 }
 
 void Tweens::clear() {
-    Store& s = store();
+    Tweens::Store& s = store();
     for (std::size_t i = 0; i < s.active.size(); ++i) {
         Tween* t = s.active[i];
         if (t->alive_ && !t->parent_) t->die(false);

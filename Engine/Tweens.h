@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <type_traits>
 
 #include "Engine/Color.h"
@@ -57,6 +59,30 @@ public:
     static void update();
     // Runtime::reset.
     static void clear();
+
+    static constexpr int kDefaultTweens = 128;
+    static constexpr int kDefaultSequences = 32;
+    // The tweens of one engine context.
+    struct Store {
+        Store() = default;
+        Store(const Store&) = delete;
+        Store& operator=(const Store&) = delete;
+        ~Store();
+        // Nodes are reused, never freed while the context lives; references find them by slot.
+        std::vector<std::unique_ptr<ValueTween>> tweenNodes;
+        std::vector<std::unique_ptr<Sequence>> sequenceNodes;
+        std::vector<ValueTween*> freeTweens;
+        std::vector<Sequence*> freeSequences;
+        // Top-level nodes in creation order; a node moved into a sequence stays until the next compaction.
+        std::vector<Tween*> active;
+        std::vector<Tween*> ended;
+        int tweenCapacity = kDefaultTweens;
+        int sequenceCapacity = kDefaultSequences;
+        int liveTweens = 0;
+        int liveSequences = 0;
+        int depth = 0;  // inside update or compaction: no compaction now
+        bool dirty = false;
+    };
 
 private:
     friend class Tween;

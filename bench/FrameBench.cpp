@@ -6,23 +6,31 @@
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 
-namespace {
-
-using namespace engine;
+// Outside an unnamed namespace and not inlined: with the whole class tree in view the compiler
+// turns the plain loop into an inlined add with no call at all, which is no virtual-call loop.
+namespace frame_bench {
 
 struct Ticker {
     virtual ~Ticker() = default;
     virtual void tick() = 0;
 };
 
-class Spinner : public Component, public Ticker {
+class Spinner : public engine::Component, public Ticker {
 public:
     float angle = 0;
-    void tick() override { angle += 0.5f; }
+    [[gnu::noinline]] void tick() override { angle += 0.5f; }
 
 protected:
     void onFrame() override { angle += 0.5f; }
 };
+
+}  // namespace frame_bench
+
+namespace {
+
+using namespace engine;
+using frame_bench::Spinner;
+using frame_bench::Ticker;
 
 constexpr int kComponents = 10000;
 

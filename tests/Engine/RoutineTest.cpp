@@ -131,6 +131,41 @@ TEST_F(RoutineTest, StopsOnDeactivateDestroyAndRequest) {
     EXPECT_EQ(RoutineScheduler::runningCount(), 0u);
 }
 
+// Routines are kept per host: stopping one host's leaves the others running in start order, and a
+// reference to a stopped routine stays none after its slot is reused by a new routine.
+TEST_F(RoutineTest, StoppingOneHostLeavesOthersInStartOrder) {
+    auto ticker = [](std::string name) -> Routine {
+        for (;;) {
+            co_await wait::nextFrame();
+            journal().push_back(name);
+        }
+    };
+    Handle<SceneObject> a = SceneObject::create("a"), b = SceneObject::create("b");
+    Component* ca = a->addComponent<Component>();
+    Component* cb = b->addComponent<Component>();
+    ca->startRoutine(ticker("a1"));
+    RoutineRef b1 = cb->startRoutine(ticker("b1"));
+    ca->startRoutine(ticker("a2"));
+    cb->startRoutine(ticker("b2"));
+    step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"a1", "b1", "a2", "b2"}));
+    b->setActive(false);
+    EXPECT_EQ(RoutineScheduler::runningCount(cb), 0u);
+    EXPECT_EQ(RoutineScheduler::runningCount(ca), 2u);
+    step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"a1", "a2"}));
+    b->setActive(true);
+    RoutineRef b3 = cb->startRoutine(ticker("b3"));
+    step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"a1", "a2", "b3"}));
+    EXPECT_FALSE(b1.isRunning());
+    EXPECT_TRUE(b3.isRunning());
+    EXPECT_FALSE(b1 == b3);
+    ca->stopAllRoutines();
+    step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"b3"}));
+}
+
 TEST_F(RoutineTest, RefusedOnInactiveObject) {
     host();
     obj_->setActive(false);

@@ -73,6 +73,64 @@ TEST_F(SceneObjectTest, WorldTransformThroughParents) {
     EXPECT_TRUE(approximately(c->localScale(), Vector3{2, 2, 1}, 1e-4f));
 }
 
+// World values are kept per object: every change above an object, made after its values were
+// read, shows at its next read, however deep it sits.
+TEST_F(SceneObjectTest, CachedWorldValuesFollowEveryChangeAbove) {
+    auto g = SceneObject::create("g");
+    auto p = SceneObject::create("p", g.get());
+    auto c = SceneObject::create("c", p.get());
+    c->setLocalPosition({1, 0, 0});
+    EXPECT_TRUE(approximately(c->position(), Vector3{1, 0, 0}, 1e-5f));
+    g->setLocalPosition({0, 5, 0});
+    EXPECT_TRUE(approximately(c->position(), Vector3{1, 5, 0}, 1e-5f));
+    EXPECT_TRUE(approximately(p->position(), Vector3{0, 5, 0}, 1e-5f));
+    g->setLocalScale({3, 3, 1});
+    p->setLocalAngle(90);
+    EXPECT_TRUE(approximately(c->position(), Vector3{0, 8, 0}, 1e-4f));
+    EXPECT_TRUE(approximately(c->lossyScale(), Vector3{3, 3, 1}, 1e-5f));
+    p->setAnchoredPosition({1, 0});
+    EXPECT_TRUE(approximately(c->position(), Vector3{3, 8, 0}, 1e-4f));
+    auto other = SceneObject::create("other");
+    other->setLocalPosition({-100, 0, 0});
+    p->setParent(other.get(), false);
+    EXPECT_TRUE(approximately(c->position(), Vector3{-99, 1, 0}, 1e-4f));
+    EXPECT_NEAR(c->rotation().zAngle(), 90, 1e-3);
+}
+
+// Taking an object out of a long sibling list leaves the others in order, at once and after the
+// frame closes the holes; the list keeps taking new children behind them.
+TEST_F(SceneObjectTest, SiblingsKeepTheirOrderAcrossRemovals) {
+    auto p = SceneObject::create("p");
+    auto elsewhere = SceneObject::create("elsewhere");
+    std::vector<Handle<SceneObject>> kids;
+    for (const char* n : {"a", "b", "c", "d", "e"}) kids.push_back(SceneObject::create(n, p.get()));
+    auto names = [&] {
+        std::string out;
+        for (std::size_t i = 0; i < p->childCount(); ++i) out += p->child(i)->name();
+        return out;
+    };
+    kids[1]->setParent(elsewhere.get());
+    SceneObject::destroy(kids[3].get());
+    EXPECT_EQ(names(), "acde") << "a destroy takes effect at the end of the frame";
+    EXPECT_EQ(kids[4]->siblingIndex(), 3u);
+    step();
+    EXPECT_EQ(names(), "ace");
+    kids[2]->setParent(elsewhere.get());
+    auto f = SceneObject::create("f", p.get());
+    EXPECT_EQ(f->siblingIndex(), 2u);
+    EXPECT_EQ(names(), "aef");
+    kids[0]->setParent(elsewhere.get());
+    kids[0]->setParent(p.get());
+    EXPECT_EQ(names(), "efa");
+    step();
+    EXPECT_EQ(names(), "efa");
+    EXPECT_EQ(elsewhere->childCount(), 2u);
+    kids[4]->setAsFirstSibling();
+    f->setAsLastSibling();
+    EXPECT_EQ(names(), "eaf");
+    EXPECT_EQ(kids[0]->siblingIndex(), 1u);
+}
+
 TEST_F(SceneObjectTest, ComponentLookups) {
     auto p = SceneObject::create("p");
     p->addComponent<Recorder>("p");

@@ -189,6 +189,30 @@ TEST_F(SkeletonAnimationTest, CopyKeepsAnimationsButNotPlaysOrListeners) {
     copy->setAnimation(0, "attack", false);
     step(40);
     for (const auto& line : take()) EXPECT_EQ(line.find("attack"), std::string::npos) << line;
+    // The copy shares the original's animations until one of them defines its own.
+    copy->defineAnimation("dash", 0.2f);
+    copy->defineSkin("frozen");
+    EXPECT_FALSE(skel->hasAnimation("dash"));
+    EXPECT_FALSE(skel->setSkin("frozen"));
+    EXPECT_TRUE(copy->hasAnimation("dash"));
+    EXPECT_TRUE(copy->hasAnimation("walk"));
+}
+
+// A play taken off its track is inert, and one a caller still holds is never reused for a new play.
+TEST_F(SkeletonAnimationTest, HeldPlaysStayTheirsAfterReplacement) {
+    TrackAnimationRef first = skel->setAnimation(0, "walk", true);
+    step(3);
+    const float played = first->trackTime();
+    for (int i = 0; i < 20; ++i) {
+        skel->setAnimation(0, i % 2 ? "walk" : "attack", false);
+        step();
+    }
+    EXPECT_EQ(first->name(), "walk");
+    EXPECT_EQ(first->trackTime(), played);
+    EXPECT_NE(skel->current(0), first);
+    skel->clearTracks();
+    EXPECT_EQ(skel->current(0), nullptr);
+    EXPECT_EQ(skel->queuedCount(0), 0u);
 }
 
 }  // namespace engine::test
