@@ -17,6 +17,7 @@
 #include "Game/Bastovar/StageRoad.h"
 #include "Game/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
+#include "Game/SpellDirector/SpellTemplates.h"
 #include "Helper/GameSession.h"
 #include "Meta/BattleHud.h"
 #include "Meta/MetaEnemyLimit.h"
@@ -67,6 +68,7 @@ void BattleScene::registerTemplates(const PersistenceContent& content) {
         engine::TemplateStore::registerTemplate(path, [road](SceneObject& root) { buildStageMap(root, *road); });
     }
     EnemyTemplates::registerAll(content);
+    SpellTemplates::registerAll(content);
     BattleHud::registerTemplates(content);
 }
 
