@@ -8,6 +8,7 @@
 #include "Engine/Renderer.h"
 #include "Engine/SplineFollower.h"
 #include "Engine/Tweens.h"
+#include "Framework/Ui/ProgressBarNonCanvasSliced.h"
 #include "Framework/Utility/EventRecords.h"
 #include "Engine/Saturate.h"
 #include "Game/Bastovar/EnemyModel.h"
@@ -64,8 +65,8 @@ void Enemy::initStats() {
     const float hpBuff = p ? p->waveBonusBuff().monsterBuff().hpBuff() : 0.f;
     hp_ = engine::saturatingCast<std::int64_t>(static_cast<float>(stat_.hp) * (1.0f + hpBuff));
     canBeAttacked_ = true;
-    hpBarVisible_ = false;
     hpBarVisibleUntil_ = 0;
+    setHpBarVisible(false);
 }
 
 void Enemy::onSpawned() {
@@ -170,7 +171,7 @@ bool Enemy::isFollowingRoad() const {
 
 void Enemy::onBattleFrame() {
     if (run_->effects) run_->effects->onGameFrame();
-    hpBarVisible_ = GameSession::getTimeWithOffset(0) < hpBarVisibleUntil_;
+    setHpBarVisible(GameSession::getTimeWithOffset(0) < hpBarVisibleUntil_);
     if (isKnockedBack_) moveKnockedBack();
 }
 
@@ -211,7 +212,26 @@ void Enemy::updateHp(std::int64_t amount) {
     updateHpBar();
 }
 
-void Enemy::updateHpBar() { hpBarValue_ = hpPercent(); }
+void Enemy::updateHpBar() {
+    hpBarValue_ = hpPercent();
+    ProgressBarNonCanvasSliced* bar = hpBar.get();
+    if (!bar) return;
+    bar->setValue(hpBarValue_);
+    // The fill is drawn about its centre: shift it so it shrinks towards the right end.
+    if (bar->fill && bar->fill->owner()) {
+        const float full = bar->width - 2 * bar->fillWidthPadding;
+        engine::SceneObject* fill = bar->fill->owner();
+        engine::Vector3 p = fill->localPosition();
+        p.x = (bar->fillSizeX() - full) / 2;
+        fill->setLocalPosition(p);
+    }
+}
+
+void Enemy::setHpBarVisible(bool visible) {
+    hpBarVisible_ = visible;
+    ProgressBarNonCanvasSliced* bar = hpBar.get();
+    if (bar && bar->owner() && bar->owner()->activeSelf() != visible) bar->owner()->setActive(visible);
+}
 
 float Enemy::hpPercent() const {
     return stat_.hp != 0 ? static_cast<float>(static_cast<double>(hp_) / static_cast<double>(stat_.hp)) : 0.f;

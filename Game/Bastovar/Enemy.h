@@ -22,6 +22,7 @@ namespace Quorin {
 
 class EnemyModel;
 class EnemyPathFollower;
+class ProgressBarNonCanvasSliced;
 class HitDamage;
 class Player;
 
@@ -53,6 +54,8 @@ public:
     // Set on the template.
     engine::Handle<engine::SceneObject> centerPoint;  // where damage numbers and death effects show
     engine::Handle<EnemyModel> enemyModel;
+    // Shown while the bar is visible, its fill the hit-point fraction from the left; optional.
+    engine::Handle<ProgressBarNonCanvasSliced> hpBar;
     float speedFactor = 1;  // this kind's pace relative to the base speed
     float hpFactor = 1;     // this kind's hit points relative to the spawn record's
 
@@ -123,6 +126,7 @@ private:
     void refreshFollowing();
     void moveKnockedBack();
     void updateHpBar();
+    void setHpBarVisible(bool visible);
 
     struct Run {
         std::optional<TimedEffect<EffectType>> effects;
