@@ -112,6 +112,10 @@ public:
             readRecords(top, "listSpellAsset", "spellId", out_.listSpellAsset,
                         [&](In& in, SpellAsset& a) { readSpell(in, a); });
         });
+        file("spellTemplates.json", [&](In& top) {
+            readRecords(top, "listSpellTemplateAsset", "spellId", out_.listSpellTemplateAsset,
+                        [&](In& in, SpellTemplateAsset& a) { readSpellTemplate(in, a); });
+        });
         file("spellTrainings.json", [&](In& top) {
             readRecords(top, "listSpellTrainingAsset", "id", out_.listSpellTrainingAsset,
                         [&](In& in, SpellUpgradeAsset& a) {
@@ -457,6 +461,28 @@ private:
         readObject(in, "spellStat", u.spellStat, &PackParser::readSpellStat);
     }
 
+    void readExplosion(In& in, SpellExplosionTemplate& e) {
+        in.r.required("radius", e.radius);
+        in.r.optional("delayToEnableCollider", e.delayToEnableCollider);
+        if (!(e.radius > 0)) in.r.fail("radius", "an explosion needs a radius above 0");
+        if (!(e.delayToEnableCollider >= 0)) in.r.fail("delayToEnableCollider", "a delay cannot be negative");
+    }
+
+    // Whether the roles are the roster's is checked from above (ContentPackReader::addCheck).
+    void readSpellTemplate(In& in, SpellTemplateAsset& a) {
+        if (requiredEnum(in.r, "spellId", a.spellId) && a.spellId == SpellId::None)
+            in.r.fail("spellId", "a spell template needs a spell id");
+        in.r.optional("explodeOnProjectileHit", a.explodeOnProjectileHit);
+        in.r.optional("poolSize", a.poolSize);
+        in.r.optional("projectileRadius", a.projectileRadius);
+        a.hasExplosion = in.r.has("explosion");
+        readObject(in, "explosion", a.explosion, &PackParser::readExplosion, false);
+        if (a.poolSize < 1 || a.poolSize > 1000) in.r.fail("poolSize", "a pool holds 1 to 1000 copies");
+        if (!(a.projectileRadius > 0)) in.r.fail("projectileRadius", "a shot needs a radius above 0");
+        if (a.explodeOnProjectileHit && !a.hasExplosion)
+            in.r.fail("explodeOnProjectileHit", "a template that explodes on hit needs an explosion");
+    }
+
     // A spell has one upgrade per level, 1 to 6 (6 awakens it).
     static constexpr std::size_t kSpellLevels = 6;
 
@@ -738,6 +764,10 @@ private:
         for (const auto& entry : enumEntries<SpellId>())
             if (entry.value != SpellId::None && !out_.getSpell(entry.value))
                 missing("spells.json", "no spell " + std::string(entry.name));
+        for (const auto& entry : enumEntries<SpellId>())
+            if (entry.value != SpellId::None && !out_.getSpellTemplate(entry.value))
+                missing("spellTemplates.json", "no template for spell " + std::string(entry.name));
+        checkUnique(out_.listSpellTemplateAsset, "spellId", [](const SpellTemplateAsset& s) { return name(s.spellId); });
         std::set<SpellGroup> groups;
         for (const auto& s : out_.listSpellAsset) groups.insert(s->spellGroup);
         for (const auto& entry : enumEntries<SpellGroup>())
@@ -927,8 +957,22 @@ private:
 
 }  // namespace
 
+namespace {
+std::vector<ContentPackReader::PackCheck>& packChecks() {
+    static std::vector<ContentPackReader::PackCheck> checks;
+    return checks;
+}
+}  // namespace
+
+void ContentPackReader::addCheck(PackCheck check) { packChecks().push_back(std::move(check)); }
+
 bool ContentPackReader::read(PersistenceContent& out, std::vector<JsonError>& errors) {
-    return PackParser(out, errors).run();
+    const std::size_t before = errors.size();
+    const bool parsed = PackParser(out, errors).run();
+    // Only on a pack that read cleanly: the checks look records up without guarding every field.
+    if (parsed)
+        for (const PackCheck& check : packChecks()) check(out, errors);
+    return parsed && errors.size() == before;
 }
 
 }  // namespace Quorin

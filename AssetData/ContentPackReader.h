@@ -2,6 +2,7 @@
 
 #include "Engine/Json.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -21,12 +22,17 @@ public:
         "collections.json",    "research.json",        "soulRituals.json", "stages.json",
         "levels.json",         "waveBonuses.json",     "curses.json",      "fates.json",
         "equipment.json",      "attendanceEvents.json", "achievements.json", "enemies.json",
-        "roads.json",          "hpCurves.json",
+        "roads.json",          "hpCurves.json",        "spellTemplates.json",
     };
 
     // Fills out from the pack. False when anything is wrong; every problem is appended, naming the
     // file, the record (its index and key) and the field. out is left partly filled then.
     static bool read(PersistenceContent& out, std::vector<engine::JsonError>& errors);
+
+    // A check of the read records against code of a layer above (the spell roster), run after a
+    // pack read without errors; every problem it appends refuses the pack.
+    using PackCheck = std::function<void(const PersistenceContent&, std::vector<engine::JsonError>&)>;
+    static void addCheck(PackCheck check);
 };
 
 }  // namespace Quorin

@@ -50,6 +50,10 @@ std::shared_ptr<SpellAsset> PersistenceContent::getSpell(SpellId spellId) const 
     return findFirst(listSpellAsset, spellId, &SpellAsset::spellId);
 }
 
+std::shared_ptr<SpellTemplateAsset> PersistenceContent::getSpellTemplate(SpellId spellId) const {
+    return findFirst(listSpellTemplateAsset, spellId, &SpellTemplateAsset::spellId);
+}
+
 std::shared_ptr<ProductPackageAsset> PersistenceContent::getProductPackage(PackageType packageType) const {
     return findFirst(listProductPackage, packageType, &ProductPackageAsset::packageType);
 }

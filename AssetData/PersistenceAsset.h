@@ -41,6 +41,7 @@ struct PersistenceContent {
     std::vector<std::shared_ptr<HeroAsset>> listHero;
     std::vector<std::shared_ptr<RelicAsset>> listRelic;
     std::vector<std::shared_ptr<SpellAsset>> listSpellAsset;
+    std::vector<std::shared_ptr<SpellTemplateAsset>> listSpellTemplateAsset;
     std::vector<std::shared_ptr<ProductPackageAsset>> listProductPackage;
     std::vector<std::shared_ptr<QuestAsset>> listQuestAsset;
     std::vector<std::shared_ptr<TowerAsset>> listTower;
@@ -74,6 +75,7 @@ struct PersistenceContent {
     std::shared_ptr<RelicAsset> getRelic(std::int32_t id) const;
     std::shared_ptr<TowerAsset> getTower(std::int32_t id) const;
     std::shared_ptr<SpellAsset> getSpell(SpellId spellId) const;
+    std::shared_ptr<SpellTemplateAsset> getSpellTemplate(SpellId spellId) const;
     std::shared_ptr<ProductPackageAsset> getProductPackage(PackageType packageType) const;
     std::shared_ptr<QuestAsset> getQuest(TimedRewardId rewardId) const;
     std::shared_ptr<StageAsset> getStageAsset(std::int32_t stageId) const;

@@ -46,6 +46,23 @@ struct SpellAsset {
 
 struct SpellClassAsset {};
 
+// The explosion a spell's template carries.
+struct SpellExplosionTemplate {
+    float radius = 1;                 // collider radius at range 1 (the range scales it)
+    float delayToEnableCollider = 0;  // seconds after launch
+};
+
+// How a spell's battle template is put together: its pools, its shots' collider and, when it has
+// one, its explosion.
+struct SpellTemplateAsset {
+    SpellId spellId = SpellId::None;
+    bool explodeOnProjectileHit = false;  // a shot touching an enemy spawns the explosion instead
+    std::int32_t poolSize = 8;            // copies made ahead in each pool
+    float projectileRadius = 0.25f;       // collider radius of a shot
+    bool hasExplosion = false;
+    SpellExplosionTemplate explosion;
+};
+
 // A spell a test battle starts with.
 struct TestSpellId {
     SpellId spellId = SpellId::None;

@@ -120,9 +120,10 @@ void Player::learnSpell(const SpellAsset& spellAsset, int level) {
             spellDirector = copy->getComponent<SpellDirector>();
     }
     if (!spellDirector) {
-        // No template of its own: the stand-in director serves every spell.
-        spellDirector =
-            engine::SceneObject::create(std::string(toString(asset->spellId)), parent)->addComponent<SpellDirector>();
+        // A missing template is a content error: the spell is learned but fires nothing.
+        engine::Log::error(kLogTopic, "no battle template for spell " + std::string(toString(asset->spellId)));
+        spellDirector = engine::SceneObject::create(std::string(toString(asset->spellId)), parent)
+                            ->addComponent<CenterPointSpellDirector>();
     }
     mapSpellDirector[asset->spellId] = spellDirector;
     spellDirector->setData(this, asset, level);

@@ -16,6 +16,7 @@
 #include "Framework/Utility/SessionRecorder.h"
 #include "Framework/Utility/SoundManager.h"
 #include "Framework/Utility/UiTextLoading.h"
+#include "Game/SpellDirector/SpellRoster.h"
 #include "Helper/StoreBindings.h"
 #include "Helper/GameStartupPlan.h"
 #include "Helper/QuestManager.h"
@@ -135,6 +136,7 @@ std::string GameScenes::registerAll() {
 bool GameScenes::loadContent(std::vector<std::string>& errors) {
     // Lives for the whole process: stores keep pointers into its records.
     static PersistenceAsset registry;
+    SpellRoster::registerPackCheck();
     std::vector<engine::JsonError> found;
     const bool ok = PersistenceAsset::instance()->load(found);
     for (const auto& e : found) errors.push_back(e.text());

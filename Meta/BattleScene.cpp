@@ -18,6 +18,7 @@
 #include "Game/Bastovar/StageRoad.h"
 #include "Game/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
+#include "Game/SpellDirector/SpellTemplates.h"
 #include "Helper/GameSession.h"
 #include "Meta/MetaEnemyLimit.h"
 #include "Meta/MetaWaveBonus.h"
@@ -76,6 +77,7 @@ void BattleScene::registerTemplates(const PersistenceContent& content) {
         engine::TemplateStore::registerTemplate(path, [road](SceneObject& root) { buildStageMap(root, *road); });
     }
     EnemyTemplates::registerAll(content);
+    SpellTemplates::registerAll(content);
 }
 
 void BattleScene::registerScene() {

@@ -37,6 +37,7 @@ build/asan/quorin --headless --battle 1 --seed 7 --trace --data-dir "$data/seed1
 build/asan/quorin --headless --battle 1 --seed 7 --trace --data-dir "$data/seed2" >"$data/seed2.txt"
 cmp "$data/seed1.txt" "$data/seed2.txt"
 tail -n 1 "$data/seed1.txt"
+grep -q "autoplay: result win" "$data/seed1.txt" || { echo "the battle autoplay did not win stage 1"; exit 1; }
 
 echo "== benchmarks (short run, optimised build)"
 cmake --preset release -DQUORIN_WERROR=ON >/dev/null

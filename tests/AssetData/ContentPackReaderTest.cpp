@@ -2,6 +2,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/ContentFiles.h"
+#include "Game/SpellDirector/SpellRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 namespace Quorin {
 namespace {
@@ -96,6 +98,20 @@ protected:
         write(file, doc.dump(2));
     }
 
+    // The pack is refused with an error in `file` whose place holds `where` and whose message holds
+    // `message`; nothing of it is taken.
+    void expectRefused(const char* file, const char* where, const char* message) {
+        PersistenceAsset registry;
+        std::vector<engine::JsonError> errors;
+        EXPECT_FALSE(registry.load(errors));
+        bool found = false;
+        for (const auto& e : errors)
+            found = found || (e.file == file && e.where.find(where) != std::string::npos &&
+                              e.message.find(message) != std::string::npos);
+        EXPECT_TRUE(found) << allErrors(errors);
+        EXPECT_TRUE(registry.listHero.empty());
+    }
+
     fs::path dir_;
 };
 
@@ -106,15 +122,6 @@ struct BreakCase {
     const char* where;                  // empty: any place in the file
     const char* message;
 };
-
-// Whether one of the errors names the case's file, place and message.
-bool reports(const std::vector<engine::JsonError>& errors, const BreakCase& c) {
-    for (const auto& e : errors)
-        if (e.file == c.file && e.where.find(c.where) != std::string::npos &&
-            e.message.find(c.message) != std::string::npos)
-            return true;
-    return false;
-}
 
 TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
     const BreakCase cases[] = {
@@ -210,11 +217,7 @@ TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
         else
             fs::remove(dir_ / c.file);
 
-        PersistenceAsset registry;
-        std::vector<engine::JsonError> errors;
-        EXPECT_FALSE(registry.load(errors));
-        EXPECT_TRUE(reports(errors, c)) << allErrors(errors);
-        EXPECT_TRUE(registry.listHero.empty());
+        expectRefused(c.file, c.where, c.message);
     }
 }
 
@@ -317,10 +320,45 @@ TEST_F(BrokenPack, BattleContentFaultsAreRefused) {
         TearDown();
         SetUp();
         edit(c.file, c.change);
-        PersistenceAsset registry;
-        std::vector<engine::JsonError> errors;
-        EXPECT_FALSE(registry.load(errors));
-        EXPECT_TRUE(reports(errors, c)) << allErrors(errors);
+        expectRefused(c.file, c.where, c.message);
+    }
+}
+
+TEST_F(BrokenPack, SpellTemplateFaultsAreRefused) {
+    SpellRoster::registerPackCheck();
+    auto templateOf = [](json& d, const char* id) -> json& {
+        for (auto& t : d["listSpellTemplateAsset"])
+            if (t["spellId"] == id) return t;
+        throw std::runtime_error("no template");
+    };
+    const BreakCase cases[] = {
+        {"explodes on hit without an explosion", "spellTemplates.json",
+         [&](json& d) {
+             auto& t = templateOf(d, "Axe");
+             t["explodeOnProjectileHit"] = true;
+         },
+         "(spellId=Axe).explodeOnProjectileHit", "explodes on hit needs an explosion"},
+        {"an explosion the roster does not have", "spellTemplates.json",
+         [&](json& d) { templateOf(d, "Axe")["explosion"] = {{"radius", 1}}; }, "(spellId=Axe).explosion",
+         "has no explosion class"},
+        {"missiles without their explosion", "spellTemplates.json",
+         [&](json& d) { templateOf(d, "Missile").erase("explosion"); }, "(spellId=Missile).explosion",
+         "its template needs an explosion"},
+        {"an explosion of no size", "spellTemplates.json",
+         [&](json& d) { templateOf(d, "Fireball")["explosion"]["radius"] = 0; }, "(spellId=Fireball).explosion.radius",
+         "radius above 0"},
+        {"a spell without a template", "spellTemplates.json",
+         [](json& d) { d["listSpellTemplateAsset"].erase(5); }, "", "no template for spell Axe"},
+        {"a spell in another group than its roster row", "spells.json",
+         [](json& d) { d["listSpellAsset"][0]["spellGroup"] = "Axe"; }, "listSpellAsset[0](spellId=Fireball).spellGroup",
+         "belongs to group FireBall"},
+    };
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        edit(c.file, c.change);
+        expectRefused(c.file, c.where, c.message);
     }
 }
 

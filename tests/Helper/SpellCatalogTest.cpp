@@ -53,7 +53,7 @@ protected:
         Handle<SceneObject> o = SceneObject::create("player");
         auto* player = o->addComponent<PlayerMain>();
         Handle<SceneObject> d = SceneObject::create("director", o.get());
-        auto* director = d->addComponent<SpellDirector>();
+        auto* director = d->addComponent<CenterPointSpellDirector>();
         for (int l = 1; l < level; ++l) director->upgradeLevel();
         player->mapSpellDirector[id] = director;
         return player;

@@ -47,7 +47,8 @@ TEST(BattleAutoplay, OneSeedPlaysTheSameBattleByteForByte) {
     ASSERT_EQ(a.status, 0);
     ASSERT_EQ(b.status, 0);
     EXPECT_EQ(a.out, b.out);
-    EXPECT_EQ(lastLine(a.out).rfind("autoplay: result ", 0), 0u) << lastLine(a.out);
+    // The level-up policy learns and levels spells enough to win the first stage.
+    EXPECT_EQ(lastLine(a.out).rfind("autoplay: result win round 20/20", 0), 0u) << lastLine(a.out);
     for (const char* event : {"round 1 start", "spawn normal", "kill normal", "level-up", "pause", "resume", "result "})
         EXPECT_NE(a.out.find(event), std::string::npos) << event;
 }
@@ -55,7 +56,7 @@ TEST(BattleAutoplay, OneSeedPlaysTheSameBattleByteForByte) {
 TEST(BattleAutoplay, TheFrameCapQuitsTheBattleAndAnUnknownStageIsRefused) {
     const RunResult capped = runBattle("--battle 1 --seed 7 --frames 600", 3);
     EXPECT_EQ(capped.status, 0);
-    EXPECT_EQ(lastLine(capped.out), "autoplay: result lose round 1/20 kills 2 complete 5%");
+    EXPECT_EQ(lastLine(capped.out), "autoplay: result lose round 1/20 kills 3 complete 5%");
     EXPECT_NE(runBattle("--battle 999 --seed 7", 4).status, 0);
 }
 

@@ -61,7 +61,7 @@ protected:
 TEST_F(PrefabCatalogTest, ComponentLookupsLoadTheStoredTemplateAtTheirPath) {
     expectFoundAt<StageMap>("StageMaps/StageMap_7", [] { return PrefabCatalog::getPrefabStageMap(7); });
     expectFoundAt<Enemy>("Enemies/-3", [] { return PrefabCatalog::getPrefabEnemy(-3); });
-    expectFoundAt<SpellDirector>("SpellDirectors/Fireball",
+    expectFoundAt<CenterPointSpellDirector>("SpellDirectors/Fireball",
                                  [] { return PrefabCatalog::getPrefabSpellDirector(SpellId::Fireball); });
     expectFoundAt<HeroModelPreview>("HeroPreviews/12", [] { return PrefabCatalog::getPrefabHeroPreview(12); });
     expectFoundAt<CharacterAnimPreview>("CharacterAnimPreviews/CharacterPreview_4",

@@ -1,0 +1,232 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "AssetData/Vocabulary.h"
+#include "Engine/Json.h"
+
+namespace Quorin {
+
+struct PersistenceContent;
+
+// How a spell's shots move; each family has its own classes.
+enum class SpellFamily : std::uint8_t {
+    AimedFlyer,       // straight flyers, fans and axes
+    TurningFlyer,     // dragons, returning blades, bubbles, the poison cloud
+    SteeringMissile,  // missiles
+    RoadTraveller,
+    AreaStrike,
+    Beam,
+};
+
+// The behaviour a role's class takes from its class tree, not from its name.
+enum class RoleBehaviour : std::uint8_t {
+    None,                  // no class for this role
+    FlyStraight,           // aimed flyer with no hit effect
+    EnergyBall,            // aimed flyer that stuns unless trained not to
+    Fireball,              // aimed flyer that stuns for the training's time
+    IceBolt,               // aimed flyer that freezes by chance or slows
+    FanArrow,              // fan of 5° steps
+    FanSword,              // fan of 27.5° steps
+    Axe,                   // 25° steps on the un-normalised vector
+    AxeAwakened,           // a full circle on the un-normalised vector
+    Missile,               // steering missile that explodes before its end
+    MagicMissile,          // steering missile without the explosion
+    MagicMissileAwakened,  // homing missile
+    Explosion,             // a timed strike dealing plain damage
+    StandIn,               // a family not built yet: a logged straight flyer
+};
+
+enum class DirectorBehaviour : std::uint8_t {
+    CenterPoint,  // every shot at the shooting point
+    Missile,      // one road point per attack
+    StandIn,      // a family not built yet: a logged centre-point director
+};
+
+struct SpellRole {
+    std::string_view className;  // empty: the role has no class of its own
+    RoleBehaviour behaviour = RoleBehaviour::None;
+    constexpr bool exists() const { return !className.empty(); }
+};
+
+// One row of the roster. The spell's template is named after its SpellId value.
+struct SpellRosterEntry {
+    SpellId spellId = SpellId::None;
+    SpellGroup group = SpellGroup::None;
+    SpellFamily family = SpellFamily::AimedFlyer;
+    std::string_view director;
+    DirectorBehaviour directorBehaviour = DirectorBehaviour::CenterPoint;
+    SpellRole projectile;
+    SpellRole awakenedProjectile;  // when it has no class: the projectile's class serves
+    SpellRole explosion;
+
+    constexpr std::string_view templateName() const { return toString(spellId); }
+    // The class that fires at level 6 and above.
+    constexpr const SpellRole& awakenedRole() const { return awakenedProjectile.exists() ? awakenedProjectile : projectile; }
+    // Every shot of these classes spawns an explosion, whatever the template's flag says.
+    constexpr bool alwaysExplodes() const {
+        return projectile.behaviour == RoleBehaviour::Missile || awakenedRole().behaviour == RoleBehaviour::Missile;
+    }
+};
+
+namespace roster_detail {
+
+using enum RoleBehaviour;
+using D = DirectorBehaviour;
+using F = SpellFamily;
+using G = SpellGroup;
+using S = SpellId;
+constexpr SpellRole none{};
+
+// The families of the second spells issue fire a stand-in straight flyer until they are built.
+constexpr SpellRosterEntry standIn(S id, G group, F family, std::string_view director, std::string_view projectile,
+                                   std::string_view awakened, std::string_view explosion,
+                                   D directorBehaviour = D::StandIn) {
+    return {id,
+            group,
+            family,
+            director,
+            directorBehaviour,
+            {projectile, StandIn},
+            {awakened, awakened.empty() ? None : StandIn},
+            {explosion, explosion.empty() ? None : Explosion}};
+}
+
+constexpr std::array<SpellRosterEntry, 49> kRoster{{
+    {S::Fireball, G::FireBall, F::AimedFlyer, "FireballDirector", D::CenterPoint,
+     {"FireballProjectile", Fireball}, {"FireballProjectileAwakened", Fireball}, {"FireballExplosion", Explosion}},
+    {S::SuperFireball, G::FireBall, F::AimedFlyer, "SuperFireballDirector", D::CenterPoint,
+     {"SuperFireballProjectile", Fireball}, {"SuperFireballProjectileAwakened", Fireball},
+     {"SuperFireballExplosion", Explosion}},
+    {S::ChaosBolt, G::FireBall, F::AimedFlyer, "ChaosBoltDirector", D::CenterPoint, {"ChaosBoltProjectile", Fireball},
+     {"ChaosBoltProjectileAwakened", Fireball}, {"ChaosBoltExplosion", Explosion}},
+    standIn(S::ForkedLightning, G::ForkedLightning, F::Beam, "ForkLightningDirector", "ForkLightningProjectile",
+            "ForkLightningProjectileAwakened", ""),
+    standIn(S::EvilForkedLightning, G::ForkedLightning, F::Beam, "EvilForkedLightningDirector",
+            "EvilForkedLightningProjectile", "EvilForkedLightningProjectileAwakened", ""),
+    {S::Axe, G::Axe, F::AimedFlyer, "AxeDirector", D::CenterPoint, {"AxeProjectile", Axe},
+     {"AxeProjectileAwakened", AxeAwakened}, none},
+    {S::SteelAxe, G::Axe, F::AimedFlyer, "SteelAxeDirector", D::CenterPoint, {"SteelAxeProjectile", Axe},
+     {"SteelAxeProjectileAwaken", AxeAwakened}, none},
+    standIn(S::Bomb, G::Bomb, F::AreaStrike, "BombDirector", "BombProjectile", "BombProjectileAwakened",
+            "BombExplosion"),
+    standIn(S::PirateBomb, G::Bomb, F::AreaStrike, "PirateBombDirector", "PirateBombProjectile",
+            "PirateBombProjectileAwakened", "PirateBombExplosion"),
+    standIn(S::Bone, G::Boomerang, F::RoadTraveller, "BoneDirector", "BoneProjectile", "", ""),
+    standIn(S::Blade, G::Blade, F::RoadTraveller, "BladeDirector", "BladeProjectile", "BladeProjectileAwakened", ""),
+    standIn(S::KnifeAndFork, G::Blade, F::RoadTraveller, "KnifeAndForkDirector", "KnifeAndForkProjectile",
+            "KnifeAndForkProjectileAwakened", ""),
+    standIn(S::BlackScythe, G::Blade, F::RoadTraveller, "BlackScytheDirector", "BlackScytheProjectile",
+            "BlackScytheProjectileAwakened", ""),
+    {S::EnergyBall, G::EnergyBall, F::AimedFlyer, "EnergyBallDirector", D::CenterPoint,
+     {"EnergyBallProjectile", EnergyBall}, {"EnergyBallProjectileAwakened", EnergyBall}, none},
+    // The cat ball derives from the energy ball: it stuns as well.
+    {S::CatBall, G::EnergyBall, F::AimedFlyer, "CatBallDirector", D::CenterPoint, {"CatBallProjectile", EnergyBall},
+     {"CatBallProjectileAwakened", EnergyBall}, none},
+    {S::MagicArrow, G::MagicArrow, F::AimedFlyer, "MagicArrowDirector", D::CenterPoint,
+     {"MagicArrowProjectile", FlyStraight}, {"MagicArrowProjectileAwakened", FanArrow}, none},
+    {S::Pistol, G::MagicArrow, F::AimedFlyer, "PistolDirector", D::CenterPoint, {"PistolProjectile", FlyStraight},
+     {"PistolProjectileAwakened", FlyStraight}, none},
+    // Derived from the plain magic arrow, not from its awakened fan: flies straight.
+    {S::ChaosticShot, G::MagicArrow, F::AimedFlyer, "ChaosticShotDirector", D::CenterPoint,
+     {"ChaosticShotProjectile", FlyStraight}, {"ChaosticShotProjectileAwakened", FlyStraight}, none},
+    standIn(S::Hellfire, G::Hellfire, F::AreaStrike, "HellfireDirector", "HellfireProjectile", "", ""),
+    standIn(S::LavaField, G::Hellfire, F::AreaStrike, "LavaFieldDirector", "LavaFieldProjectile",
+            "LavaFieldProjectileAwakened", ""),
+    standIn(S::IceField, G::Hellfire, F::AreaStrike, "IceFieldDirector", "IceFieldProjectile",
+            "IceFieldProjectileAwakened", ""),
+    standIn(S::ThunderCalling, G::ThunderCalling, F::AreaStrike, "ThunderCallingDirector", "ThunderCallingProjectile",
+            "ThunderCallingProjectileAwakened", "ThunderCallingExplosion"),
+    standIn(S::DragonSpark, G::ThunderCalling, F::AreaStrike, "DragonSparkDirector", "DragonSparkProjectile",
+            "DragonSparkProjectileAwakened", ""),
+    standIn(S::RollingStone, G::RollingStone, F::RoadTraveller, "RollingStoneDirector", "RollingStoneProjectile",
+            "RollingStoneProjectileAwakened", ""),
+    {S::SwordWind, G::SwordWind, F::AimedFlyer, "SwordWindDirector", D::CenterPoint,
+     {"SwordWindProjectile", FlyStraight}, {"SwordWindProjectileAwakened", FanSword}, none},
+    // Derived from the plain sword wind: its awakened form flies straight.
+    {S::BloodyWind, G::SwordWind, F::AimedFlyer, "BloodyWindDirector", D::CenterPoint,
+     {"BloodyWindProjectile", FlyStraight}, {"BloodyWindProjectileAwakened", FlyStraight}, none},
+    {S::IceBolt, G::IceBolt, F::AimedFlyer, "IceBoltDirector", D::CenterPoint, {"IceBoltProjectile", IceBolt},
+     {"IceBoltProjectileAwakened", IceBolt}, none},
+    standIn(S::ChaosDragon, G::ChaosDragon, F::TurningFlyer, "ChaosBabyDragonDirector", "ChaosBabyDragonProjectile",
+            "ChaosBabyDragonProjectileAwakened", ""),
+    standIn(S::BlackHole, G::BlackHole, F::AreaStrike, "BlackHoleDirector", "BlackHoleProjectile",
+            "BlackHoleProjectileAwakened", ""),
+    standIn(S::Tornado, G::Tornado, F::RoadTraveller, "TornadoDirector", "TornadoProjectile",
+            "TornadoProjectileAwakened", ""),
+    standIn(S::DustDevil, G::Tornado, F::RoadTraveller, "DustDevilDirector", "DustDevilProjectile",
+            "DustDevilProjectileAwakened", ""),
+    standIn(S::Spark, G::Spark, F::RoadTraveller, "SparkDirector", "SparkProjectile", "SparkProjectileAwakened", ""),
+    standIn(S::ShootingStar, G::ShootingStar, F::AreaStrike, "ShootingStarDirector", "ShootingStarProjectile",
+            "ShootingStarProjectileAwakened", ""),
+    standIn(S::SkullMeteor, G::ShootingStar, F::AreaStrike, "SkullMeteorDirector", "SkullMeteorProjectile",
+            "SkullMeteorProjectileAwakened", ""),
+    standIn(S::Boomerang, G::Boomerang, F::TurningFlyer, "BoomerangDirector", "BoomerangProjectile",
+            "BoomerangProjectileAwakened", ""),
+    standIn(S::Shuriken, G::Boomerang, F::TurningFlyer, "ShurikenDirector", "ShurikenProjectile",
+            "ShurikenProjectileAwakened", ""),
+    standIn(S::CrossKnife, G::Boomerang, F::TurningFlyer, "CrossKnifeDirector", "CrossKnifeProjectile",
+            "CrossKnifeProjectileAwakened", ""),
+    standIn(S::PoisonCloud, G::PoisonCloud, F::TurningFlyer, "PoisonCloudDirector", "PoisonCloudProjectile", "", ""),
+    standIn(S::BabyDragon, G::BabyDragon, F::TurningFlyer, "BabyDragonDirector", "BabyDragonProjectile",
+            "BabyDragonProjectileAwakened", ""),
+    // The laser's template carries a plain centre-point director.
+    standIn(S::Laser, G::Laser, F::Beam, "CenterPointSpellDirector", "LaserProjectile", "LaserProjectileAwakened", "",
+            D::CenterPoint),
+    standIn(S::DoubleLaser, G::Laser, F::Beam, "DoubleLasersDirector", "DoubleLasersProjectile",
+            "DoubleLasersProjectileAwakened", ""),
+    {S::Missile, G::Missile, F::SteeringMissile, "MissileDirector", D::Missile, {"MissileProjectile", Missile},
+     {"MissileProjectileAwakened", Missile}, {"MissileExplosion", Explosion}},
+    {S::MagicMissile, G::Missile, F::SteeringMissile, "MagicMissleDirector", D::Missile,
+     {"MagicMissileProjectile", MagicMissile}, {"MagicMissileProjectileAwakened", MagicMissileAwakened}, none},
+    standIn(S::Bubble, G::Bubble, F::TurningFlyer, "BubbleDirector", "BubbleProjectile", "BubbleProjectileAwakened", ""),
+    standIn(S::EvilBubble, G::Bubble, F::TurningFlyer, "EvilBubbleDirector", "EvilBubbleProjectile",
+            "EvilBubbleProjectileAwakened", ""),
+    standIn(S::EvilSpirit, G::ChaosDragon, F::TurningFlyer, "EvilSpiritDirector", "EvilSpiritProjectile",
+            "EvilSpiritProjectileAwakened", ""),
+    standIn(S::Thorns, G::Thorns, F::RoadTraveller, "ThornsDirector", "ThornsProjectile", "ThornsProjectileAwakened",
+            ""),
+    standIn(S::IronThorns, G::Thorns, F::RoadTraveller, "IronThornsDirector", "IronThornsProjectile", "", ""),
+    standIn(S::ChainLightning, G::ChainLightning, F::Beam, "ChainLightningDirector", "ChainLightningProjectile",
+            "ChainLightningProjectileAwakened", ""),
+}};
+
+}  // namespace roster_detail
+
+// Every spell in SpellId order: template name, group, family, director, projectiles and explosion.
+class SpellRoster {
+public:
+    static constexpr const std::array<SpellRosterEntry, 49>& all() { return roster_detail::kRoster; }
+    // None for SpellId::None or a number outside the enumeration.
+    static constexpr const SpellRosterEntry* find(SpellId id) {
+        const auto n = static_cast<std::int32_t>(id);
+        if (n < 1 || n > static_cast<std::int32_t>(roster_detail::kRoster.size())) return nullptr;
+        return &roster_detail::kRoster[static_cast<std::size_t>(n - 1)];
+    }
+    static constexpr bool isBuilt(SpellFamily f) {
+        return f == SpellFamily::AimedFlyer || f == SpellFamily::SteeringMissile;
+    }
+
+    // The content pack against the roster: each spell in its row's group, a template explosion
+    // only where the row has an explosion class, and one wherever the row's shots explode.
+    static void checkPack(const PersistenceContent& content, std::vector<engine::JsonError>& errors);
+    // Makes the content loader run checkPack on every pack it reads; once is enough.
+    static void registerPackCheck();
+};
+
+namespace roster_detail {
+constexpr bool rowsInIdOrder() {
+    for (std::size_t i = 0; i < kRoster.size(); ++i)
+        if (static_cast<std::size_t>(kRoster[i].spellId) != i + 1 || kRoster[i].director.empty() ||
+            !kRoster[i].projectile.exists())
+            return false;
+    return true;
+}
+static_assert(rowsInIdOrder(), "one roster row per SpellId, in order, each with a director and a projectile");
+}  // namespace roster_detail
+
+}  // namespace Quorin

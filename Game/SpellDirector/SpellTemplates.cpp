@@ -1,0 +1,162 @@
+#include "Game/SpellDirector/SpellTemplates.h"
+
+#include "AssetData/PersistenceAsset.h"
+#include "Engine/Collider2D.h"
+#include "Engine/Log.h"
+#include "Engine/SceneObject.h"
+#include "Engine/TemplateStore.h"
+#include "Framework/Utility/ObjectPooler.h"
+#include "Game/PrefabCatalog.h"
+#include "Game/BattleConstants.h"
+#include "Game/Bastovar/Enemy.h"
+#include "Game/SpellDirector/AimedFlyers.h"
+#include "Game/SpellDirector/SteeringMissiles.h"
+
+namespace Quorin {
+
+namespace {
+
+using engine::SceneObject;
+
+constexpr std::string_view kLogTopic = "SpellTemplates";
+constexpr std::string_view kFolderShot = "SpellShots";
+constexpr float kSwordFanDegrees = 27.5f;
+constexpr float kArrowFanDegrees = 5;
+
+engine::Collider2D* addTrigger(SceneObject& o, float radius, SceneObject& reportTo) {
+    auto* c = o.addComponent<engine::Collider2D>();
+    c->setCircle(radius);
+    c->tag = std::string(BattleConstants::kTagHeroProjectile);
+    c->layers = SpellTemplates::kColliderLayer;
+    c->meetsLayers = Enemy::kColliderLayer;
+    if (&o != &reportTo) c->reportTo = &reportTo;
+    return c;
+}
+
+// A child picture scaled by the range.
+void addScaler(SceneObject& root, ProjectileModel& model) { model.scaler = SceneObject::create("Body", &root); }
+
+template <typename T>
+T* shot(SceneObject& root, float radius) {
+    auto* p = root.addComponent<T>();
+    addScaler(root, *p);
+    addTrigger(root, radius, root);
+    return p;
+}
+
+template <typename T>
+T* missile(SceneObject& root, float radius) {
+    auto* p = root.addComponent<T>();
+    addScaler(root, *p);
+    engine::Handle<SceneObject> collider = SceneObject::create("Collider", &root);
+    addTrigger(*collider, radius, root);
+    p->colliderMissile = collider;
+    return p;
+}
+
+void buildShot(SceneObject& root, RoleBehaviour behaviour, const SpellTemplateAsset& asset) {
+    const float r = asset.projectileRadius;
+    switch (behaviour) {
+        case RoleBehaviour::None: break;
+        case RoleBehaviour::FlyStraight:
+        case RoleBehaviour::StandIn: shot<FlyStraightProjectile>(root, r)->projectileDirection = FacingAxis::Up; break;
+        case RoleBehaviour::EnergyBall: shot<EnergyBallProjectile>(root, r)->projectileDirection = FacingAxis::Up; break;
+        case RoleBehaviour::Fireball: shot<FireballProjectile>(root, r)->projectileDirection = FacingAxis::Up; break;
+        case RoleBehaviour::IceBolt: shot<IceBoltProjectile>(root, r)->projectileDirection = FacingAxis::Up; break;
+        case RoleBehaviour::FanArrow: shot<FanProjectile>(root, r)->stepDegrees = kArrowFanDegrees; break;
+        case RoleBehaviour::FanSword: shot<FanProjectile>(root, r)->stepDegrees = kSwordFanDegrees; break;
+        case RoleBehaviour::Axe: shot<AxeProjectile>(root, r); break;
+        case RoleBehaviour::AxeAwakened: shot<AxeProjectileAwakened>(root, r); break;
+        case RoleBehaviour::Missile: missile<MissileProjectile>(root, r); break;
+        case RoleBehaviour::MagicMissile: missile<MagicMissileProjectile>(root, r); break;
+        case RoleBehaviour::MagicMissileAwakened: missile<MagicMissileProjectileAwakened>(root, r); break;
+        case RoleBehaviour::Explosion: {
+            auto* e = root.addComponent<SpellExplosion>();
+            // The trigger sits under the scaled part: the range sizes the blast.
+            engine::Handle<SceneObject> scaled = SceneObject::create("Body", &root);
+            e->scaler = scaled;
+            engine::Handle<SceneObject> trigger = SceneObject::create("Trigger", scaled.get());
+            addTrigger(*trigger, asset.explosion.radius, root);
+            trigger->setActive(false);
+            e->colliderTrigger = trigger;
+            e->delayToEnableCollider = asset.explosion.delayToEnableCollider;
+            break;
+        }
+    }
+}
+
+std::string shotPath(const SpellRole& role, SpellId spellId) {
+    // Class names are shared by no two spells, but a spell's records may size them: keyed by spell too.
+    return PrefabCatalog::joinPath(kFolderShot, std::string(toString(spellId)) + "/" + std::string(role.className));
+}
+
+void registerShot(const SpellRole& role, SpellId spellId, const SpellTemplateAsset& asset) {
+    const std::string path = shotPath(role, spellId);
+    engine::TemplateStore::unregister(path);
+    engine::TemplateStore::registerTemplate(path, [behaviour = role.behaviour, asset](SceneObject& root) {
+        buildShot(root, behaviour, asset);
+    });
+}
+
+ObjectPoolerInactive* addPool(SceneObject& root, const char* name, const std::string& shotPathName, int size) {
+    engine::Handle<SceneObject> o = SceneObject::create(name, &root);
+    auto* pool = o->addComponent<ObjectPoolerInactive>();
+    pool->initSize = size;
+    pool->templateObject = engine::TemplateStore::load(shotPathName);
+    return pool;
+}
+
+void buildDirector(SceneObject& root, const SpellRosterEntry& row, const SpellTemplateAsset& asset) {
+    SpellDirector* director = nullptr;
+    switch (row.directorBehaviour) {
+        case DirectorBehaviour::CenterPoint: director = root.addComponent<CenterPointSpellDirector>(); break;
+        case DirectorBehaviour::Missile: director = root.addComponent<MissileDirector>(); break;
+        case DirectorBehaviour::StandIn: director = root.addComponent<StandInSpellDirector>(); break;
+    }
+    director->explodeOnProjectileHit = asset.explodeOnProjectileHit;
+    const SpellRole& awakened = row.awakenedRole();
+    director->projectilePooler = addPool(root, "Projectiles", shotPath(row.projectile, row.spellId), asset.poolSize);
+    director->projectileAwakenedPooler =
+        addPool(root, "ProjectilesAwakened", shotPath(awakened, row.spellId), asset.poolSize);
+    if (asset.hasExplosion && row.explosion.exists())
+        director->explosionPooler = addPool(root, "Explosions", shotPath(row.explosion, row.spellId), asset.poolSize);
+}
+
+}  // namespace
+
+std::string SpellTemplates::pathOfDirector(SpellId spellId) {
+    return PrefabCatalog::joinPath(PrefabCatalog::kFolderSpellDirector, toString(spellId));
+}
+
+void SpellTemplates::registerAll(const PersistenceContent& content) {
+    for (const SpellRosterEntry& row : SpellRoster::all()) {
+        if (auto asset = content.getSpellTemplate(row.spellId))
+            registerOne(*asset);
+        else
+            engine::Log::error(kLogTopic, "no template record for spell " + std::string(toString(row.spellId)));
+    }
+}
+
+void SpellTemplates::registerOne(const SpellTemplateAsset& asset) {
+    const SpellRosterEntry* row = SpellRoster::find(asset.spellId);
+    if (!row) {
+        engine::Log::error(kLogTopic, "no roster row for spell " + std::to_string(static_cast<int>(asset.spellId)));
+        return;
+    }
+    registerShot(row->projectile, row->spellId, asset);
+    if (row->awakenedProjectile.exists()) registerShot(row->awakenedProjectile, row->spellId, asset);
+    if (row->explosion.exists()) registerShot(row->explosion, row->spellId, asset);
+    const std::string path = pathOfDirector(row->spellId);
+    engine::TemplateStore::unregister(path);
+    engine::TemplateStore::registerTemplate(path, [row, asset](SceneObject& root) { buildDirector(root, *row, asset); });
+}
+
+void SpellTemplates::unregisterAll() {
+    for (const SpellRosterEntry& row : SpellRoster::all()) {
+        engine::TemplateStore::unregister(pathOfDirector(row.spellId));
+        for (const SpellRole* role : {&row.projectile, &row.awakenedProjectile, &row.explosion})
+            if (role->exists()) engine::TemplateStore::unregister(shotPath(*role, row.spellId));
+    }
+}
+
+}  // namespace Quorin
