@@ -142,12 +142,14 @@ void SceneDrawer::drawRenderer(const Renderer& r, const Camera* camera) {
         return;
     }
     if (auto* line = dynamic_cast<const LineRenderer*>(&r)) {
+        // A line with a material takes its look's colour, tinted by its own.
+        const Color color = line->material.name.empty() ? line->color : times(Looks::of(line->material.name).color, line->color);
         const std::size_t n = line->points.size();
         for (std::size_t i = 0; i + 1 < n; ++i) {
             const float f0 = static_cast<float>(i) / static_cast<float>(n - 1);
             const float f1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
             canvas_.line(worldToPixels(line->worldPoint(i), camera), worldToPixels(line->worldPoint(i + 1), camera),
-                         line->widthAt(f0) * unit, line->widthAt(f1) * unit, line->color);
+                         line->widthAt(f0) * unit, line->widthAt(f1) * unit, color);
         }
         return;
     }

@@ -5,6 +5,7 @@
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/SplinePath.h"
+#include "Engine/SpriteRenderer.h"
 #include "Engine/TemplateStore.h"
 #include "Engine/Text.h"
 #include "Framework/Utility/SceneNames.h"
@@ -35,8 +36,17 @@ constexpr float kMapScaleInFrom = 1.2f;
 constexpr float kWallHalfWidth = 3;
 constexpr float kWallHalfHeight = 5;
 
+// The ground under the road fills the design view; it draws beneath everything on the map.
+constexpr engine::Vector2 kGroundSize{2 * kWallHalfWidth + 1, 2 * kWallHalfHeight + 1};
+constexpr int kGroundSortingOrder = StageRoad::kSortingOrder - 1;
+
 void buildStageMap(SceneObject& root, const RoadAsset& road) {
     root.addComponent<StageMap>()->scaleInFrom = kMapScaleInFrom;
+    auto* ground = SceneObject::create("Ground", &root)->addComponent<engine::SpriteRenderer>();
+    ground->sprite = "StageGround";
+    ground->drawMode = engine::SpriteDrawMode::Sliced;
+    ground->size = kGroundSize;
+    ground->setSortingOrder(kGroundSortingOrder);
     StageRoad::build(root, road);
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/Renderer.h"
 #include "Engine/SplineFollower.h"
 #include "Engine/Tweens.h"
+#include "Framework/Ui/ProgressBarNonCanvasSliced.h"
 #include "Framework/Utility/EventRecords.h"
 #include "Engine/Saturate.h"
 #include "Game/Bastovar/EnemyModel.h"
@@ -66,7 +67,6 @@ void Enemy::initStats() {
     hp_ = engine::saturatingCast<std::int64_t>(static_cast<float>(stat_.hp) * (1.0f + hpBuff));
     canBeAttacked_ = true;
     hpBarVisibleUntil_ = 0;
-    hpBarVisible_ = true;  // so that the bar is hidden below whatever it showed
     setHpBarVisible(false);
 }
 
@@ -219,14 +219,23 @@ void Enemy::updateHp(std::int64_t amount) {
 
 void Enemy::updateHpBar() {
     hpBarValue_ = hpPercent();
-    if (UiEnemyHp* bar = uiEnemyHp.get()) bar->setHpPercent(hpBarValue_);
+    ProgressBarNonCanvasSliced* bar = hpBar.get();
+    if (!bar) return;
+    bar->setValue(hpBarValue_);
+    // The fill is drawn about its centre: shift it so it shrinks towards the right end.
+    if (bar->fill && bar->fill->owner()) {
+        const float full = bar->width - 2 * bar->fillWidthPadding;
+        engine::SceneObject* fill = bar->fill->owner();
+        engine::Vector3 p = fill->localPosition();
+        p.x = (bar->fillSizeX() - full) / 2;
+        fill->setLocalPosition(p);
+    }
 }
 
 void Enemy::setHpBarVisible(bool visible) {
-    // Only a change reaches the bar's object.
-    if (visible == hpBarVisible_) return;
     hpBarVisible_ = visible;
-    if (UiEnemyHp* bar = uiEnemyHp.get()) bar->setVisible(visible);
+    ProgressBarNonCanvasSliced* bar = hpBar.get();
+    if (bar && bar->owner() && bar->owner()->activeSelf() != visible) bar->owner()->setActive(visible);
 }
 
 float Enemy::hpPercent() const {

@@ -23,6 +23,7 @@ namespace Quorin {
 
 class EnemyModel;
 class EnemyPathFollower;
+class ProgressBarNonCanvasSliced;
 class HitDamage;
 class Player;
 
@@ -54,7 +55,9 @@ public:
     // Set on the template.
     engine::Handle<engine::SceneObject> centerPoint;  // where damage numbers and death effects show
     engine::Handle<EnemyModel> enemyModel;
-    engine::Handle<UiEnemyHp> uiEnemyHp;  // may be absent
+    // Shown while the bar is visible, its fill the hit-point fraction from the left; optional.
+    engine::Handle<ProgressBarNonCanvasSliced> hpBar;
+    engine::Handle<UiEnemyHp> uiEnemyHp;  // the bar's widget; may be absent
     float speedFactor = 1;  // this kind's pace relative to the base speed
     float hpFactor = 1;     // this kind's hit points relative to the spawn record's
 

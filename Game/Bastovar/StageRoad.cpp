@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Collider2D.h"
+#include "Engine/LineRenderer.h"
 #include "Game/Bastovar/FacingCollider.h"
 #include "Game/BattleConstants.h"
 
@@ -15,8 +16,22 @@ engine::SplinePath* StageRoad::build(engine::SceneObject& parent, const RoadAsse
     std::vector<engine::Vector3> points;
     points.reserve(road.listPoint.size());
     for (const engine::Vector2& p : road.listPoint) points.push_back({p.x, p.y, 0});
+    const std::size_t pointCount = points.size();
     path->setPoints(std::move(points));
     path->setClosed(true);
+    // The road's line follows the smooth path round to its start, beneath everything on the map;
+    // its colour is the look of its material.
+    auto* line = roadObject->addComponent<engine::LineRenderer>();
+    const std::size_t samples = pointCount * kLineSamplesPerPoint;
+    line->points.reserve(samples + 1);
+    for (std::size_t i = 0; i <= samples; ++i) {
+        const float fraction = samples ? static_cast<float>(i) / static_cast<float>(samples) : 0.f;
+        line->points.push_back(roadObject->inverseTransformPoint(path->evaluate(fraction)));
+    }
+    line->useWorldSpace = false;
+    line->startWidth = line->endWidth = kLineWidth;
+    line->material.name = std::string(kLookName);
+    line->setSortingOrder(kSortingOrder);
     for (std::size_t i = 0; i < road.listFacingZone.size(); ++i) {
         const FacingZone& zone = road.listFacingZone[i];
         engine::Handle<engine::SceneObject> zoneObject =

@@ -17,6 +17,7 @@
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/HitDamage.h"
 #include "Game/Player.h"
+#include "Framework/Ui/ProgressBarNonCanvasSliced.h"
 #include "Helper/GameSession.h"
 #include "tests/Engine/EngineFixture.h"
 
@@ -309,15 +310,24 @@ TEST_F(EnemyTest, FacingZonesTurnAndSort) {
 
 TEST_F(EnemyTest, HitPointBarShowsForAFewTenthsAfterAHit) {
     Enemy* e = spawn(1000);
+    ProgressBarNonCanvasSliced* bar = e->hpBar.get();
+    ASSERT_TRUE(bar && bar->fill);
     frame();
     EXPECT_FALSE(e->isHpBarVisible());
-    e->takeDamage(hit(10));
+    EXPECT_FALSE(bar->owner()->activeSelf());
+    e->takeDamage(hit(250));
     frame();
     frame();
     EXPECT_TRUE(e->isHpBarVisible());  // 0.2 s after
+    EXPECT_TRUE(bar->owner()->activeSelf());
+    // Three quarters left, the fill's right end short by a quarter and its left end in place.
+    const float full = bar->width - 2 * bar->fillWidthPadding;
+    EXPECT_FLOAT_EQ(bar->fillSizeX(), 0.75f * bar->width - 2 * bar->fillWidthPadding);
+    EXPECT_FLOAT_EQ(bar->fill->owner()->localPosition().x - bar->fillSizeX() / 2, -full / 2);
     frame();
     frame();
     EXPECT_FALSE(e->isHpBarVisible());  // 0.4 s after
+    EXPECT_FALSE(bar->owner()->activeSelf());
 }
 
 TEST_F(EnemyTest, SpawnsStandingWhileTheBattleIsPaused) {

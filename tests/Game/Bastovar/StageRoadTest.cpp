@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Collider2D.h"
+#include "Engine/LineRenderer.h"
+#include "Engine/SkeletonAnimation.h"
 #include "Engine/Renderer.h"
 #include "Engine/TemplateStore.h"
 #include "Game/Bastovar/Enemy.h"
@@ -39,6 +41,15 @@ TEST_F(StageRoadTest, AnEnemyTurnsAndSortsAsItEntersAZone) {
     EXPECT_GT(road->length(), 12);
     ASSERT_EQ(road->owner()->childCount(), 1u);
     EXPECT_TRUE(road->owner()->child(0)->getComponent<engine::Collider2D>()->compareTag("FacingC"));
+    // The drawn line follows the path round to its start, beneath the enemies.
+    const auto* line = road->owner()->getComponent<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->points.size(), asset.listPoint.size() * StageRoad::kLineSamplesPerPoint + 1);
+    EXPECT_EQ(line->points.front(), engine::Vector3(0, 0, 0));
+    EXPECT_NEAR(line->points.back().x, 0, 1e-4f);
+    EXPECT_NEAR(line->points.back().y, 0, 1e-4f);
+    EXPECT_NEAR(line->points[StageRoad::kLineSamplesPerPoint * 2].y, 4, 0.3f);  // about the far corner
+    EXPECT_EQ(line->material.name, StageRoad::kLookName);
 
     EnemyAsset enemyAsset;
     enemyAsset.id = 1;
@@ -54,6 +65,7 @@ TEST_F(StageRoadTest, AnEnemyTurnsAndSortsAsItEntersAZone) {
     auto* sorting = enemy->owner()->getComponent<engine::SortingGroup>();
     EXPECT_EQ(enemy->enemyModel->currentFaceDirection(), FaceDirection::Right);
     EXPECT_EQ(sorting->sortingOrder(), 20);
+    EXPECT_LT(line->sortKey(), enemy->enemyModel->owner()->getComponent<engine::SkeletonAnimation>()->sortKey());
     step(120);  // 1 s: along the near side, far from the zone
     EXPECT_EQ(enemy->enemyModel->currentFaceDirection(), FaceDirection::Right);
     step(480);  // 4 s more: round the far corner and into the zone
