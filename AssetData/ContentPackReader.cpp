@@ -2,6 +2,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/ContentFiles.h"
+#include "Engine/Looks.h"
 
 #include <functional>
 #include <optional>
@@ -43,29 +44,6 @@ bool requiredEnum(JsonReader& r, std::string_view key, E& out) {
 template <NamedEnum E>
 bool optionalEnum(JsonReader& r, std::string_view key, E& out) {
     return r.optionalEnum(key, out, [](std::string_view name) { return tryParse<E>(name); });
-}
-
-std::optional<engine::Color> parseColor(const std::string& text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-        int byte = 0;
-        for (std::size_t k = i; k < i + 2; ++k) {
-            const char ch = text[k];
-            int digit;
-            if (ch >= '0' && ch <= '9')
-                digit = ch - '0';
-            else if (ch >= 'a' && ch <= 'f')
-                digit = ch - 'a' + 10;
-            else if (ch >= 'A' && ch <= 'F')
-                digit = ch - 'A' + 10;
-            else
-                return std::nullopt;
-            byte = byte * 16 + digit;
-        }
-        channels[c] = static_cast<float>(byte) / 255.0f;
-    }
-    return engine::Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
 // The record's key as shown in its path: "listHero[6](id=7)".
@@ -302,7 +280,7 @@ private:
         std::string text;
         const bool read = required ? in.r.required(key, text) : (in.r.has(key) && in.r.optional(key, text));
         if (!read) return;
-        if (auto color = parseColor(text))
+        if (auto color = engine::parseHexColor(text))
             out = *color;
         else
             in.r.fail(key, "expected a colour #RRGGBB or #RRGGBBAA, got '" + text + "'");
