@@ -8,6 +8,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Text.h"
 #include "Engine/UiHitTest.h"
+#include "tests/Engine/LitPixels.h"
 #include "tests/Engine/UiFixture.h"
 
 namespace engine::test {
@@ -35,22 +36,7 @@ protected:
     static bool near(Color32 c, int r, int g, int b, int tolerance = 3) {
         return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
     }
-    // Lit pixels (any channel above 100): their count and bounding box.
-    struct Lit {
-        int count = 0, x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
-    };
-    Lit lit() const {
-        Lit out;
-        for (int y = 0; y < pixels.height(); ++y)
-            for (int x = 0; x < pixels.width(); ++x) {
-                const Color32 c = pixels.pixel(x, y);
-                if (c.r <= 100 && c.g <= 100 && c.b <= 100) continue;
-                ++out.count;
-                out.x0 = std::min(out.x0, x), out.y0 = std::min(out.y0, y);
-                out.x1 = std::max(out.x1, x), out.y1 = std::max(out.y1, y);
-            }
-        return out;
-    }
+    Lit lit() const { return litPixels(pixels); }
     PixelCanvas pixels;
     TextRasterizer* text = nullptr;
 };
