@@ -148,7 +148,12 @@ void BattleAutoplay::play() {
         director->quitGame();
     }
     if (director->isGameEnded()) {
-        if (!hub || hub->shownPopup<PopupResult>()) finish();
+        if (!hub) {
+            finish();
+        } else if (hub->shownPopup<PopupResult>()) {
+            resultSeconds_ += engine::Time::unscaledDeltaTime();
+            if (resultSeconds_ >= kResultSeconds) finish();
+        }
         return;
     }
     std::erase_if(closing_, [hub](const engine::Handle<Popup>& p) {

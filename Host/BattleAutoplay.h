@@ -27,7 +27,8 @@ namespace host {
 // - buying: whenever no popup is open, the battle runs and the coins reach the level-up price
 //   (10, then 5 more per purchase), the price is paid and the level-up choice opens, paused.
 // - every other popup is closed as soon as it shows; no ad is ever watched.
-// The run ends when the result popup shows (exit 0), printing a last line
+// The run ends once the result popup has shown for kResultSeconds of real time, so that it has
+// granted and listed the rewards (exit 0), printing a last line
 // "autoplay: result <win|lose> round <reached>/<total> kills <n> complete <percent>%".
 //
 // Watchdog (exit 4, a message on stderr; 3 is the host's unsaved-changes code): the battle sits
@@ -45,6 +46,7 @@ public:
     };
     static constexpr const char* kBootScene = "AutoplayBoot";
     static constexpr double kStuckSeconds = 2;
+    static constexpr double kResultSeconds = 2;
     static constexpr float kLongestSlackSeconds = 1;
     static constexpr int kMaxFramesPastCap = 1200;
     static constexpr int kExitWatchdog = 4;
@@ -89,6 +91,7 @@ private:
     std::optional<int> exitCode_;
     int purchaseCount_ = 0;
     double stuckSeconds_ = 0;
+    double resultSeconds_ = 0;
     float longestBattleTime_ = 0;
     int framesPastCap_ = 0;
     bool quitAtCap_ = false;
