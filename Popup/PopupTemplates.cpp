@@ -65,6 +65,8 @@
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
+#include "Popup/ILvUpgradeSkill.h"
+#include "Framework/Ui/IconImageText.h"
 #include "Popup/PopupWaveBonus.h"
 
 namespace Quorin {
@@ -303,6 +305,60 @@ void result() {
     });
 }
 
+// A card: its frame, the awakening frame over it, the spell's icon, name, level, class marker and
+// effect; a tap anywhere on it picks it.
+ILvUpgradeSkill* upgradeCard(SceneObject& parent, const char* name, engine::Vector2 at) {
+    constexpr engine::Vector2 kCard{310, 560};
+    SceneObject* o = box(parent, name, kCard, at);
+    o->addComponent<engine::Image>()->sprite = "UpgradeCard";
+    auto* card = o->addComponent<ILvUpgradeSkill>();
+    card->canvasGroup = o->addComponent<engine::CanvasGroup>();
+    SceneObject* awaken = box(*o, "FrameAwaken", kCard, {0, 0});
+    awaken->addComponent<engine::Image>()->sprite = "UpgradeCardAwaken";
+    awaken->getComponent<engine::Image>()->raycastTarget = false;
+    awaken->setActive(false);
+    card->frameAwaken = awaken;
+    auto* icon = box(*o, "Icon", {170, 170}, {0, 150})->addComponent<engine::Image>();
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    card->icon = icon;
+    card->textName = textBox(*o, "Name", {290, 56}, {0, 30}, 38);
+    card->textLevel = textBox(*o, "Level", {290, 44}, {0, -20}, 32);
+    SceneObject* marker = box(*o, "MarkerClass", {200, 44}, {0, -70});
+    auto* markerIcon = box(*marker, "Icon", {36, 36}, {-80, 0})->addComponent<engine::Image>();
+    markerIcon->sprite = "UpgradeClassMarker";
+    auto* markerClass = marker->addComponent<IconImageText>();
+    markerClass->icon = markerIcon;
+    markerClass->textContent = textBox(*marker, "Text", {150, 44}, {20, 0}, 28);
+    card->markerClass = markerClass;
+    card->textEffect = textBox(*o, "Effect", {280, 170}, {0, -180}, 26);
+    for (engine::Text* t : {card->textName.get(), card->textLevel.get(), card->textEffect.get(),
+                            markerClass->textContent.get()})
+        t->raycastTarget = false;
+    engine::Handle<ILvUpgradeSkill> target(card);  // retargeted into each copy
+    o->addComponent<engine::Button>()->onClick.add([target] {
+        if (ILvUpgradeSkill* c = target.get()) c->onClick();
+    });
+    return card;
+}
+
+void upgradeSkill() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupUpgradeSkill>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupUpgradeSkill>();
+        popup->canvasGroup = root.addComponent<engine::CanvasGroup>();
+        captioned(root, "Title", "UpgradeTitle", {760, 130}, {0, 480}, "Choose a spell", 60);
+        for (int i = 0; i < 3; ++i)
+            popup->listItem.emplace_back(
+                upgradeCard(root, ("Card" + std::to_string(i)).c_str(), {-340.0f + 340.0f * static_cast<float>(i), 60}));
+        popup->buttonRefreshFree = captionedButton(root, popup, "ButtonRefreshFree", "UpgradeButtonRefresh", {380, 120},
+                                                   {-210, -360}, "Refresh", &PopupUpgradeSkill::onClickButtonRefreshFree);
+        popup->textCountRefresh = textBox(root, "CountRefresh", {380, 50}, {-210, -450}, 34);
+        popup->buttonRefreshAd = captionedButton(root, popup, "ButtonRefreshAd", "UpgradeButtonAd", {380, 120},
+                                                 {210, -360}, "Refresh (Ad)", &PopupUpgradeSkill::onClickButtonRefreshAd);
+    });
+}
+
 void dialog(std::string_view id, bool twoButtons) {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<Dialog>(std::string(id)),
                                             [twoButtons](SceneObject& root) {
@@ -349,6 +405,7 @@ void PopupTemplates::registerAll() {
     gameSpeedBoost();
     rewardIcons();
     result();
+    upgradeSkill();
 
     bare<PopupDailyReward>();
     bare<PopupNickName>();
@@ -379,7 +436,6 @@ void PopupTemplates::registerAll() {
     bare<PopupClaimEquipment>();
     bare<PopupConfirmSellSpell>();
     bare<PopupClaimReward>();
-    bare<PopupUpgradeSkill>();
     bare<PopupSpellInfo>();
     bare<PopupRaidDungeon>();
     bare<PopupOpenChest>();

@@ -46,6 +46,7 @@ protected:
         resetAllCurrencies();
         StoreBindings::bind();
         TimedRewardManager::lateInit();
+        StageProgress::init();  // reads the fresh store
         for (HeroGrade grade : {HeroGrade::Common, HeroGrade::Magic, HeroGrade::Rare, HeroGrade::Epic,
                                 HeroGrade::Legendary, HeroGrade::Mythic}) {
             auto relic = std::make_shared<RelicAsset>();
