@@ -79,31 +79,22 @@ void MetaBuySpell::drawPrice() {
 }
 
 void MetaBuySpell::OnEvent(OnSpellUpdatedEvent e) {
-    const auto shows = [&e](const engine::Handle<ItemIngameActiveSpell>& slot) {
-        return slot && slot->isActivated() && slot->spellId() == e.spellId;
-    };
+    ItemIngameActiveSpell* slot = nullptr;
+    for (const auto& s : listItem) {
+        if (!s) continue;
+        // A new spell takes the first free slot; the others find the slot showing the spell.
+        const bool match = e.updatedType == SpellUpdateType::AddNew ? !s->isActivated()
+                                                                     : s->isActivated() && s->spellId() == e.spellId;
+        if (match) {
+            slot = s.get();
+            break;
+        }
+    }
+    if (!slot) return;
     switch (e.updatedType) {
-        case SpellUpdateType::AddNew:
-            for (const auto& slot : listItem)
-                if (slot && !slot->isActivated()) {
-                    slot->setData(SpellCatalog::getSpellAsset(e.spellId));
-                    return;
-                }
-            return;
-        case SpellUpdateType::Upgrade:
-            for (const auto& slot : listItem)
-                if (shows(slot)) {
-                    slot->updateUi();
-                    return;
-                }
-            return;
-        case SpellUpdateType::Remove:
-            for (const auto& slot : listItem)
-                if (shows(slot)) {
-                    slot->deactivate();
-                    return;
-                }
-            return;
+        case SpellUpdateType::AddNew: slot->setData(SpellCatalog::getSpellAsset(e.spellId)); break;
+        case SpellUpdateType::Upgrade: slot->updateUi(); break;
+        case SpellUpdateType::Remove: slot->deactivate(); break;
     }
 }
 

@@ -192,22 +192,17 @@ void PopupResult::onClickButtonNextStage() {
     checkToShowInterstitialAd();
 }
 
-void PopupResult::onClickButtonRetry() {
-    if (!beginLeaving()) return;
-    SceneTransition::performSceneTransition(std::string(SceneNames::battle), GameSession::kEnterFadeIn,
-                                            GameSession::kEnterStay, GameSession::kEnterFadeOut);
-    Close();
-    checkToShowInterstitialAd();
-    EventBus::TriggerEvent(OnGamePhaseChangedEvent(BattlePhase::Defense));
-}
+void PopupResult::onClickButtonRetry() { leaveTo(SceneNames::battle, BattlePhase::Defense); }
 
-void PopupResult::onClickButtonConfirm() {
+void PopupResult::onClickButtonConfirm() { leaveTo(SceneNames::lobby, BattlePhase::Ended); }
+
+void PopupResult::leaveTo(std::string_view scene, BattlePhase phase) {
     if (!beginLeaving()) return;
-    SceneTransition::performSceneTransition(std::string(SceneNames::lobby), GameSession::kEnterFadeIn,
-                                            GameSession::kEnterStay, GameSession::kEnterFadeOut);
+    SceneTransition::performSceneTransition(std::string(scene), GameSession::kEnterFadeIn, GameSession::kEnterStay,
+                                            GameSession::kEnterFadeOut);
     Close();
     checkToShowInterstitialAd();
-    EventBus::TriggerEvent(OnGamePhaseChangedEvent(BattlePhase::Ended));
+    EventBus::TriggerEvent(OnGamePhaseChangedEvent(phase));
 }
 
 void PopupResult::checkToShowInterstitialAd() {

@@ -11,6 +11,7 @@
 #include "Framework/Ui/ButtonText.h"
 #include "Framework/Ui/ItemNode.h"
 #include "Framework/Ui/Popup.h"
+#include "Game/Bastovar/BattlePhase.h"
 #include "Popup/PanelResultReward.h"
 
 namespace Quorin {
@@ -77,6 +78,8 @@ private:
     std::int32_t nextStageId() const;
     // Starts leaving once: false when a way out was taken already.
     bool beginLeaving();
+    // Retry and the lobby: the scene, the close, the interstitial check, then the phase record.
+    void leaveTo(std::string_view scene, BattlePhase phase);
 
     bool isLeaving_ = false;
 };
