@@ -1,6 +1,7 @@
 #include "Game/Lobby/ButtonHeroTab.h"
 
 #include "Engine/Button.h"
+#include "Engine/SceneObject.h"
 #include "Game/Lobby/PageHero.h"
 #include "Game/Lobby/PageHeroSubHero.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/SceneObject.h"
 #include "Game/Lobby/ScrollRectBase.h"
 
 namespace Quorin {
