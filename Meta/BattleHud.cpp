@@ -17,7 +17,6 @@
 #include "Engine/Text.h"
 #include "Framework/Ui/CameraWorldLayer.h"
 #include "Framework/Ui/FloatVfx.h"
-#include "Framework/Ui/UiEdgeAnchor.h"
 #include "Framework/Utility/ObjectPooler.h"
 #include "Game/PrefabCatalog.h"
 #include "Game/Bastovar/FloatDamage.h"
@@ -28,6 +27,7 @@
 #include "Game/Bastovar/TimedParticle.h"
 #include "Game/Bastovar/UiBossHp.h"
 #include "Game/Bastovar/UiIngameCounter.h"
+#include "Game/Lobby/UiEdgeAnchor.h"
 #include "Game/HeroSkeletalPreview.h"
 #include "Game/PlayerMain.h"
 #include "Meta/MetaBossAppearance.h"
@@ -81,13 +81,11 @@ SceneObject* place(SceneObject* parent, const std::string& name, Vector2 at, Vec
     return o;
 }
 
-// Held at a point of the parent's rectangle (see UiEdgeAnchor), `offset` from it.
-SceneObject* pinned(SceneObject* parent, const std::string& name, Vector2 anchor, Vector2 offset, Vector2 size) {
+// Held against the parent's top or bottom edge (see UiEdgeAnchor), so a taller screen keeps it there.
+SceneObject* pinned(SceneObject* parent, const std::string& name, UiEdgeAnchor::Edge edge, Vector2 size) {
     SceneObject* o = child(parent, name);
     o->rect().size = size;
-    auto* pin = o->addComponent<UiEdgeAnchor>();
-    pin->anchor = anchor;
-    pin->offset = offset;
+    o->addComponent<UiEdgeAnchor>(edge, 0.0f);
     return o;
 }
 
@@ -340,9 +338,9 @@ void BattleHud::build(SceneObject& root, SceneObject& hud, PlayerMain& player) {
     // First child, so the numbers over the field draw beneath the bands.
     SceneObject* worldLayer = child(&hud, "WorldLayer");
     worldLayer->addComponent<CameraWorldLayer>();
-    SceneObject* top = pinned(&hud, "Top", {0.5f, 1}, {0, -kTopBand.y / 2}, kTopBand);
+    SceneObject* top = pinned(&hud, "Top", UiEdgeAnchor::Edge::Top, kTopBand);
     backdrop(top, "HudTopPanel");
-    SceneObject* bottom = pinned(&hud, "Bottom", {0.5f, 0}, {0, kBottomBand.y / 2}, kBottomBand);
+    SceneObject* bottom = pinned(&hud, "Bottom", UiEdgeAnchor::Edge::Bottom, kBottomBand);
     backdrop(bottom, "HudBottomPanel");
 
     buildCounters(top);
