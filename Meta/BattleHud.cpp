@@ -31,6 +31,7 @@
 #include "Game/HeroSkeletalPreview.h"
 #include "Game/PlayerMain.h"
 #include "Meta/MetaBossAppearance.h"
+#include "Meta/MetaBuySpell.h"
 #include "Meta/MetaEnemyDie.h"
 #include "Meta/MetaEnemyLimit.h"
 #include "Meta/MetaEnemySpawningPortal.h"
@@ -232,7 +233,8 @@ void buildWaveProgress(SceneObject* top) {
     wave->uiBossHp = boss;
 }
 
-void buildSpellSlots(SceneObject* bottom) {
+std::vector<engine::Handle<ItemIngameActiveSpell>> buildSpellSlots(SceneObject* bottom) {
+    std::vector<engine::Handle<ItemIngameActiveSpell>> slots;
     SceneObject* row = place(bottom, "ActiveSpells", {0, 55}, {kSpellSlotPitch * BattleHud::kSpellSlots, kSpellSlot.y});
     for (int i = 0; i < BattleHud::kSpellSlots; ++i) {
         const float x = (static_cast<float>(i) - (BattleHud::kSpellSlots - 1) / 2.0f) * kSpellSlotPitch;
@@ -248,7 +250,19 @@ void buildSpellSlots(SceneObject* bottom) {
         slot->textLevel = text(group, "Level", {0, -43}, {130, 32}, 26);
         slot->sliderCooldown = slider(group, "Cooldown", {0, -61}, {120, 12});
         group->setActive(false);
+        slots.emplace_back(slot);
     }
+    return slots;
+}
+
+// The spell choice's buy button with its price; it fills the slots as spells are learned.
+void buildBuySpell(SceneObject* bottom, std::vector<engine::Handle<ItemIngameActiveSpell>> slots) {
+    SceneObject* o = place(bottom, "BuySpell", {115, -95}, {300, 80});
+    auto* buy = o->addComponent<MetaBuySpell>();
+    bindClick(o, "HudButtonBuySpell", buy, &MetaBuySpell::onClickButtonBuy);
+    text(o, "Label", {-50, 0}, {190, 80}, 34)->text = "New spell";
+    buy->textPrice = text(o, "Price", {95, 0}, {100, 80}, 38);
+    buy->listItem = std::move(slots);
 }
 
 void buildSpeedAndPause(SceneObject* bottom) {
@@ -346,13 +360,14 @@ void BattleHud::build(SceneObject& root, SceneObject& hud, PlayerMain& player) {
     buildCounters(top);
     MetaEnemyLimit* limit = buildEnemyLimit(top);
     buildWaveProgress(top);
-    buildSpellSlots(bottom);
+    buildBuySpell(bottom, buildSpellSlots(bottom));
     buildSpeedAndPause(bottom);
     buildNoticesAndEffects(&hud, worldLayer);
 
     auto* holder = child(&hud, "GameplayUiHolder")->addComponent<GameplayUiHolder>();
     holder->uiMonsterCount = limit->owner();
-    for (const char* name : {"Top/WaveProgress", "Bottom/ActiveSpells", "Bottom/GameSpeed", "Bottom/SpeedBoost", "Bottom/Pause"})
+    for (const char* name : {"Top/WaveProgress", "Bottom/ActiveSpells", "Bottom/BuySpell", "Bottom/GameSpeed",
+                             "Bottom/SpeedBoost", "Bottom/Pause"})
         holder->listOtherUi.emplace_back(hud.findChild(name));
 }
 
