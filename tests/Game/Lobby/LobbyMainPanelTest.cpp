@@ -80,7 +80,7 @@ TEST_F(LobbyTest, TheLockedResearchPageShowsItsToastAndADragLandsOnTheNearestOpe
         EXPECT_TRUE(lock->activeSelf());
         traces.clear();
         tapBar(LobbyMainPanel::PAGE_RESEARCH_INDEX);
-        stepSeconds(3);  // the toast gone, which takes touches where it shows
+        settle();
         EXPECT_EQ(panel->currentPageIndex(), LobbyMainPanel::PAGE_WORLD_INDEX);
         EXPECT_NE(std::find(traces.begin(), traces.end(), "toast: " + LobbyMainPanel::lockedResearchText()), traces.end());
         EXPECT_NE(LobbyMainPanel::lockedResearchText().find('2'), std::string::npos);
