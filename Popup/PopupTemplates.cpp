@@ -401,10 +401,21 @@ void hub() {
         transition->rect().stretch = true;
         auto* group = transition->addComponent<engine::CanvasGroup>();
         transition->addComponent<engine::Image>()->color = engine::Color::black();
+        // A strip low in the middle of the screen that lets touches through to what is under it.
         SceneObject* toastObject = SceneObject::create("Toast", &root).get();
+        toastObject->rect().size = {900, 110};
+        toastObject->setAnchoredPosition({0, -420});
+        auto* toastPanel = toastObject->addComponent<engine::Image>();
+        toastPanel->sprite = "ToastPanel";
+        toastPanel->raycastTarget = false;
         auto* toast = toastObject->addComponent<Toast>();
         toast->canvasGroup = toastObject->addComponent<engine::CanvasGroup>();
-        toast->textMessage = SceneObject::create("Message", toastObject)->addComponent<engine::Text>();
+        SceneObject* message = SceneObject::create("Message", toastObject).get();
+        message->rect().size = {860, 100};
+        toast->textMessage = message->addComponent<engine::Text>();
+        toast->textMessage->fontSize = 38;
+        toast->textMessage->alignment = engine::TextAlignment::Center;
+        toast->textMessage->raycastTarget = false;
         toastObject->setActive(false);
         auto* hubComponent = root.addComponent<CanvasGlobal>();
         // Popups go straight under the canvas, beside the dim backgrounds made for them.
