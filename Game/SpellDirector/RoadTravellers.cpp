@@ -125,10 +125,9 @@ void KnifeAndForkProjectile::onGameFrame() {
     placeOnRoad();
 }
 
-void KnifeAndForkProjectile::despawn() {
-    SpellDirector* director = spellDirector();
-    RoadTravellerProjectile::despawn();
-    if (auto* knives = dynamic_cast<KnifeAndForkDirector*>(director)) knives->removeKnife(*this);
+void KnifeAndForkProjectile::onDisable() {
+    if (auto* knives = dynamic_cast<KnifeAndForkDirector*>(spellDirector())) knives->removeKnife(*this);
+    RoadTravellerProjectile::onDisable();
 }
 
 // ---- thorns

@@ -85,7 +85,8 @@ public:
 
 protected:
     void onLaunch() override;
-    void despawn() override;
+    // Off the director's list however it ends.
+    void onDisable() override;
 };
 
 // Each attack starts at a random enemy's place (the road's start with none); its even shots run
