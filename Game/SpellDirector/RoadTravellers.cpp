@@ -66,6 +66,16 @@ void RoadTravellerProjectile::pulseAtValue1(engine::SceneObject* trigger) {
     if (trigger) pulse_.step(*trigger, value1Of(spellDirector()), battleTime());
 }
 
+void RoadTravellerProjectile::stepForward(bool still, engine::SceneObject* trigger) {
+    SpellProjectile::onGameFrame();
+    if (!owner()->activeSelf()) return;
+    if (!still) {
+        travel(spellDirector()->statProjectileSpeed().value() * battleStep());
+        placeOnRoad();
+    }
+    pulseAtValue1(trigger);
+}
+
 // ---- blades, bones and scythes
 
 engine::Vector3 BladeDirector::getProjectilePosition(std::int32_t i) { return spreadPosition(*this, i); }
@@ -220,14 +230,8 @@ void SparkProjectile::onLaunch() {
 }
 
 void SparkProjectile::onGameFrame() {
-    SpellProjectile::onGameFrame();
-    if (!owner()->activeSelf()) return;
     const SpellTrainingModifiers* training = trainingOf(spellDirector());
-    if (!(training && training->sparkStill())) {
-        travel(spellDirector()->statProjectileSpeed().value() * battleStep());
-        placeOnRoad();
-    }
-    pulseAtValue1(colliderSpark.get());
+    stepForward(training && training->sparkStill(), colliderSpark.get());
 }
 
 void SparkProjectile::applyDamage(Enemy& enemy, HitDamage& damage) {
@@ -254,14 +258,8 @@ void TornadoProjectile::onLaunch() {
 }
 
 void TornadoProjectile::onGameFrame() {
-    SpellProjectile::onGameFrame();
-    if (!owner()->activeSelf()) return;
     const SpellTrainingModifiers* training = trainingOf(spellDirector());
-    if (!(training && training->tornadoStill())) {
-        travel(spellDirector()->statProjectileSpeed().value() * battleStep());
-        placeOnRoad();
-    }
-    pulseAtValue1(colliderTornado.get());
+    stepForward(training && training->tornadoStill(), colliderTornado.get());
 }
 
 void DustDevilProjectile::applyDamage(Enemy& enemy, HitDamage& damage) {

@@ -25,6 +25,9 @@ protected:
     void placeOnRoad();
     // One trigger pulse of `trigger` at value1 (after the step).
     void pulseAtValue1(engine::SceneObject* trigger);
+    // A step running with the enemies at the projectile speed (standing still if `still`), then a
+    // pulse of `trigger`.
+    void stepForward(bool still, engine::SceneObject* trigger);
 
     float distance_ = 0;
     TriggerPulse pulse_;
