@@ -1,5 +1,7 @@
 #include "Engine/SceneDrawer.h"
 
+#include <functional>
+
 #include "Engine/Application.h"
 #include "Engine/Button.h"
 #include "Engine/CanvasGroup.h"
@@ -7,6 +9,7 @@
 #include "Engine/ScrollView.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Text.h"
+#include "Engine/TextRasterizer.h"
 #include "Engine/UiHitTest.h"
 #include "tests/Engine/LitPixels.h"
 #include "tests/Engine/UiFixture.h"
@@ -124,6 +127,73 @@ TEST_F(SceneDrawerTest, WorldSpritesDrawAsTheirLooksInDrawOrder) {
     s->setSortingOrder(-1);
     draw();
     EXPECT_TRUE(near(pixels.pixel(282, 480), 255, 0, 0)) << "behind it now";
+}
+
+namespace {
+
+// Every glyph a solid block half the size wide.
+class BlockText : public TextRasterizer {
+public:
+    const AlphaMask* renderLine(const std::string& text, int size) override {
+        mask_ = {lineWidth(text, size), size, {}};
+        mask_.coverage.assign(static_cast<std::size_t>(mask_.width) * mask_.height, 255);
+        return &mask_;
+    }
+    int lineWidth(const std::string& text, int size) override { return static_cast<int>(text.size()) * size / 2; }
+    int lineHeight(int size) override { return size; }
+
+private:
+    AlphaMask mask_;
+};
+
+}  // namespace
+
+// Turns add up through the parents; rectangles, shapes and text turn about the pivot, and touches
+// follow the turned rectangle.
+TEST_F(SceneDrawerTest, ATurnedObjectDrawsAndTakesTouchesTurned) {
+    std::vector<JsonError> errors;
+    ASSERT_TRUE(Looks::loadText(R"({"looks": [{"prefix": "icons/", "shape": "rect", "color": "#FFFFFF", "outline": "#FFFFFF"}]})", "looks.json",
+                                errors));
+    BlockText blocks;
+    text = &blocks;
+    SceneObject* canvas = makeCanvas("canvas");
+    SceneObject* holder = SceneObject::create("holder", canvas).get();
+    holder->setLocalAngle(30);
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&)> dress;
+    };
+    const Case cases[] = {
+        {"plain image", [](SceneObject&) {}},
+        {"sprite shape", [](SceneObject& o) { o.getComponent<Image>()->sprite = "icons/bar"; }},
+        {"text",
+         [](SceneObject& o) {
+             o.getComponent<Image>()->color = Color::clear();
+             auto* label = o.addComponent<Text>();
+             label->text = "abcdefghij";
+             label->fontSize = 80;  // 40 pixels: ten blocks of 20 make 200 × 40
+             label->alignment = TextAlignment::Center;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* bar = makeImage("bar", holder, {0, 0}, {400, 80});  // 200 × 40 pixels
+        bar->setLocalAngle(60);                                           // upright in all
+        c.dress(*bar);
+        draw();
+        const Lit box = lit();
+        EXPECT_NEAR(box.x1 - box.x0 + 1, 40, 2);
+        EXPECT_NEAR(box.y1 - box.y0 + 1, 200, 2);
+        EXPECT_NEAR((box.x0 + box.x1) / 2.0, 270, 1.5);
+        EXPECT_NEAR((box.y0 + box.y1) / 2.0, 480, 1.5);
+        SceneObject::destroy(bar);
+        step();
+    }
+
+    SceneObject* bar = makeImage("bar", holder, {0, 0}, {400, 80});
+    bar->setLocalAngle(60);
+    EXPECT_EQ(UiHitTest::topmostTarget({0, 190}), bar) << "along the turned length";
+    EXPECT_EQ(UiHitTest::topmostTarget({190, 0}), nullptr) << "where it lay before turning";
 }
 
 }  // namespace engine::test
