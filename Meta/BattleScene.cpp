@@ -1,6 +1,9 @@
 #include "Meta/BattleScene.h"
 
+#include <algorithm>
+
 #include "AssetData/PersistenceAsset.h"
+#include "Engine/Camera.h"
 #include "Engine/Collider2D.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
@@ -39,6 +42,17 @@ constexpr float kWallHalfHeight = 5;
 // The ground under the road fills the design view; it draws beneath everything on the map.
 constexpr engine::Vector2 kGroundSize{2 * kWallHalfWidth + 1, 2 * kWallHalfHeight + 1};
 constexpr int kGroundSortingOrder = StageRoad::kSortingOrder - 1;
+// The camera keeps the whole ground in view with room above and below for the HUD's bands.
+constexpr float kHudRoomFactor = 1.2f;
+constexpr engine::Color kOutsideGround{0.12f, 0.2f, 0.12f, 1};
+
+void buildCamera(SceneObject& root) {
+    SceneObject* o = SceneObject::create("MainCamera", &root).get();
+    o->setLocalPosition({0, 0, -10});
+    auto* camera = o->addComponent<engine::Camera>();
+    camera->backgroundColor = kOutsideGround;
+    camera->orthographicSize = std::max(kGroundSize.y / 2 * kHudRoomFactor, kGroundSize.x / 2 / camera->aspect());
+}
 
 void buildStageMap(SceneObject& root, const RoadAsset& road) {
     root.addComponent<StageMap>()->scaleInFrom = kMapScaleInFrom;
@@ -94,6 +108,7 @@ void BattleScene::build() {
     SceneObject* root = SceneObject::create("Battle").get();
     root->setActive(false);
 
+    buildCamera(*root);
     SceneObject* mapContainer = SceneObject::create("MapContainer", root).get();
     SceneObject* enemyContainer = SceneObject::create("EnemyContainer", mapContainer).get();
 

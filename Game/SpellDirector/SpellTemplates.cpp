@@ -4,6 +4,7 @@
 #include "Engine/Collider2D.h"
 #include "Engine/Log.h"
 #include "Engine/SceneObject.h"
+#include "Engine/SpriteRenderer.h"
 #include "Engine/TemplateStore.h"
 #include "Framework/Utility/ObjectPooler.h"
 #include "Game/PrefabCatalog.h"
@@ -22,6 +23,10 @@ constexpr std::string_view kLogTopic = "SpellTemplates";
 constexpr std::string_view kFolderShot = "SpellShots";
 constexpr float kSwordFanDegrees = 27.5f;
 constexpr float kArrowFanDegrees = 5;
+// Shots and blasts draw over the enemies and their bars; a shot over the blast it leaves.
+constexpr int kShotSortingOrder = 200;
+constexpr int kExplosionSortingOrder = 190;
+constexpr std::string_view kExplosionSpritePrefix = "Explosion/";
 
 engine::Collider2D* addTrigger(SceneObject& o, float radius, SceneObject& reportTo) {
     auto* c = o.addComponent<engine::Collider2D>();
@@ -33,21 +38,32 @@ engine::Collider2D* addTrigger(SceneObject& o, float radius, SceneObject& report
     return c;
 }
 
-// A child picture scaled by the range.
-void addScaler(SceneObject& root, ProjectileModel& model) { model.scaler = SceneObject::create("Body", &root); }
+// The picture a shot or blast is drawn as: its sprite name picks its look.
+engine::SpriteRenderer* addPicture(SceneObject& o, std::string sprite, int sortingOrder) {
+    auto* r = o.addComponent<engine::SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->setSortingOrder(sortingOrder);
+    return r;
+}
+
+// A child picture scaled by the range, drawn as the spell's look.
+void addScaler(SceneObject& root, ProjectileModel& model, SpellId spellId) {
+    model.scaler = SceneObject::create("Body", &root);
+    addPicture(*model.scaler, std::string(toString(spellId)), kShotSortingOrder);
+}
 
 template <typename T>
-T* shot(SceneObject& root, float radius) {
+T* shot(SceneObject& root, float radius, SpellId spellId) {
     auto* p = root.addComponent<T>();
-    addScaler(root, *p);
+    addScaler(root, *p, spellId);
     addTrigger(root, radius, root);
     return p;
 }
 
 template <typename T>
-T* missile(SceneObject& root, float radius) {
+T* missile(SceneObject& root, float radius, SpellId spellId) {
     auto* p = root.addComponent<T>();
-    addScaler(root, *p);
+    addScaler(root, *p, spellId);
     engine::Handle<SceneObject> collider = SceneObject::create("Collider", &root);
     addTrigger(*collider, radius, root);
     p->colliderMissile = collider;
@@ -56,25 +72,31 @@ T* missile(SceneObject& root, float radius) {
 
 void buildShot(SceneObject& root, RoleBehaviour behaviour, const SpellTemplateAsset& asset) {
     const float r = asset.projectileRadius;
+    const SpellId id = asset.spellId;
     switch (behaviour) {
         case RoleBehaviour::None: break;
         case RoleBehaviour::FlyStraight:
-        case RoleBehaviour::StandIn: shot<FlyStraightProjectile>(root, r)->projectileDirection = FacingAxis::Up; break;
-        case RoleBehaviour::EnergyBall: shot<EnergyBallProjectile>(root, r)->projectileDirection = FacingAxis::Up; break;
-        case RoleBehaviour::Fireball: shot<FireballProjectile>(root, r)->projectileDirection = FacingAxis::Up; break;
-        case RoleBehaviour::IceBolt: shot<IceBoltProjectile>(root, r)->projectileDirection = FacingAxis::Up; break;
-        case RoleBehaviour::FanArrow: shot<FanProjectile>(root, r)->stepDegrees = kArrowFanDegrees; break;
-        case RoleBehaviour::FanSword: shot<FanProjectile>(root, r)->stepDegrees = kSwordFanDegrees; break;
-        case RoleBehaviour::Axe: shot<AxeProjectile>(root, r); break;
-        case RoleBehaviour::AxeAwakened: shot<AxeProjectileAwakened>(root, r); break;
-        case RoleBehaviour::Missile: missile<MissileProjectile>(root, r); break;
-        case RoleBehaviour::MagicMissile: missile<MagicMissileProjectile>(root, r); break;
-        case RoleBehaviour::MagicMissileAwakened: missile<MagicMissileProjectileAwakened>(root, r); break;
+        case RoleBehaviour::StandIn: shot<FlyStraightProjectile>(root, r, id)->projectileDirection = FacingAxis::Up; break;
+        case RoleBehaviour::EnergyBall: shot<EnergyBallProjectile>(root, r, id)->projectileDirection = FacingAxis::Up; break;
+        case RoleBehaviour::Fireball: shot<FireballProjectile>(root, r, id)->projectileDirection = FacingAxis::Up; break;
+        case RoleBehaviour::IceBolt: shot<IceBoltProjectile>(root, r, id)->projectileDirection = FacingAxis::Up; break;
+        case RoleBehaviour::FanArrow: shot<FanProjectile>(root, r, id)->stepDegrees = kArrowFanDegrees; break;
+        case RoleBehaviour::FanSword: shot<FanProjectile>(root, r, id)->stepDegrees = kSwordFanDegrees; break;
+        case RoleBehaviour::Axe: shot<AxeProjectile>(root, r, id); break;
+        case RoleBehaviour::AxeAwakened: shot<AxeProjectileAwakened>(root, r, id); break;
+        case RoleBehaviour::Missile: missile<MissileProjectile>(root, r, id); break;
+        case RoleBehaviour::MagicMissile: missile<MagicMissileProjectile>(root, r, id); break;
+        case RoleBehaviour::MagicMissileAwakened: missile<MagicMissileProjectileAwakened>(root, r, id); break;
         case RoleBehaviour::Explosion: {
             auto* e = root.addComponent<SpellExplosion>();
             // The trigger sits under the scaled part: the range sizes the blast.
             engine::Handle<SceneObject> scaled = SceneObject::create("Body", &root);
             e->scaler = scaled;
+            // The blast's picture fills the trigger's circle.
+            auto* picture = addPicture(*scaled, std::string(kExplosionSpritePrefix) + std::string(toString(id)),
+                                       kExplosionSortingOrder);
+            picture->drawMode = engine::SpriteDrawMode::Sliced;
+            picture->size = {2 * asset.explosion.radius, 2 * asset.explosion.radius};
             engine::Handle<SceneObject> trigger = SceneObject::create("Trigger", scaled.get());
             addTrigger(*trigger, asset.explosion.radius, root);
             trigger->setActive(false);
