@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace engine {
 
@@ -270,6 +271,42 @@ void PixelCanvas::fillEllipse(Vector2 centre, Vector2 radii, Color c) {
         smoothRow(y, {centre.x - half, 1 / len, 0.5f * len}, {centre.x + half, 1 / len, 0.5f * len}, yb - ya,
                   centre.x - reach, centre.x + reach, rgb, alpha);
     }
+}
+
+void PixelCanvas::fillPie(Vector2 centre, Vector2 size, bool round, float fraction, Vector2 xAxis, Color c) {
+    const int alpha = toByte(c.a);
+    fraction = std::min(fraction, 1.0f);
+    if (alpha <= 0 || !(fraction > 0) || !(size.x > 0) || !(size.y > 0) || !std::isfinite(centre.x) || !std::isfinite(centre.y))
+        return;
+    const Vector2 yAxis{-xAxis.y, xAxis.x};
+    const float hw = size.x / 2, hh = size.y / 2, reach = std::sqrt(hw * hw + hh * hh) + 1;
+    // The sweep's end ray, in the box's frame (x right, y down); its start is straight up.
+    const float turn = fraction * 2 * std::numbers::pi_v<float>;
+    Vector2 end{std::sin(turn) * hw, -std::cos(turn) * hh};
+    end = end / std::max(end.length(), 1e-6f);
+    const bool narrow = fraction <= 0.5f;  // the sweep is convex: inside both rays' sides
+    const std::uint32_t rgb = packRgb(c);
+    const Clip& clip = clips_.back();
+    const int x0 = std::max(floorInt(centre.x - reach), clip.x0), x1 = std::min(ceilInt(centre.x + reach), clip.x1);
+    const int y0 = std::max(floorInt(centre.y - reach), clip.y0), y1 = std::min(ceilInt(centre.y + reach), clip.y1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Vector2 d = Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} - centre;
+            const float u = Vector2::dot(d, xAxis), v = Vector2::dot(d, yAxis);
+            // Distances inside the shape and inside the sweep (signed, in pixels).
+            float inShape;
+            if (round) {
+                const float q = u * u / (hw * hw) + v * v / (hh * hh);
+                const float grad = 2 * std::sqrt(u * u / (hw * hw * hw * hw) + v * v / (hh * hh * hh * hh));
+                inShape = grad > 0 ? (1 - q) / grad : reach;
+            } else {
+                inShape = std::min(hw - std::fabs(u), hh - std::fabs(v));
+            }
+            const float afterStart = u, beforeEnd = end.y * u - end.x * v;
+            const float inSweep = fraction >= 1 ? reach : narrow ? std::min(afterStart, beforeEnd) : std::max(afterStart, beforeEnd);
+            const float coverage = std::clamp(0.5f + std::min(inShape, inSweep), 0.0f, 1.0f);
+            if (coverage > 0) blend(x, y, rgb, static_cast<int>(static_cast<float>(alpha) * coverage + 0.5f));
+        }
 }
 
 void PixelCanvas::line(Vector2 a, Vector2 b, float w0, float w1, Color c) {

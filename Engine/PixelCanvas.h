@@ -44,6 +44,11 @@ public:
     // A convex polygon of 3 .. kMaxPolygonPoints points, in either winding.
     void fillPolygon(const Vector2* points, int count, Color c);
     void fillEllipse(Vector2 centre, Vector2 radii, Color c);
+    // A pie: the part of a box (of the ellipse in it when `round`) swept clockwise from straight
+    // up about its centre, `fraction` of the way round (on the ellipse's own angles, as a stretched
+    // image's fill goes). The box is `size` pixels about `centre`, its x axis along the unit vector
+    // `xAxis`.
+    void fillPie(Vector2 centre, Vector2 size, bool round, float fraction, Vector2 xAxis, Color c);
     // A straight stroke, its width going from w0 at a to w1 at b; a stroke thinner than a pixel is
     // drawn one pixel wide and as much fainter.
     void line(Vector2 a, Vector2 b, float w0, float w1, Color c);

@@ -20,6 +20,7 @@
 #include "Engine/Sprites.h"
 #include "Engine/Text.h"
 #include "Engine/TextRasterizer.h"
+#include "Engine/Toggle.h"
 #include "Engine/UiHitTest.h"
 
 namespace engine {
@@ -255,6 +256,7 @@ void SceneDrawer::drawCanvasTree(SceneObject& o, bool isCanvasRoot) {
         if (auto* image = dynamic_cast<Image*>(c)) drawImage(*image);
         else if (auto* text = dynamic_cast<Text*>(c)) drawText(*text);
         else if (auto* slider = dynamic_cast<Slider*>(c)) drawSlider(*slider);
+        else if (auto* toggle = dynamic_cast<Toggle*>(c)) drawToggle(*toggle);
     }
     const bool clip = UiHitTest::clips(o);
     if (clip) canvas_.pushClip(toPixels(uiWorldBounds(o)));
@@ -276,21 +278,12 @@ void SceneDrawer::drawImage(const Image& image) {
             r.height *= fill;
             break;
         default: {
-            // Radial fills: a pie from the top, clockwise.
-            if (fill <= 0) return;
-            const Vector2 c = r.center();
-            Vector2 pts[3];
-            const int steps = std::max(1, static_cast<int>(fill * 32));
+            // Radial fills: a pie from the top, clockwise; of the rectangle, or of the ellipse in
+            // it for a round look.
             const Look& look = image.sprite.empty() ? Looks::fallback() : Looks::of(image.sprite);
-            const Color tint = image.sprite.empty() ? color : times(look.color, color);
-            for (int i = 0; i < steps; ++i) {
-                const float a0 = fill * 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(steps);
-                const float a1 = fill * 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(steps);
-                pts[0] = turn_.apply(c);
-                pts[1] = turn_.apply(c + Vector2{std::sin(a0) * r.width / 2, -std::cos(a0) * r.height / 2});
-                pts[2] = turn_.apply(c + Vector2{std::sin(a1) * r.width / 2, -std::cos(a1) * r.height / 2});
-                canvas_.fillPolygon(pts, 3, tint);
-            }
+            const bool round = !image.sprite.empty() && look.shape == LookShape::Circle;
+            canvas_.fillPie(turn_.apply(r.center()), r.size(), round, fill, rotate({1, 0}, turn_.angle),
+                            image.sprite.empty() ? color : times(look.color, color));
             return;
         }
     }
@@ -312,6 +305,25 @@ void SceneDrawer::drawSlider(const Slider& slider) {
     const Look& fill = Looks::of("SliderFill");
     fillTurnedRect(r, track.color.withAlpha(track.color.a * alpha));
     fillTurnedRect({r.x, r.y, r.width * slider.normalizedValue(), r.height}, fill.color.withAlpha(fill.color.a * alpha));
+}
+
+void SceneDrawer::drawToggle(const Toggle& toggle) {
+    if (!toggle.isOn()) return;
+    const SceneObject& o = *toggle.owner();
+    const Rect r = toPixels(uiWorldRect(o));
+    const float side = std::min(r.width, r.height);
+    if (!(side > 2)) return;
+    const Look& look = Looks::of("ToggleMark");
+    const Color color = look.color.withAlpha(look.color.a * CanvasGroup::effectiveAlpha(o));
+    // A tick in the square at the rectangle's centre.
+    auto at = [&](float u, float v) {
+        return turn_.apply(r.center() + Vector2{(u - 0.5f) * side, (v - 0.5f) * side});
+    };
+    const Vector2 start = at(0.2f, 0.55f), corner = at(0.42f, 0.76f), end = at(0.8f, 0.28f);
+    const float width = side * 0.13f;
+    canvas_.line(start, corner, width, width, color);
+    canvas_.line(corner, end, width, width, color);
+    canvas_.fillEllipse(corner, {width / 2, width / 2}, color);
 }
 
 void SceneDrawer::fillTurnedRect(Rect r, Color c) {

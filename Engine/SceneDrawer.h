@@ -16,6 +16,7 @@ class Renderer;
 class SceneObject;
 class Slider;
 class Text;
+class Toggle;
 class TextRasterizer;
 
 // Draws the scene graph into a pixel canvas, in the engine's draw order:
@@ -54,6 +55,8 @@ private:
     void drawImage(const Image& image);
     void drawText(const Text& text);
     void drawSlider(const Slider& slider);
+    // A toggle that is on shows a tick over its rectangle (look "ToggleMark"); one that is off, nothing.
+    void drawToggle(const Toggle& toggle);
     // `r` (pixels, before the turn) turned by the current object's turn.
     void fillTurnedRect(Rect r, Color c);
     // A look's shape around `centre` (pixels), `size` pixels, turned by `angle` degrees.

@@ -10,6 +10,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Text.h"
 #include "Engine/TextRasterizer.h"
+#include "Engine/Toggle.h"
 #include "Engine/UiHitTest.h"
 #include "tests/Engine/LitPixels.h"
 #include "tests/Engine/UiFixture.h"
@@ -127,6 +128,47 @@ TEST_F(SceneDrawerTest, WorldSpritesDrawAsTheirLooksInDrawOrder) {
     s->setSortingOrder(-1);
     draw();
     EXPECT_TRUE(near(pixels.pixel(282, 480), 255, 0, 0)) << "behind it now";
+}
+
+// A radial fill is a pie cut from the rectangle, from the top clockwise.
+TEST_F(SceneDrawerTest, ARadialFillDrawsItsPie) {
+    SceneObject* canvas = makeCanvas("canvas");
+    auto* image = makeImage("cooldown", canvas, {0, 0}, {200, 200})->getComponent<Image>();  // 100 × 100 pixels
+    image->fillMethod = FillMethod::Radial360;
+    struct Case {
+        float fill;
+        bool topRight, bottomRight, bottomLeft, topLeft;  // which quarters show
+    };
+    for (const Case& c : {Case{0.25f, true, false, false, false}, Case{0.6f, true, true, false, false},
+                          Case{0.85f, true, true, true, false}, Case{1, true, true, true, true}}) {
+        SCOPED_TRACE(c.fill);
+        image->setFillAmount(c.fill);
+        draw();
+        EXPECT_NEAR(lit().count, 10000 * c.fill, 10000 * 0.01);
+        EXPECT_EQ(pixels.pixel(290, 460).r > 100, c.topRight);
+        EXPECT_EQ(pixels.pixel(290, 500).r > 100, c.bottomRight);
+        EXPECT_EQ(pixels.pixel(250, 500).r > 100, c.bottomLeft);
+        EXPECT_EQ(pixels.pixel(250, 460).r > 100, c.topLeft);
+    }
+}
+
+TEST_F(SceneDrawerTest, AToggleShowsItsTickOnlyWhileOn) {
+    std::vector<JsonError> errors;
+    ASSERT_TRUE(Looks::loadText(R"({"looks": [{"prefix": "ToggleMark$", "color": "#FFFFFF"}]})", "looks.json", errors));
+    SceneObject* canvas = makeCanvas("canvas");
+    SceneObject* box = makeImage("box", canvas, {0, 0}, {100, 100});  // 50 × 50 pixels
+    box->getComponent<Image>()->color = Color::clear();
+    auto* toggle = box->addComponent<Toggle>();
+    draw();
+    EXPECT_EQ(lit().count, 0);
+    toggle->setIsOn(true);
+    draw();
+    const Lit tick = lit();
+    EXPECT_GT(tick.count, 100);
+    EXPECT_GE(tick.x0, 245);
+    EXPECT_LE(tick.x1, 295);
+    EXPECT_GE(tick.y0, 455);
+    EXPECT_LE(tick.y1, 505);
 }
 
 namespace {
