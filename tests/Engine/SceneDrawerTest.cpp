@@ -165,10 +165,7 @@ TEST_F(SceneDrawerTest, AToggleShowsItsTickOnlyWhileOn) {
     draw();
     const Lit tick = lit();
     EXPECT_GT(tick.count, 100);
-    EXPECT_GE(tick.x0, 245);
-    EXPECT_LE(tick.x1, 295);
-    EXPECT_GE(tick.y0, 455);
-    EXPECT_LE(tick.y1, 505);
+    EXPECT_TRUE(litInside(tick, 245, 455, 295, 505));
 }
 
 namespace {
