@@ -157,6 +157,8 @@ void Runtime::framePass(FrameList& list) {
                 else c->onFrame();
                 if (Late ? c->noLateFrame_ : c->noFrame_) {
                     list[i] = {nullptr, false};
+                    // It owns no entry now: later changes to it must not touch the slot's next owner.
+                    (Late ? c->lateIndex_ : c->frameIndex_) = kNoIndex;
                     state().frameListDirty = true;
                 }
             }

@@ -93,6 +93,24 @@ TEST_F(RuntimeTest, FrameOrderAcrossFrames) {
     EXPECT_EQ(take(), (V{"a:frame", "b:frame", "a:late", "b:late"}));
 }
 
+// A component without a per-frame handler leaves the frame pass after its first frame; its old
+// slot then goes to others, which its later enabling or removal must leave alone.
+TEST_F(RuntimeTest, AComponentThatLeftTheFramePassNeverTouchesAnotherOnesSlot) {
+    struct Quiet : Component {};
+    auto quiet = SceneObject::create("quiet");
+    Quiet* q = quiet->addComponent<Quiet>();
+    auto a = SceneObject::create("a");
+    a->addComponent<Recorder>("a");
+    step(2);  // the quiet one is dropped and the lists are compacted: "a" now has its slot
+    take();
+    q->setEnabled(false);  // must not mark a's entry as not ready
+    step();
+    EXPECT_EQ(take(), (V{"a:frame", "a:late"}));
+    SceneObject::destroy(q);
+    step();
+    EXPECT_EQ(take(), (V{"a:frame", "a:late"})) << "removing it keeps a's entry";
+}
+
 TEST_F(RuntimeTest, ComponentAddedDuringFrameStartsNextFrame) {
     struct Spawner : Component {
         bool done = false;

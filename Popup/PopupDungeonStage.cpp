@@ -1,0 +1,58 @@
+#include "Popup/PopupDungeonStage.h"
+
+#include "Engine/CanvasGroup.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Text.h"
+#include "Framework/Utility/ComponentExtensions.h"
+#include "Framework/Utility/StringUtility.h"
+#include "Helper/DungeonManager.h"
+#include "Helper/GameSession.h"
+#include "Popup/ILvDungeonStageMap.h"
+#include "Popup/ILvNodeDungeon.h"
+#include "Popup/PopupSelectDungeon.h"
+#include "Popup/StageEnterButton.h"
+
+namespace Quorin {
+
+void PopupDungeonStage::setData(DungeonType type) {
+    dungeonType_ = type;
+    if (engine::Text* title = textTitle.get()) title->text = DungeonManager::getDungeonName(type);
+    listNode_.clear();
+    const engine::SceneObject* prefab = prefabNodeStage.get();
+    if (!prefab) return;
+    const std::vector<DungeonMapInfo>& maps = DungeonManager::getListMapInfo(type);
+    for (std::size_t i = 0; i < maps.size() && i < listMap.size(); ++i) {
+        ILvDungeonStageMap* map = listMap[i].get();
+        if (!map) continue;
+        map->setData(static_cast<std::int32_t>(i), maps[i], *prefab);
+        for (const auto& node : map->listNodeStage()) listNode_.push_back(node);
+    }
+}
+
+void PopupDungeonStage::onSelectedStageToPlay(ILvNodeDungeon* item) {
+    selectedNode_ = engine::Handle<ILvNodeDungeon>(item);
+    if (engine::Text* text = textEnterStage.get())
+        text->text = StringUtility::FormatString(kEnterStageFormat, item->stageInfo().stageIndex + 1);
+    if (engine::CanvasGroup* button = buttonEnter.get()) StageEnterButton::show(*button);
+}
+
+void PopupDungeonStage::onUnSelectedStageToPlay() {
+    selectedNode_.reset();
+    if (engine::CanvasGroup* button = buttonEnter.get()) StageEnterButton::hide(*button);
+}
+
+void PopupDungeonStage::onClickButtonEnter() {
+    const ILvNodeDungeon* node = selectedNode_.get();
+    if (!node || isClosing()) return;
+    const engine::Handle<PopupDungeonStage> self(this);
+    if (!GameSession::checkToEnterGameDungeon(node->stageInfo())) return;
+    // The entry may already have replaced the scene (with no fade to wait for): then this popup
+    // is gone with it.
+    if (!self) return;
+    ComponentExtensions::invokeDelayed(*this, kCloseDelay, [self] {
+        if (self) self->Close();
+    });
+    if (PopupSelectDungeon* selector = PopupSelectDungeon::instance()) selector->onEnterGame();
+}
+
+}  // namespace Quorin

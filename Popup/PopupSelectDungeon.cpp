@@ -1,0 +1,7 @@
+#include "Popup/PopupSelectDungeon.h"
+
+namespace Quorin {
+
+void PopupSelectDungeon::onEnterGame() { Close(); }
+
+}  // namespace Quorin
