@@ -157,7 +157,8 @@ void Runtime::framePass(FrameList& list) {
                 else c->onFrame();
                 if (Late ? c->noLateFrame_ : c->noFrame_) {
                     list[i] = {nullptr, false};
-                    // It owns no entry now: later changes to it must not touch the slot's next owner.
+                    // Off the list for good: compaction hands its old slot to another component,
+                    // which a later disable or destroy of this one must not clear.
                     (Late ? c->lateIndex_ : c->frameIndex_) = kNoIndex;
                     state().frameListDirty = true;
                 }

@@ -8,7 +8,7 @@
 
 namespace Quorin {
 
-// The look of the World page's entrances: a button (its look by its name) with a centred label.
+// The look of the World page's entrances: a button with a centred label.
 class WorldEntranceButton {
 public:
     static constexpr float kWidth = 420;
@@ -18,7 +18,7 @@ public:
     static engine::SceneObject* create(engine::SceneObject& parent, const char* name, const char* label) {
         engine::SceneObject* object = engine::SceneObject::create(name, &parent).get();
         object->rect().size = {kWidth, kHeight};
-        object->addComponent<engine::Image>()->sprite = name;
+        object->addComponent<engine::Image>()->sprite = "WorldEntrance";
         auto* entrance = object->addComponent<Entrance>();
         const engine::Handle<Entrance> target(entrance);
         object->addComponent<engine::Button>()->onClick.add([target] {

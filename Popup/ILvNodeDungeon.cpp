@@ -16,19 +16,6 @@ void ILvNodeDungeon::setData(std::int32_t mapIndex, std::int32_t indexInMap) {
     setSelectedMarker(selectedNode_.get() == this);
 }
 
-void ILvNodeDungeon::onClick() {
-    PopupDungeonStage* popup = PopupDungeonStage::instance();
-    ILvNodeDungeon* previous = selectedNode_.get();
-    if (previous == this) {
-        selectedNode_.reset();
-        setSelectedMarker(false);
-        if (popup) popup->onUnSelectedStageToPlay();
-        return;
-    }
-    if (previous) previous->setSelectedMarker(false);
-    selectedNode_ = engine::Handle<ILvNodeDungeon>(this);
-    setSelectedMarker(true);
-    if (popup) popup->onSelectedStageToPlay(this);
-}
+void ILvNodeDungeon::onClick() { tap(this, selectedNode_, PopupDungeonStage::instance()); }
 
 }  // namespace Quorin

@@ -25,20 +25,7 @@ void ILvNodeStage::setData(const StageInfo& stageInfo) {
     setSelectedMarker(selectedNode_.get() == this);
 }
 
-void ILvNodeStage::onClick() {
-    PopupSelectStage* popup = PopupSelectStage::instance();
-    ILvNodeStage* previous = selectedNode_.get();
-    if (previous == this) {
-        selectedNode_.reset();
-        setSelectedMarker(false);
-        if (popup) popup->onUnSelectedStageToPlay();
-        return;
-    }
-    if (previous) previous->setSelectedMarker(false);
-    selectedNode_ = engine::Handle<ILvNodeStage>(this);
-    setSelectedMarker(true);
-    if (popup) popup->onSelectedStageToPlay(this);
-}
+void ILvNodeStage::onClick() { tap(this, selectedNode_, PopupSelectStage::instance()); }
 
 void ILvNodeStage::onClickToClaimReward() {
     if (StageProgress::getRewardChestState(stageIndex_, 0) != TriState::State2) return;

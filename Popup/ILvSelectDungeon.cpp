@@ -18,14 +18,16 @@ void ILvSelectDungeon::onFirstFrame() {
     if (engine::Text* title = textTitle.get()) title->text = DungeonManager::getDungeonName(dungeonType);
 }
 
-bool ILvSelectDungeon::checkTicket(DungeonType type) {
-    std::int32_t tickets = 0;
+std::int32_t ILvSelectDungeon::ownedTickets(DungeonType type) {
     switch (type) {
-        case DungeonType::Soul: tickets = SoulDungeonTicketCurrency::value(); break;
-        case DungeonType::Time: tickets = TimeDungeonTicketCurrency::value(); break;
-        default: tickets = GoldDungeonTicketCurrency::value(); break;
+        case DungeonType::Soul: return SoulDungeonTicketCurrency::value();
+        case DungeonType::Time: return TimeDungeonTicketCurrency::value();
+        default: return GoldDungeonTicketCurrency::value();
     }
-    if (tickets > 0) return true;
+}
+
+bool ILvSelectDungeon::checkTicket(DungeonType type) {
+    if (ownedTickets(type) > 0) return true;
     if (CanvasGlobal* hub = CanvasGlobal::instance()) hub->showPopupGetDungeonTicket();
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "AssetData/Vocabulary.h"
@@ -31,6 +32,8 @@ public:
     // The ticket count of the type (gold for any type but soul and time) is above 0; otherwise
     // opens the ticket offer.
     static bool checkTicket(DungeonType type);
+    // The tickets held for the type: soul and time their own, any other type gold.
+    static std::int32_t ownedTickets(DungeonType type);
 
 protected:
     void onFirstFrame() override;

@@ -1,16 +1,11 @@
 #include "Popup/PopupDungeonStage.h"
 
-#include "Engine/CanvasGroup.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Text.h"
-#include "Framework/Utility/ComponentExtensions.h"
-#include "Framework/Utility/StringUtility.h"
 #include "Helper/DungeonManager.h"
 #include "Helper/GameSession.h"
 #include "Popup/ILvDungeonStageMap.h"
-#include "Popup/ILvNodeDungeon.h"
 #include "Popup/PopupSelectDungeon.h"
-#include "Popup/StageEnterButton.h"
 
 namespace Quorin {
 
@@ -30,15 +25,7 @@ void PopupDungeonStage::setData(DungeonType type) {
 }
 
 void PopupDungeonStage::onSelectedStageToPlay(ILvNodeDungeon* item) {
-    selectedNode_ = engine::Handle<ILvNodeDungeon>(item);
-    if (engine::Text* text = textEnterStage.get())
-        text->text = StringUtility::FormatString(kEnterStageFormat, item->stageInfo().stageIndex + 1);
-    if (engine::CanvasGroup* button = buttonEnter.get()) StageEnterButton::show(*button);
-}
-
-void PopupDungeonStage::onUnSelectedStageToPlay() {
-    selectedNode_.reset();
-    if (engine::CanvasGroup* button = buttonEnter.get()) StageEnterButton::hide(*button);
+    showEnterButton(item, item->stageInfo().stageIndex + 1);
 }
 
 void PopupDungeonStage::onClickButtonEnter() {
@@ -46,12 +33,7 @@ void PopupDungeonStage::onClickButtonEnter() {
     if (!node || isClosing()) return;
     const engine::Handle<PopupDungeonStage> self(this);
     if (!GameSession::checkToEnterGameDungeon(node->stageInfo())) return;
-    // The entry may already have replaced the scene (with no fade to wait for): then this popup
-    // is gone with it.
-    if (!self) return;
-    ComponentExtensions::invokeDelayed(*this, kCloseDelay, [self] {
-        if (self) self->Close();
-    });
+    if (!closeAfterEntry(self)) return;
     if (PopupSelectDungeon* selector = PopupSelectDungeon::instance()) selector->onEnterGame();
 }
 

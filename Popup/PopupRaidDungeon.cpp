@@ -8,9 +8,9 @@
 #include "Engine/Text.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/StringUtility.h"
-#include "Helper/CurrencyStore.h"
 #include "Helper/DungeonManager.h"
 #include "Helper/PackageRewardService.h"
+#include "Popup/ILvSelectDungeon.h"
 
 namespace Quorin {
 
@@ -19,14 +19,6 @@ namespace {
 void showOnlyFor(const std::vector<engine::Handle<engine::SceneObject>>& list, bool shown) {
     for (const auto& object : list)
         if (engine::SceneObject* o = object.get()) o->setActive(shown);
-}
-
-std::int32_t ticketsOf(DungeonType type) {
-    switch (type) {
-        case DungeonType::Soul: return SoulDungeonTicketCurrency::value();
-        case DungeonType::Time: return TimeDungeonTicketCurrency::value();
-        default: return GoldDungeonTicketCurrency::value();
-    }
 }
 
 }  // namespace
@@ -45,7 +37,7 @@ void PopupRaidDungeon::setData(DungeonType type) {
 }
 
 void PopupRaidDungeon::refresh() {
-    ownedTickets_ = ticketsOf(dungeonType_);
+    ownedTickets_ = ILvSelectDungeon::ownedTickets(dungeonType_);
     if (dungeonType_ == DungeonType::Time)
         if (engine::Text* best = bestScore.get())
             best->text = StringUtility::FormatString(kBestScoreFormat, DungeonManager::getMaxClearedStage(dungeonType_));

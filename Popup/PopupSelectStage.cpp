@@ -1,16 +1,13 @@
 #include "Popup/PopupSelectStage.h"
 
-#include "Engine/CanvasGroup.h"
+#include <string>
+
 #include "Engine/SceneObject.h"
 #include "Engine/Text.h"
-#include "Framework/Utility/ComponentExtensions.h"
-#include "Framework/Utility/StringUtility.h"
 #include "Helper/GameSession.h"
 #include "Helper/StageProgress.h"
 #include "Helper/StaminaStore.h"
-#include "Popup/ILvNodeStage.h"
 #include "Popup/ILvStageMap.h"
-#include "Popup/StageEnterButton.h"
 
 namespace Quorin {
 
@@ -27,17 +24,9 @@ void PopupSelectStage::onFirstFrame() {
 }
 
 void PopupSelectStage::onSelectedStageToPlay(ILvNodeStage* item) {
-    selectedNode_ = engine::Handle<ILvNodeStage>(item);
-    if (engine::Text* text = textEnterStage.get())
-        text->text = StringUtility::FormatString(kEnterStageFormat, item->stageIndex() + 1);
     if (engine::Text* text = textEnterStamina.get())
         text->text = std::to_string(StaminaStore::getStaminaCostForStage(item->stageInfo().stageId));
-    if (engine::CanvasGroup* button = buttonEnter.get()) StageEnterButton::show(*button);
-}
-
-void PopupSelectStage::onUnSelectedStageToPlay() {
-    selectedNode_.reset();
-    if (engine::CanvasGroup* button = buttonEnter.get()) StageEnterButton::hide(*button);
+    showEnterButton(item, item->stageIndex() + 1);
 }
 
 void PopupSelectStage::onClickButtonEnter() {
@@ -45,12 +34,7 @@ void PopupSelectStage::onClickButtonEnter() {
     if (!node || isClosing()) return;
     const engine::Handle<PopupSelectStage> self(this);
     if (!GameSession::checkToEnterGameStage(node->stageIndex())) return;
-    // The entry may already have replaced the scene (with no fade to wait for): then this popup
-    // is gone with it.
-    if (!self) return;
-    ComponentExtensions::invokeDelayed(*this, kCloseDelay, [self] {
-        if (self) self->Close();
-    });
+    closeAfterEntry(self);
 }
 
 }  // namespace Quorin

@@ -35,6 +35,23 @@ public:
     void setSelectedMarker(bool selected);
 
 protected:
+    // A tap on `self`: unselects it when it is the selected node of its kind, else selects it in
+    // place of the previous one; the popup hears which.
+    template <typename Node, typename Owner>
+    static void tap(Node* self, engine::Handle<Node>& selected, Owner* popup) {
+        Node* previous = selected.get();
+        if (previous == self) {
+            selected.reset();
+            self->setSelectedMarker(false);
+            if (popup) popup->onUnSelectedStageToPlay();
+            return;
+        }
+        if (previous) previous->setSelectedMarker(false);
+        selected = engine::Handle<Node>(self);
+        self->setSelectedMarker(true);
+        if (popup) popup->onSelectedStageToPlay(self);
+    }
+
     // `number` is the 1-based place shown; `reached` picks the text colour.
     void showReaching(TriState state, std::int32_t number, bool reached, engine::Color locked,
                       engine::Color unlocked);

@@ -93,24 +93,6 @@ TEST_F(RuntimeTest, FrameOrderAcrossFrames) {
     EXPECT_EQ(take(), (V{"a:frame", "b:frame", "a:late", "b:late"}));
 }
 
-// A component without a per-frame handler leaves the frame pass after its first frame; its old
-// slot then goes to others, which its later enabling or removal must leave alone.
-TEST_F(RuntimeTest, AComponentThatLeftTheFramePassNeverTouchesAnotherOnesSlot) {
-    struct Quiet : Component {};
-    auto quiet = SceneObject::create("quiet");
-    Quiet* q = quiet->addComponent<Quiet>();
-    auto a = SceneObject::create("a");
-    a->addComponent<Recorder>("a");
-    step(2);  // the quiet one is dropped and the lists are compacted: "a" now has its slot
-    take();
-    q->setEnabled(false);  // must not mark a's entry as not ready
-    step();
-    EXPECT_EQ(take(), (V{"a:frame", "a:late"}));
-    SceneObject::destroy(q);
-    step();
-    EXPECT_EQ(take(), (V{"a:frame", "a:late"})) << "removing it keeps a's entry";
-}
-
 TEST_F(RuntimeTest, ComponentAddedDuringFrameStartsNextFrame) {
     struct Spawner : Component {
         bool done = false;
@@ -288,6 +270,40 @@ TEST_F(RuntimeTest, ResetRunsDisableHandlersButNotDestroy) {
     EXPECT_EQ(take(), (V{"a:disable", "p:disable"}));
     EXPECT_FALSE(a);
     EXPECT_FALSE(p);
+}
+
+}  // namespace engine::test
+
+namespace engine::test {
+
+namespace {
+
+// Counts its frames; `Idle` has no frame handler, so its first frame takes it off the pass.
+class Ticker : public Component {
+public:
+    int frames = 0;
+
+protected:
+    void onFrame() override { ++frames; }
+};
+class Idle : public Component {};
+
+}  // namespace
+
+TEST_F(RuntimeTest, AComponentOffThePassNeverTouchesTheSlotItOnceHad) {
+    SceneObject* idle = SceneObject::create("idle").get();
+    idle->addComponent<Idle>();
+    step(2);  // off the pass, and the list compacted
+    auto* ticker = SceneObject::create("ticker")->addComponent<Ticker>();
+    step(2);
+    const int before = ticker->frames;
+    // Disabling, then destroying, the idle one cleared the ticker's entry, which had moved into
+    // its old slot.
+    idle->setActive(false);
+    idle->setActive(true);
+    SceneObject::destroy(idle);
+    step(3);
+    EXPECT_EQ(ticker->frames, before + 3);
 }
 
 }  // namespace engine::test
