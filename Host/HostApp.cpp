@@ -177,6 +177,8 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
             }
         }
     } else {
+        const engine::Vector2Int size = display->size();
+        engine::Trace::line("host: window " + std::to_string(size.x) + "x" + std::to_string(size.y));
         FrameAccumulator clock(options_.frameTime);
         double last = display->seconds();
         long drawnFrame = -1, presentedFrame = -1;

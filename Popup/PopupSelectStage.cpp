@@ -4,6 +4,7 @@
 
 #include "Engine/SceneObject.h"
 #include "Engine/Text.h"
+#include "Game/Lobby/LobbyMainPanel.h"
 #include "Helper/GameSession.h"
 #include "Helper/StageProgress.h"
 #include "Helper/StaminaStore.h"
@@ -34,6 +35,7 @@ void PopupSelectStage::onClickButtonEnter() {
     if (!node || isClosing()) return;
     const engine::Handle<PopupSelectStage> self(this);
     if (!GameSession::checkToEnterGameStage(node->stageIndex())) return;
+    if (LobbyMainPanel* lobby = LobbyMainPanel::instance()) lobby->blockInput();
     closeAfterEntry(self);
 }
 

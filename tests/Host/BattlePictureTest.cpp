@@ -87,5 +87,30 @@ TEST(BattlePicture, TheBattleShowsItsRoadHeroEnemiesBarsAndShots) {
     fs::remove_all(dir);
 }
 
+// The window path on a real X server: the virtual one the test command installs.
+TEST(BattlePicture, AWindowOnAVirtualDisplayDrawsTheFirstScreen) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    engine::ContentFiles::setRoot(HostApp::resolveContentDir(""));
+    std::vector<engine::JsonError> errors;
+    ASSERT_TRUE(engine::Looks::load("looks.json", errors));
+
+    const fs::path dir = fs::temp_directory_path() / ("quorin-xvfb-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // The X libraries keep a few allocations to the end; they are not ours.
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 800x1000x24' " +
+                            std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --trace --frames 240 --data-dir " + (dir / "data").string() +
+                            " --screenshot 239:" + (dir / "first.png").string() + " >" + (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(dir / "out.txt");
+    const std::string out((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(out.find("host: window 540x960"), std::string::npos) << out;
+    const Picture shot = readPicture(dir / "first.png");
+    ASSERT_EQ(shot.width * shot.height * 4, shot.rgba.size());
+    EXPECT_GT(shot.countNear(engine::Looks::of("SliderFill").color), 1000) << "the loading bar";
+    engine::Looks::clear();
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace host
