@@ -68,6 +68,7 @@
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
 #include "Popup/PopupWaveBonus.h"
+#include "Popup/WorldTemplates.h"
 
 namespace Quorin {
 
@@ -437,6 +438,7 @@ void PopupTemplates::registerAll() {
     rewardIcons();
     result();
     upgradeSkill();
+    WorldTemplates::registerAll();
 
     bare<PopupDailyReward>();
     bare<PopupNickName>();
@@ -453,28 +455,22 @@ void PopupTemplates::registerAll() {
     bare<PopupCollection>();
     bare<PopupTower>();
     bare<PopupResearchHero>();
-    bare<PopupStory>();
     bare<PopupQuickReward>();
     bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
     bare<PopupBuyStamina>();
     bare<PopupListEvent>();
     bare<PopupResearchSpell>();
-    bare<PopupSelectStage>();
 
     bare<PopupHeroInfo>();
-    bare<PopupListPackageReward>();
     bare<PopupClaimEquipment>();
     bare<PopupConfirmSellSpell>();
     bare<PopupClaimReward>();
     bare<PopupSpellInfo>();
-    bare<PopupRaidDungeon>();
     bare<PopupOpenChest>();
     bare<PopupSoulRitual>();
     bare<PopupResearchDetail>();
     bare<PopupRemoveAd>();
-    for (DungeonType type : {DungeonType::Gold, DungeonType::Soul, DungeonType::Time})
-        bare<PopupDungeonStage>(std::string(CanvasGlobal::kPrefixDungeonStage) + std::string(toString(type)));
     bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance7Day));
     bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance14Day));
     bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
