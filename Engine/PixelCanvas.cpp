@@ -144,7 +144,9 @@ namespace {
                                            std::uint32_t rgb) {
     for (int i = 0; i < count; ++i, p += 4, dl += kl, dr -= kr) {
         const float coverage = std::clamp(std::min(dl, dr), 0.0f, 1.0f);
-        mix(p, rgb, static_cast<int>(alpha * coverage + 0.5f));
+        const int a = static_cast<int>(alpha * coverage + 0.5f);
+        if (a >= 255) fillWords(p, 1, rgb | 0xff000000u);  // a covered pixel of a short row
+        else mix(p, rgb, a);
     }
 }
 
@@ -168,7 +170,7 @@ void PixelCanvas::smoothRow(int y, Crossing l, Crossing r, float rowCover, float
     const float dl = 0.5f + (cx - l.x) * l.k, dr = 0.5f + (r.x - cx) * r.k;
     // A short row, or one with no whole pixels, in one pass; a long one as two edges and a span.
     const int s0 = std::max(ceilInt(l.x + l.h - 0.5f), px0), s1 = std::min(floorInt(r.x - r.h - 0.5f) + 1, px1);
-    if (rowCover < 1 || px1 - px0 <= 16 || s0 >= s1) {
+    if (rowCover < 1 || px1 - px0 <= 8 || s0 >= s1) {
         edgeRun(row + px0 * 4, px1 - px0, dl, dr, l.k, r.k, rowAlpha, rgb);
         return;
     }
@@ -236,10 +238,14 @@ void PixelCanvas::fillPolygon(const Vector2* pts, int count, Color c) {
         const float ya = std::max(top, static_cast<float>(y)), yb = std::min(bottom, static_cast<float>(y + 1));
         const float ym = (ya + yb) / 2;
         const Crossing ca = a.crossing(ym), cb = b.crossing(ym);
-        float loA, hiA, loB, hiB;
-        a.extent(ya, yb, loA, hiA);
-        b.extent(ya, yb, loB, hiB);
-        const float lo = std::min(loA, loB), hi = std::max(hiA, hiB);
+        // Only a flat edge reaches past the row's own extent.
+        float lo = -1e9f, hi = 1e9f;
+        if (ca.h > 1 || cb.h > 1) {
+            float loA, hiA, loB, hiB;
+            a.extent(ya, yb, loA, hiA);
+            b.extent(ya, yb, loB, hiB);
+            lo = std::min(loA, loB), hi = std::max(hiA, hiB);
+        }
         if (ca.x <= cb.x) smoothRow(y, ca, cb, yb - ya, lo, hi, rgb, alpha);
         else smoothRow(y, cb, ca, yb - ya, lo, hi, rgb, alpha);
     }
