@@ -113,12 +113,13 @@ void PixelCanvas::fillRect(Rect r, Color c) {
     for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y) span(y, x0, x1, rgb, alpha);
 }
 
-// Smoothed edges read what is under them, from anywhere in the frame. Asking for a shape's rows
-// before drawing it lets those reads wait on memory together instead of one after another: the
-// whole box for a small shape, the two ends of each row for a larger one.
-void PixelCanvas::prefetchBox(int x0, int y0, int x1, int y1) const {
+// Smoothed edges read what is under them, from anywhere in the frame. Asking for a shape's rows a
+// shape ahead lets those reads wait on memory together, and early: the whole box for a small
+// shape, the two ends of each row for a larger one.
+void PixelCanvas::prefetch(Rect r) const {
     const Clip& clip = clips_.back();
-    x0 = std::max(x0, clip.x0), x1 = std::min(x1, clip.x1);
+    const int x0 = std::max(floorInt(r.x), clip.x0), x1 = std::min(ceilInt(r.x + r.width), clip.x1);
+    const int y0 = floorInt(r.y), y1 = ceilInt(r.y + r.height);
     if (x0 >= x1) return;
     constexpr int kLine = 16;  // pixels a cache line
     const bool whole = x1 - x0 <= 3 * kLine;
@@ -232,7 +233,6 @@ void PixelCanvas::fillPolygon(const Vector2* pts, int count, Color c) {
     if (a.edges == 0 || b.edges == 0) return;
     const std::uint32_t rgb = packRgb(c);
     const int y0 = std::max(floorInt(top), clip.y0), y1 = std::min(ceilInt(bottom), clip.y1);
-    prefetchBox(floorInt(minX), y0, ceilInt(maxX), y1);
     for (int y = y0; y < y1; ++y) {
         // Crossings in the middle of the part of this row the polygon spans.
         const float ya = std::max(top, static_cast<float>(y)), yb = std::min(bottom, static_cast<float>(y + 1));
@@ -264,7 +264,6 @@ void PixelCanvas::fillEllipse(Vector2 centre, Vector2 radii, Color c) {
     };
     const int y0 = std::max(floorInt(top), clip.y0), y1 = std::min(ceilInt(bottom), clip.y1);
     if (y0 >= y1 || centre.x + radii.x < static_cast<float>(clip.x0) || centre.x - radii.x > static_cast<float>(clip.x1)) return;
-    prefetchBox(floorInt(centre.x - radii.x), y0, ceilInt(centre.x + radii.x), y1);
     for (int y = y0; y < y1; ++y) {
         const float ya = std::max(top, static_cast<float>(y)), yb = std::min(bottom, static_cast<float>(y + 1));
         const float dy = (ya + yb) / 2 - centre.y;
