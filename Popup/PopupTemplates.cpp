@@ -61,6 +61,7 @@
 #include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/PopupWaveBonus.h"
+#include "Popup/WorldTemplates.h"
 
 namespace Quorin {
 
@@ -259,6 +260,7 @@ void PopupTemplates::registerAll() {
     roundWarning();
     gamePaused();
     gameSpeedBoost();
+    WorldTemplates::registerAll();
 
     bare<PopupDailyReward>();
     bare<PopupNickName>();
@@ -275,7 +277,6 @@ void PopupTemplates::registerAll() {
     bare<PopupCollection>();
     bare<PopupTower>();
     bare<PopupResearchHero>();
-    bare<PopupStory>();
     bare<PopupQuickReward>();
     bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
@@ -283,22 +284,17 @@ void PopupTemplates::registerAll() {
     bare<PopupListEvent>();
     bare<PopupResult>();
     bare<PopupResearchSpell>();
-    bare<PopupSelectStage>();
 
     bare<PopupHeroInfo>();
-    bare<PopupListPackageReward>();
     bare<PopupClaimEquipment>();
     bare<PopupConfirmSellSpell>();
     bare<PopupClaimReward>();
     bare<PopupUpgradeSkill>();
     bare<PopupSpellInfo>();
-    bare<PopupRaidDungeon>();
     bare<PopupOpenChest>();
     bare<PopupSoulRitual>();
     bare<PopupResearchDetail>();
     bare<PopupRemoveAd>();
-    for (DungeonType type : {DungeonType::Gold, DungeonType::Soul, DungeonType::Time})
-        bare<PopupDungeonStage>(std::string(CanvasGlobal::kPrefixDungeonStage) + std::string(toString(type)));
     bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance7Day));
     bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance14Day));
     bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
