@@ -43,6 +43,13 @@ TEST_F(TurningFlyersTest, DragonsFireAlongTheirTurningFacing) {
     }
 }
 
+TEST_F(TurningFlyersTest, EachDragonCountsItsOwnTrainingAsACountBuff) {
+    train(124, SpellId::BabyDragon, 0, 1);   // baby dragon count buff 1
+    train(160, SpellId::ChaosDragon, 0, 0, 2);  // chaos dragon count buff 2
+    EXPECT_EQ(learn(spell(SpellId::BabyDragon, stat(2)))->statProjectileCount().valueInt(), 4);
+    EXPECT_EQ(learn(spell(SpellId::ChaosDragon, stat(2)))->statProjectileCount().valueInt(), 6);
+}
+
 TEST_F(TurningFlyersTest, OnlyASetUpAtLevelSixWearsTheAwakenedSkin) {
     auto* awakened = dynamic_cast<DragonDirector*>(learn(spell(SpellId::BabyDragon, stat(1)), 6));
     ASSERT_NE(awakened, nullptr);
