@@ -113,12 +113,13 @@ void PixelCanvas::fillRect(Rect r, Color c) {
     for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y) span(y, x0, x1, rgb, alpha);
 }
 
-// Smoothed edges read what is under them, from anywhere in the frame. Asking for a shape's rows
-// before drawing it lets those reads wait on memory together instead of one after another: the
-// whole box for a small shape, the two ends of each row for a larger one.
-void PixelCanvas::prefetchBox(int x0, int y0, int x1, int y1) const {
+// Smoothed edges read what is under them, from anywhere in the frame. Asking for a shape's rows a
+// shape ahead lets those reads wait on memory together, and early: the whole box for a small
+// shape, the two ends of each row for a larger one.
+void PixelCanvas::prefetch(Rect r) const {
     const Clip& clip = clips_.back();
-    x0 = std::max(x0, clip.x0), x1 = std::min(x1, clip.x1);
+    const int x0 = std::max(floorInt(r.x), clip.x0), x1 = std::min(ceilInt(r.x + r.width), clip.x1);
+    const int y0 = floorInt(r.y), y1 = ceilInt(r.y + r.height);
     if (x0 >= x1) return;
     constexpr int kLine = 16;  // pixels a cache line
     const bool whole = x1 - x0 <= 3 * kLine;
@@ -144,7 +145,9 @@ namespace {
                                            std::uint32_t rgb) {
     for (int i = 0; i < count; ++i, p += 4, dl += kl, dr -= kr) {
         const float coverage = std::clamp(std::min(dl, dr), 0.0f, 1.0f);
-        mix(p, rgb, static_cast<int>(alpha * coverage + 0.5f));
+        const int a = static_cast<int>(alpha * coverage + 0.5f);
+        if (a >= 255) fillWords(p, 1, rgb | 0xff000000u);  // a covered pixel of a short row
+        else mix(p, rgb, a);
     }
 }
 
@@ -168,7 +171,7 @@ void PixelCanvas::smoothRow(int y, Crossing l, Crossing r, float rowCover, float
     const float dl = 0.5f + (cx - l.x) * l.k, dr = 0.5f + (r.x - cx) * r.k;
     // A short row, or one with no whole pixels, in one pass; a long one as two edges and a span.
     const int s0 = std::max(ceilInt(l.x + l.h - 0.5f), px0), s1 = std::min(floorInt(r.x - r.h - 0.5f) + 1, px1);
-    if (rowCover < 1 || px1 - px0 <= 16 || s0 >= s1) {
+    if (rowCover < 1 || px1 - px0 <= 8 || s0 >= s1) {
         edgeRun(row + px0 * 4, px1 - px0, dl, dr, l.k, r.k, rowAlpha, rgb);
         return;
     }
@@ -230,16 +233,19 @@ void PixelCanvas::fillPolygon(const Vector2* pts, int count, Color c) {
     if (a.edges == 0 || b.edges == 0) return;
     const std::uint32_t rgb = packRgb(c);
     const int y0 = std::max(floorInt(top), clip.y0), y1 = std::min(ceilInt(bottom), clip.y1);
-    prefetchBox(floorInt(minX), y0, ceilInt(maxX), y1);
     for (int y = y0; y < y1; ++y) {
         // Crossings in the middle of the part of this row the polygon spans.
         const float ya = std::max(top, static_cast<float>(y)), yb = std::min(bottom, static_cast<float>(y + 1));
         const float ym = (ya + yb) / 2;
         const Crossing ca = a.crossing(ym), cb = b.crossing(ym);
-        float loA, hiA, loB, hiB;
-        a.extent(ya, yb, loA, hiA);
-        b.extent(ya, yb, loB, hiB);
-        const float lo = std::min(loA, loB), hi = std::max(hiA, hiB);
+        // Only a flat edge reaches past the row's own extent.
+        float lo = -1e9f, hi = 1e9f;
+        if (ca.h > 1 || cb.h > 1) {
+            float loA, hiA, loB, hiB;
+            a.extent(ya, yb, loA, hiA);
+            b.extent(ya, yb, loB, hiB);
+            lo = std::min(loA, loB), hi = std::max(hiA, hiB);
+        }
         if (ca.x <= cb.x) smoothRow(y, ca, cb, yb - ya, lo, hi, rgb, alpha);
         else smoothRow(y, cb, ca, yb - ya, lo, hi, rgb, alpha);
     }
@@ -258,7 +264,6 @@ void PixelCanvas::fillEllipse(Vector2 centre, Vector2 radii, Color c) {
     };
     const int y0 = std::max(floorInt(top), clip.y0), y1 = std::min(ceilInt(bottom), clip.y1);
     if (y0 >= y1 || centre.x + radii.x < static_cast<float>(clip.x0) || centre.x - radii.x > static_cast<float>(clip.x1)) return;
-    prefetchBox(floorInt(centre.x - radii.x), y0, ceilInt(centre.x + radii.x), y1);
     for (int y = y0; y < y1; ++y) {
         const float ya = std::max(top, static_cast<float>(y)), yb = std::min(bottom, static_cast<float>(y + 1));
         const float dy = (ya + yb) / 2 - centre.y;

@@ -52,6 +52,8 @@ public:
     // A straight stroke, its width going from w0 at a to w1 at b; a stroke thinner than a pixel is
     // drawn one pixel wide and as much fainter.
     void line(Vector2 a, Vector2 b, float w0, float w1, Color c);
+    // Asks the memory for the pixels in `r` ahead of drawing there (smoothed edges read them).
+    void prefetch(Rect r) const;
     // The mask's coverage times the colour, its top-left corner at (x, y).
     void drawMask(const AlphaMask& mask, int x, int y, Color c);
     // The same, turned: the mask's top-left corner at `origin`, its rows running along the unit
@@ -70,7 +72,6 @@ private:
         float x, k, h;
     };
     void smoothRow(int y, Crossing left, Crossing right, float rowCover, float minX, float maxX, std::uint32_t rgb, int alpha);
-    void prefetchBox(int x0, int y0, int x1, int y1) const;
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint8_t> pixels_;

@@ -112,7 +112,30 @@ Vector2 SceneDrawer::worldToPixels(Vector3 world, const Camera* camera) const {
 void SceneDrawer::drawWorld() {
     turn_ = {};  // world labels stay upright
     const Camera* camera = Camera::main();
-    for (const RenderList::Item& item : RenderList::drawOrder()) drawRenderer(*item.renderer, camera);
+    const auto& order = RenderList::drawOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + 1 < order.size()) prefetchFor(*order[i + 1].renderer, camera);
+        drawRenderer(*order[i].renderer, camera);
+    }
+}
+
+void SceneDrawer::prefetchFor(const Renderer& r, const Camera* camera) {
+    const SceneObject* o = r.owner();
+    if (!o) return;
+    Vector2 size;
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(&r)) {
+        if (s->sprite.empty()) return;
+        size = s->drawMode == SpriteDrawMode::Sliced ? s->size : Looks::of(s->sprite).size;
+    } else if (dynamic_cast<const SkeletonAnimation*>(&r)) {
+        size = lookOf(r).size;
+    } else {
+        return;
+    }
+    const Vector3 scale = o->lossyScale();
+    const float unit = worldUnitPixels(camera);
+    const float extent = std::max(size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)) * unit;
+    const Vector2 c = worldToPixels(o->position(), camera);
+    canvas_.prefetch({c.x - extent / 2, c.y - extent / 2, extent, extent});
 }
 
 void SceneDrawer::drawRenderer(const Renderer& r, const Camera* camera) {

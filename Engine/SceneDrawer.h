@@ -49,6 +49,8 @@ public:
 private:
     void drawWorld();
     void drawRenderer(const Renderer& r, const Camera* camera);
+    // Asks for the pixels the renderer will draw on, one renderer ahead of drawing it.
+    void prefetchFor(const Renderer& r, const Camera* camera);
     Vector2 worldToPixels(Vector3 world, const Camera* camera) const;
     float worldUnitPixels(const Camera* camera) const;
     void drawCanvasTree(SceneObject& o, bool isCanvasRoot);
