@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "AssetData/RoadAsset.h"
@@ -39,6 +40,7 @@ struct SpellMix {
     float duration;
     int penetration;
     bool explodes;
+    float value1 = 0.1f;
 };
 
 // Awakened spells of the aimed-flyer and missile families, tuned so that about 2,000 shots and
@@ -50,6 +52,17 @@ constexpr SpellMix kMix[] = {
     {SpellId::IceBolt, 18, 0.25f, 2.5f, -1, false},      {SpellId::Pistol, 18, 0.2f, 2.5f, -1, false},
     {SpellId::Fireball, 16, 0.25f, 1.5f, 2, true},       {SpellId::Missile, 26, 0.3f, 2.5f, 0, false},
     {SpellId::MagicMissile, 26, 0.3f, 2.5f, -1, false},
+};
+
+// The area, strike, beam and lightning spells, awakened: fields pulsing every half second, bombs
+// that burst, strikes (the thunder three times), lasers, forked bolts and chains along the road;
+// about 1,000 objects out at once, most of them large triggers over the road.
+constexpr SpellMix kAreaMix[] = {
+    {SpellId::BlackHole, 12, 0.5f, 3, -1, false, 0.5f},     {SpellId::Hellfire, 12, 0.5f, 3, -1, false, 0.5f},
+    {SpellId::IceField, 12, 0.5f, 3, -1, false, 0.5f},      {SpellId::Bomb, 30, 0.3f, 1, 0, false},
+    {SpellId::ShootingStar, 30, 0.3f, 1, -1, false},         {SpellId::ThunderCalling, 30, 0.3f, 1, -1, false, 3},
+    {SpellId::Laser, 10, 0.5f, 1.5f, -1, false},            {SpellId::DoubleLaser, 10, 0.5f, 1.5f, -1, false},
+    {SpellId::ForkedLightning, 40, 0.25f, 0.5f, -1, false}, {SpellId::ChainLightning, 4, 0.5f, 0.5f, -1, false, 4},
 };
 
 std::shared_ptr<SpellAsset> spellOf(const SpellMix& m, float countScale) {
@@ -66,7 +79,7 @@ std::shared_ptr<SpellAsset> spellOf(const SpellMix& m, float countScale) {
         u.spellStat.projectileCount = m.count * countScale;
         u.spellStat.penetration = m.penetration;
         u.spellStat.range = 1;
-        u.value1 = 0.1f;
+        u.value1 = m.value1;
     }
     return asset;
 }
@@ -83,7 +96,7 @@ struct Battle {
     std::vector<SpellDirector*> spells;
 
     // `countScale` scales every spell's count: 1 gives about 2,000 shots and explosions.
-    Battle(int enemies, float countScale) {
+    Battle(int enemies, float countScale, std::span<const SpellMix> mix = kMix) {
         engine::Runtime::reset();
         const bool logging = engine::Log::enabled();
         engine::Log::setEnabled(false);
@@ -113,12 +126,14 @@ struct Battle {
             e->pathFollower()->splineFollower->setDistance(player->roadLength() * static_cast<float>(i) /
                                                            static_cast<float>(enemies));
         }
-        for (const SpellMix& m : kMix) {
+        for (const SpellMix& m : mix) {
             SpellTemplateAsset tmpl;
             tmpl.spellId = m.id;
             tmpl.poolSize = 400;  // warmed: no copies made in the measured steps
             tmpl.explodeOnProjectileHit = m.explodes;
-            tmpl.hasExplosion = m.explodes || m.id == SpellId::Missile;
+            tmpl.hasExplosion = m.explodes || SpellRoster::find(m.id)->alwaysExplodes();
+            // Fields and strikes reach half their range.
+            if (SpellRoster::find(m.id)->family == SpellFamily::AreaStrike) tmpl.projectileRadius = 0.5f;
             SpellTemplates::registerOne(tmpl);
             auto prefab = engine::TemplateStore::load(SpellTemplates::pathOfDirector(m.id));
             auto* d = SceneObject::instantiate(*prefab, directorObject.get())->getComponent<SpellDirector>();
@@ -177,9 +192,8 @@ struct Battle {
     }
 };
 
-// Arguments: enemies, shots per 1,000 (about 2,000 at 2000).
-void BM_SpellStep(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 2000.0f);
+// Whole frames (engine and battle step) of a warmed battle, with allocations and live objects.
+void measureFrames(benchmark::State& state, Battle& battle) {
     battle.engineAllocs = battle.battleAllocs = 0;
     std::size_t liveSum = 0;
     const std::size_t before = allocationCount();
@@ -192,6 +206,12 @@ void BM_SpellStep(benchmark::State& state) {
     state.counters["live_shots"] = static_cast<double>(liveSum) / steps;
     state.counters["engine_allocs"] = static_cast<double>(battle.engineAllocs);
     state.counters["battle_allocs"] = static_cast<double>(battle.battleAllocs);
+}
+
+// Arguments: enemies, shots per 1,000 (about 2,000 at 2000).
+void BM_SpellStep(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 2000.0f);
+    measureFrames(state, battle);
 }
 BENCHMARK(BM_SpellStep)->Args({500, 2000})->Args({250, 2000})->Args({500, 1000})->Unit(benchmark::kMicrosecond);
 
@@ -206,5 +226,12 @@ void BM_SpellBattleFrameOnly(benchmark::State& state) {
     state.counters["live_shots"] = static_cast<double>(battle.live());
 }
 BENCHMARK(BM_SpellBattleFrameOnly)->Unit(benchmark::kMicrosecond);
+
+// The same battle with the area and beam spells (arguments: enemies, objects per 1,000 at 2000).
+void BM_SpellStepAreaBeams(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 2000.0f, kAreaMix);
+    measureFrames(state, battle);
+}
+BENCHMARK(BM_SpellStepAreaBeams)->Args({500, 2000})->Args({250, 2000})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
