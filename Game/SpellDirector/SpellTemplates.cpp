@@ -32,7 +32,7 @@ constexpr std::string_view kExplosionSpritePrefix = "Explosion/";
 // Fields and bombs lie on the road, beneath the enemies.
 constexpr int kGroundSortingOrder = -500;
 // A beam or bolt picture is one unit long along its right axis, starting at its object.
-constexpr float kBeamWidth = 0.12f;
+constexpr float kBeamWidth = 0.04f;
 constexpr float kBoltWidth = 0.3f;
 constexpr engine::Vector2 kLaserScroll{2, 0};
 constexpr int kBoltFrames = 2;
