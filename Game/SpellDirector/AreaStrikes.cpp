@@ -24,12 +24,6 @@ const SpellTrainingModifiers* trainingOf(const ProjectileModel& m) {
     return p ? &p->spellTrainingBuff() : nullptr;
 }
 
-// A pooled field starts with its trigger off: a window left open when its last life ended does
-// not carry over into this one.
-void closeTrigger(engine::SceneObject* trigger) {
-    if (trigger) trigger->setActive(false);
-}
-
 }  // namespace
 
 // ---- directors
@@ -53,17 +47,18 @@ engine::Vector3 ThunderCallingDirector::getProjectilePosition(std::int32_t /*pro
     return target ? SpellTargets::centreOf(*target) : SpellTargets::randomRoadPoint(*p);
 }
 
-// ---- black hole
+// ---- fields
 
-void BlackHoleProjectile::onLaunch() {
+void PulsedFieldProjectile::onLaunch() {
     pulse_.colliderTicks = 0;
-    closeTrigger(colliderPoison.get());
+    // A window left open when its last life ended does not carry over into this one.
+    if (colliderPulse) colliderPulse->setActive(false);
 }
 
-void BlackHoleProjectile::onGameFrame() {
+void PulsedFieldProjectile::onGameFrame() {
     SpellProjectile::onGameFrame();
-    if (!owner()->activeSelf() || !colliderPoison) return;
-    pulse_.step(*colliderPoison, value1Of(*this), battleTime());
+    if (!owner()->activeSelf() || !colliderPulse) return;
+    pulse_.step(*colliderPulse, value1Of(*this), battleTime());
 }
 
 void BlackHoleProjectile::applyDamage(Enemy& enemy, HitDamage& damage) {
@@ -72,19 +67,6 @@ void BlackHoleProjectile::applyDamage(Enemy& enemy, HitDamage& damage) {
     const SpellUpgradeAsset* u = upgradeOf(*this);
     const float slow = training && training->blackHoleStrongSlow() ? kStrongSlow : (u ? u->value2 : 0.0f);
     enemy.applyEffect(EffectType::Slow, slow, kSlowSeconds);
-}
-
-// ---- hellfire and its fields
-
-void HellfireProjectile::onLaunch() {
-    pulse_.colliderTicks = 0;
-    closeTrigger(colliderHellfire.get());
-}
-
-void HellfireProjectile::onGameFrame() {
-    SpellProjectile::onGameFrame();
-    if (!owner()->activeSelf() || !colliderHellfire) return;
-    pulse_.step(*colliderHellfire, value1Of(*this), battleTime());
 }
 
 void HellfireProjectile::applyDamage(Enemy& enemy, HitDamage& damage) {

@@ -30,43 +30,40 @@ protected:
     engine::Vector3 getProjectilePosition(std::int32_t projectileIndex) override;
 };
 
-// A still field whose trigger pulses every value1 seconds (three steps on each time); each hit
-// slows for 0.5 s by value2, or by 0.9 when trained to. The pulse counter starts at 0 each launch;
-// the pulse time carries over from the object's earlier life.
-class BlackHoleProjectile : public SpellProjectile {
+// A still field on the road whose trigger pulses every value1 seconds (three steps on each
+// time). The pulse counter starts at 0 each launch, with the trigger off; the pulse time carries
+// over from the object's earlier life.
+class PulsedFieldProjectile : public SpellProjectile {
 public:
-    static constexpr float kStrongSlow = 0.9f;
-    static constexpr float kSlowSeconds = 0.5f;
-
-    engine::Handle<engine::SceneObject> colliderPoison;
+    engine::Handle<engine::SceneObject> colliderPulse;  // the trigger object
 
     void onGameFrame() override;
     const TriggerPulse& pulse() const { return pulse_; }
 
 protected:
     void onLaunch() override;
-    void applyDamage(Enemy& enemy, HitDamage& damage) override;
 
     TriggerPulse pulse_;
 };
 
-// A still field whose trigger pulses every value1 seconds; trained to, each hit also slows by 0.3
-// for 2 s. The hellfire and the lava field.
-class HellfireProjectile : public SpellProjectile {
+// Each hit slows for 0.5 s by value2, or by 0.9 when trained to.
+class BlackHoleProjectile : public PulsedFieldProjectile {
+public:
+    static constexpr float kStrongSlow = 0.9f;
+    static constexpr float kSlowSeconds = 0.5f;
+
+protected:
+    void applyDamage(Enemy& enemy, HitDamage& damage) override;
+};
+
+// Trained to, each hit also slows by 0.3 for 2 s. The hellfire and the lava field.
+class HellfireProjectile : public PulsedFieldProjectile {
 public:
     static constexpr float kTrainedSlow = 0.3f;
     static constexpr float kTrainedSlowSeconds = 2;
 
-    engine::Handle<engine::SceneObject> colliderHellfire;
-
-    void onGameFrame() override;
-    const TriggerPulse& pulse() const { return pulse_; }
-
 protected:
-    void onLaunch() override;
     void applyDamage(Enemy& enemy, HitDamage& damage) override;
-
-    TriggerPulse pulse_;
 };
 
 // The hellfire's field that also slows by value2 for value3 seconds.

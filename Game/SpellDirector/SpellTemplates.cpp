@@ -99,16 +99,15 @@ T* strike(SceneObject& root, float radius, float delay, std::string sprite, int 
 
 // A still field on the road: its picture and its pulsed trigger (off at first) scale with the range.
 template <typename T>
-engine::Handle<SceneObject> field(SceneObject& root, float radius, SpellId spellId, T*& out) {
-    out = root.addComponent<T>();
-    out->scaler = SceneObject::create("Body", &root);
-    auto* picture = addPicture(*out->scaler, std::string(toString(spellId)), kGroundSortingOrder);
+void field(SceneObject& root, float radius, SpellId spellId) {
+    auto* p = root.addComponent<T>();
+    p->scaler = SceneObject::create("Body", &root);
+    auto* picture = addPicture(*p->scaler, std::string(toString(spellId)), kGroundSortingOrder);
     picture->drawMode = engine::SpriteDrawMode::Sliced;
     picture->size = {2 * radius, 2 * radius};
-    engine::Handle<SceneObject> trigger = SceneObject::create("Trigger", out->scaler.get());
-    addTrigger(*trigger, radius, root);
-    trigger->setActive(false);
-    return trigger;
+    p->colliderPulse = SceneObject::create("Trigger", p->scaler.get());
+    addTrigger(*p->colliderPulse, radius, root);
+    p->colliderPulse->setActive(false);
 }
 
 // A picture one unit long from its object along the right axis, with a trigger box over it.
@@ -174,24 +173,9 @@ void buildShot(SceneObject& root, RoleBehaviour behaviour, const SpellTemplateAs
             strike<DragonSparkProjectileAwakened>(root, r, asset.strikeDelay, std::string(toString(id)),
                                                   kShotSortingOrder);
             break;
-        case RoleBehaviour::BlackHole: {
-            BlackHoleProjectile* p = nullptr;
-            engine::Handle<SceneObject> trigger = field(root, r, id, p);
-            p->colliderPoison = trigger;
-            break;
-        }
-        case RoleBehaviour::Hellfire: {
-            HellfireProjectile* p = nullptr;
-            engine::Handle<SceneObject> trigger = field(root, r, id, p);
-            p->colliderHellfire = trigger;
-            break;
-        }
-        case RoleBehaviour::IceField: {
-            IceFieldProjectile* p = nullptr;
-            engine::Handle<SceneObject> trigger = field(root, r, id, p);
-            p->colliderHellfire = trigger;
-            break;
-        }
+        case RoleBehaviour::BlackHole: field<BlackHoleProjectile>(root, r, id); break;
+        case RoleBehaviour::Hellfire: field<HellfireProjectile>(root, r, id); break;
+        case RoleBehaviour::IceField: field<IceFieldProjectile>(root, r, id); break;
         case RoleBehaviour::Bomb: {
             // No collider: a bomb always lasts until it bursts.
             auto* p = root.addComponent<BombProjectile>();

@@ -106,7 +106,7 @@ TEST_F(AreaStrikesTest, ABlackHolePulsesItsTriggerThreeStepsAtItsInterval) {
     bool wasOn = false;
     for (int i = 0; i < 130; ++i) {
         battleStep(dt);
-        const bool on = hole->colliderPoison->activeSelf();
+        const bool on = hole->colliderPulse->activeSelf();
         if (on && !wasOn) onAt.push_back(now);
         if (on) {
             EXPECT_LE(static_cast<int>(std::lround((now - onAt.back()) / dt)), 2) << now;
