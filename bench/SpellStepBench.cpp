@@ -56,7 +56,7 @@ constexpr SpellMix kMix[] = {
 
 // The area, strike, beam and lightning spells, awakened: fields pulsing every half second, bombs
 // that burst, strikes (the thunder three times), lasers, forked bolts and chains along the road;
-// about 1,000 objects out at once, most of them large triggers over the road.
+// about 700 objects out at once, most of them large triggers over the road.
 constexpr SpellMix kAreaMix[] = {
     {SpellId::BlackHole, 12, 0.5f, 3, -1, false, 0.5f},     {SpellId::Hellfire, 12, 0.5f, 3, -1, false, 0.5f},
     {SpellId::IceField, 12, 0.5f, 3, -1, false, 0.5f},      {SpellId::Bomb, 30, 0.3f, 1, 0, false},
