@@ -105,6 +105,7 @@ void tweenColor(const Handle<engine::Text>& label, engine::Color to) {
 
 void LobbyPageScrollbarItem::unfocus() {
     setWidth(buttonWidth());
+    if (engine::Animator* a = animator.get()) a->setBool(kFocusFlag, false);
     if (SceneObject* glow = fx.get()) glow->setActive(false);
     tweenScale(scaler, 1);
     tweenColor(textPageLabel, kUnfocusedLabelColor);
@@ -118,6 +119,7 @@ void LobbyPageScrollbarItem::focus() {
         setWidth(buttonWidth());
         moveTo(pageIndex + 0.5f, kTweenSeconds);
     }
+    if (engine::Animator* a = animator.get()) a->setBool(kFocusFlag, true);
     if (SceneObject* glow = fx.get()) glow->setActive(true);
     tweenScale(scaler, kFocusScale);
     tweenColor(textPageLabel, focusLabelColor);

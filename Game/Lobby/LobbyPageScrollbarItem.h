@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Engine/Animator.h"
 #include "Engine/Button.h"
 #include "Engine/Color.h"
 #include "Engine/Component.h"
@@ -19,8 +20,11 @@ public:
     static constexpr engine::Color kUnfocusedLabelColor{188 / 255.0f, 188 / 255.0f, 188 / 255.0f, 1};
     static constexpr float kFocusScale = 1.25f;
     static constexpr float kTweenSeconds = 0.3f;
+    // The animator's truth parameter that says the button is the current page's.
+    static constexpr const char* kFocusFlag = "Focus";
 
     engine::Handle<engine::Button> buttonClick;
+    engine::Handle<engine::Animator> animator;       // may be unset
     engine::Handle<engine::SceneObject> fx;          // may be unset
     engine::Handle<engine::SceneObject> iconLocked;  // may be unset
     engine::Handle<engine::SceneObject> scaler;

@@ -10,10 +10,15 @@
 #include "Game/PrefabCatalog.h"
 #include "Game/BattleConstants.h"
 #include "Game/Bastovar/Enemy.h"
+#include "Engine/SkeletonAnimation.h"
 #include "Game/SpellDirector/AimedFlyers.h"
 #include "Game/SpellDirector/AreaStrikes.h"
 #include "Game/SpellDirector/Beams.h"
+#include "Game/SpellDirector/BouncingFlyers.h"
+#include "Game/SpellDirector/ReturningFlyers.h"
+#include "Game/SpellDirector/RoadTravellers.h"
 #include "Game/SpellDirector/SteeringMissiles.h"
+#include "Game/SpellDirector/TurningFlyers.h"
 
 namespace Quorin {
 
@@ -69,13 +74,15 @@ T* shot(SceneObject& root, float radius, SpellId spellId) {
     return p;
 }
 
+// A shot whose trigger sits on a child it switches on and off; the child starts off.
 template <typename T>
-T* missile(SceneObject& root, float radius, SpellId spellId) {
+T* shotWithTrigger(SceneObject& root, float radius, SpellId spellId, engine::Handle<SceneObject> T::*trigger) {
     auto* p = root.addComponent<T>();
     addScaler(root, *p, spellId);
     engine::Handle<SceneObject> collider = SceneObject::create("Collider", &root);
     addTrigger(*collider, radius, root);
-    p->colliderMissile = collider;
+    collider->setActive(false);
+    p->*trigger = collider;
     return p;
 }
 
@@ -139,6 +146,26 @@ void bolt(SceneObject& root, SpellId spellId) {
     p->sprite = addStrip(root, root, std::string(toString(spellId)) + "/1", kBoltWidth);
 }
 
+template <typename T>
+T* missile(SceneObject& root, float radius, SpellId spellId) {
+    return shotWithTrigger<T>(root, radius, spellId, &T::colliderMissile);
+}
+
+// The dragon's companion: a skeleton beside the hero with an idle loop and an awakened skin,
+// drawn as the spell's companion look.
+void addDragonCompanion(SceneObject& root, DragonDirector& director, SpellId spellId) {
+    constexpr engine::Vector3 kOffset{0.9f, 0.7f, 0};
+    engine::Handle<SceneObject> dragon = SceneObject::create(std::string(toString(spellId)) + "Companion", &root);
+    dragon->setLocalPosition(kOffset);
+    auto* skeleton = dragon->addComponent<engine::SkeletonAnimation>();
+    skeleton->defineAnimation("idle", 1);
+    skeleton->defineSkin(DragonDirector::kAwakenedSkin);
+    skeleton->setAnimation(0, "idle", true);
+    skeleton->setSortingOrder(kShotSortingOrder);
+    director.dragonTransform = dragon;
+    director.dragonSkeletal = skeleton;
+}
+
 void buildShot(SceneObject& root, RoleBehaviour behaviour, const SpellTemplateAsset& asset) {
     const float r = asset.projectileRadius;
     const SpellId id = asset.spellId;
@@ -156,6 +183,31 @@ void buildShot(SceneObject& root, RoleBehaviour behaviour, const SpellTemplateAs
         case RoleBehaviour::Missile: missile<MissileProjectile>(root, r, id); break;
         case RoleBehaviour::MagicMissile: missile<MagicMissileProjectile>(root, r, id); break;
         case RoleBehaviour::MagicMissileAwakened: missile<MagicMissileProjectileAwakened>(root, r, id); break;
+        case RoleBehaviour::Dragon: shot<DragonProjectile>(root, r, id); break;
+        case RoleBehaviour::Boomerang: shot<BoomerangProjectile>(root, r, id); break;
+        case RoleBehaviour::Bubble: shot<BubbleProjectile>(root, r, id); break;
+        case RoleBehaviour::BubbleAwakened: shot<BubbleProjectileAwakened>(root, r, id); break;
+        case RoleBehaviour::PoisonCloud:
+            shotWithTrigger<PoisonCloudProjectile>(root, r, id, &PoisonCloudProjectile::colliderPoison);
+            break;
+        case RoleBehaviour::Blade: shot<BladeProjectile>(root, r, id); break;
+        case RoleBehaviour::BladeAwakened: shot<BladeProjectileAwakened>(root, r, id); break;
+        case RoleBehaviour::Scythe: shot<BladeProjectile>(root, r, id)->wholeSpeed = false; break;
+        case RoleBehaviour::KnifeAndFork: shot<KnifeAndForkProjectile>(root, r, id); break;
+        case RoleBehaviour::Thorns: shot<ThornsProjectile>(root, r, id); break;
+        case RoleBehaviour::RollingStone:
+            shotWithTrigger<RollingStoneProjectile>(root, r, id, &RollingStoneProjectile::colliderStone);
+            break;
+        case RoleBehaviour::RollingStoneAwakened:
+            shotWithTrigger<RollingStoneProjectileAwakened>(root, r, id, &RollingStoneProjectile::colliderStone);
+            break;
+        case RoleBehaviour::Spark: shotWithTrigger<SparkProjectile>(root, r, id, &SparkProjectile::colliderSpark); break;
+        case RoleBehaviour::Tornado:
+            shotWithTrigger<TornadoProjectile>(root, r, id, &TornadoProjectile::colliderTornado);
+            break;
+        case RoleBehaviour::DustDevil:
+            shotWithTrigger<DustDevilProjectile>(root, r, id, &TornadoProjectile::colliderTornado);
+            break;
         case RoleBehaviour::Explosion:
             strike<SpellExplosion>(root, asset.explosion.radius, asset.explosion.delayToEnableCollider,
                                    std::string(kExplosionSpritePrefix) + std::string(toString(id)), kExplosionSortingOrder);
@@ -222,6 +274,28 @@ std::vector<std::string> boltFrames(SpellId spellId, std::string_view suffix) {
 void buildDirector(SceneObject& root, const SpellRosterEntry& row, const SpellTemplateAsset& asset) {
     SpellDirector* director = nullptr;
     switch (row.directorBehaviour) {
+        case DirectorBehaviour::CenterPoint: director = root.addComponent<CenterPointSpellDirector>(); break;
+        case DirectorBehaviour::Missile: director = root.addComponent<MissileDirector>(); break;
+        case DirectorBehaviour::StandIn: director = root.addComponent<StandInSpellDirector>(); break;
+        case DirectorBehaviour::BabyDragon:
+        case DirectorBehaviour::ChaosDragon: {
+            DragonDirector* dragon = nullptr;
+            if (row.directorBehaviour == DirectorBehaviour::BabyDragon)
+                dragon = root.addComponent<BabyDragonDirector>();
+            else
+                dragon = root.addComponent<ChaosBabyDragonDirector>();
+            addDragonCompanion(root, *dragon, row.spellId);
+            director = dragon;
+            break;
+        }
+        case DirectorBehaviour::Boomerang: director = root.addComponent<BoomerangDirector>(); break;
+        case DirectorBehaviour::PoisonCloud: director = root.addComponent<PoisonCloudDirector>(); break;
+        case DirectorBehaviour::RoadSpread: director = root.addComponent<BladeDirector>(); break;
+        case DirectorBehaviour::KnifeAndFork: director = root.addComponent<KnifeAndForkDirector>(); break;
+        case DirectorBehaviour::Thorns: director = root.addComponent<ThornsDirector>(); break;
+        case DirectorBehaviour::RollingStone: director = root.addComponent<RollingStoneDirector>(); break;
+        case DirectorBehaviour::Spark: director = root.addComponent<SparkDirector>(); break;
+        case DirectorBehaviour::Tornado: director = root.addComponent<TornadoDirector>(); break;
         case DirectorBehaviour::RoadPoint: director = root.addComponent<RoadPointSpellDirector>(); break;
         case DirectorBehaviour::FirstEnemy: director = root.addComponent<HellfireDirector>(); break;
         case DirectorBehaviour::RandomEnemy: director = root.addComponent<ThunderCallingDirector>(); break;
@@ -239,9 +313,6 @@ void buildDirector(SceneObject& root, const SpellRosterEntry& row, const SpellTe
             director = chain;
             break;
         }
-        case DirectorBehaviour::CenterPoint: director = root.addComponent<CenterPointSpellDirector>(); break;
-        case DirectorBehaviour::Missile: director = root.addComponent<MissileDirector>(); break;
-        case DirectorBehaviour::StandIn: director = root.addComponent<StandInSpellDirector>(); break;
     }
     director->explodeOnProjectileHit = asset.explodeOnProjectileHit;
     const SpellRole& awakened = row.awakenedRole();

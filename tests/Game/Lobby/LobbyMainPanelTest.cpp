@@ -1,5 +1,7 @@
 #include "Game/Lobby/LobbyMainPanel.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "Framework/Ui/UiResourceCoin.h"
 #include "Game/Lobby/ButtonHeroTab.h"
 #include "Game/Lobby/HudDirector.h"
+#include "Host/Window/SdlWindow.h"
 #include "tests/Game/Lobby/LobbyFixture.h"
 
 namespace Quorin::test {
@@ -77,7 +80,7 @@ TEST_F(LobbyTest, TheLockedResearchPageShowsItsToastAndADragLandsOnTheNearestOpe
         EXPECT_TRUE(lock->activeSelf());
         traces.clear();
         tapBar(LobbyMainPanel::PAGE_RESEARCH_INDEX);
-        stepSeconds(3);  // the toast gone, which takes touches where it shows
+        settle();
         EXPECT_EQ(panel->currentPageIndex(), LobbyMainPanel::PAGE_WORLD_INDEX);
         EXPECT_NE(std::find(traces.begin(), traces.end(), "toast: " + LobbyMainPanel::lockedResearchText()), traces.end());
         EXPECT_NE(LobbyMainPanel::lockedResearchText().find('2'), std::string::npos);
@@ -237,6 +240,41 @@ TEST_F(LobbyTest, AResizedScreenKeepsTheHudAtTheTopAndTheBarAtTheBottom) {
         settle();
     }
     engine::Looks::clear();
+}
+
+// The window's mouse, translated as the window does, on a 540 × 960 window.
+TEST_F(LobbyTest, TheWindowsMouseTapsTheBarAndDragsThePages) {
+    build();
+    settle();
+    engine::PixelCanvas pixels(540, 960);
+    engine::SceneDrawer mapping(pixels);
+    const auto mouse = [&mapping](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.x = x;
+            e.button.y = y;
+        }
+        host::DisplayEvents out;
+        host::SdlWindow::translate(e, mapping, out);
+        step();
+    };
+    // The Shop button is the last of the bar, at the window's bottom right.
+    mouse(SDL_MOUSEBUTTONDOWN, 500, 920);
+    mouse(SDL_MOUSEBUTTONUP, 500, 920);
+    settle();
+    EXPECT_EQ(panel->currentPageIndex(), LobbyMainPanel::PAGE_SHOP_INDEX);
+
+    // A quick drag to the right goes back past the locked Research page to World.
+    mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+    for (int x = 285; x <= 345; x += 15) mouse(SDL_MOUSEMOTION, x, 480);
+    mouse(SDL_MOUSEBUTTONUP, 345, 480);
+    settle();
+    EXPECT_EQ(panel->currentPageIndex(), LobbyMainPanel::PAGE_WORLD_INDEX);
 }
 
 }  // namespace Quorin::test

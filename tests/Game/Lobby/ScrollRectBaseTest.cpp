@@ -54,6 +54,17 @@ TEST_F(ScrollRectBaseTest, PagingSkipsLockedPages) {
     step(240);
     EXPECT_FLOAT_EQ(pager->horizontalNormalizedPosition(), 1);
     EXPECT_TRUE(finished && pager->bSendFinish());
+
+    // A free glide of the content's coordinate, 0.2 of the way a frame, until within 3 units.
+    pager->UseWhole = false;
+    pager->Goto(100, true);
+    step();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, -150 + 0.2f * 250);
+    step(40);
+    EXPECT_FALSE(pager->bGotoStart);
+    EXPECT_NEAR(content->anchoredPosition().x, 100, 3);
+    pager->Goto(-20, false);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, -20);
 }
 
 }  // namespace Quorin::test
