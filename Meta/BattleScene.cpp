@@ -5,6 +5,7 @@
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Camera.h"
 #include "Engine/Collider2D.h"
+#include "Engine/Looks.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/SplinePath.h"
@@ -80,6 +81,11 @@ void fillResourceHolder(IngameResourceHolder& holder, const PersistenceContent& 
     holder.listWaveBonusAsset = content.listWaveBonusAsset;
     holder.listFateAsset = content.listFateAsset;
     holder.listCurseAsset = content.listCurseAsset;
+    // Frames of the choice and equipment cards are looks named after the grade.
+    for (const auto& [grade, name] : EnumTable<GradeColor>::entries) {
+        holder.mapUpgradeGradeFrame[grade] = "GradeFrame" + std::string(name);
+        holder.mapUpgradeGradeColor[grade] = engine::Looks::of("GradeFrame" + std::string(name)).color;
+    }
 }
 
 }  // namespace

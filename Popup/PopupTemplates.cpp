@@ -17,27 +17,24 @@
 #include "Framework/Ui/TweenAnimation.h"
 #include "Framework/Ui/Toast.h"
 #include "Game/PrefabCatalog.h"
+#include "Popup/BattleChoiceTemplates.h"
 #include "Popup/PopupBlackMarket.h"
 #include "Popup/PopupBossAppear.h"
 #include "Popup/PopupBuyIapPackage.h"
 #include "Popup/PopupBuyStamina.h"
-#include "Popup/PopupClaimEquipment.h"
 #include "Popup/PopupClaimReward.h"
 #include "Popup/PopupCollection.h"
 #include "Popup/PopupConfirmSellSpell.h"
 #include "Popup/PopupCumulativeReward.h"
-#include "Popup/PopupCurse.h"
 #include "Popup/PopupDailyDeal.h"
 #include "Popup/PopupDailyReward.h"
 #include "Popup/PopupDungeonStage.h"
 #include "Popup/PopupEventAttendance.h"
-#include "Popup/PopupFate.h"
 #include "Popup/PopupFreeAdTicket.h"
 #include "Popup/PopupGamePaused.h"
 #include "Popup/PopupGameSpeedBoost.h"
 #include "Popup/PopupHeroInfo.h"
 #include "Popup/PopupIngameToast.h"
-#include "Popup/PopupListEquipment.h"
 #include "Popup/PopupListEvent.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Popup/PopupNewCard.h"
@@ -60,7 +57,6 @@
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
-#include "Popup/PopupWaveBonus.h"
 
 namespace Quorin {
 
@@ -228,18 +224,15 @@ void PopupTemplates::registerAll() {
     roundWarning();
     gamePaused();
     gameSpeedBoost();
+    BattleChoiceTemplates::registerAll();
 
     bare<PopupDailyReward>();
     bare<PopupNickName>();
     bare<PopupBlackMarket>();
-    bare<PopupCurse>();
     bare<PopupNewCard>();
     bare<PopupRating>();
     bare<PopupDailyDeal>();
     bare<PopupQuest>();
-    bare<PopupListEquipment>();
-    bare<PopupWaveBonus>();
-    bare<PopupFate>();
     bare<PopupSetting>();
     bare<PopupCollection>();
     bare<PopupTower>();
@@ -256,7 +249,6 @@ void PopupTemplates::registerAll() {
 
     bare<PopupHeroInfo>();
     bare<PopupListPackageReward>();
-    bare<PopupClaimEquipment>();
     bare<PopupConfirmSellSpell>();
     bare<PopupClaimReward>();
     bare<PopupUpgradeSkill>();

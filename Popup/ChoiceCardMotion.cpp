@@ -1,0 +1,54 @@
+#include "Popup/ChoiceCardMotion.h"
+
+#include "Engine/CanvasGroup.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Tweens.h"
+#include "Framework/Ui/UiWidthScaler.h"
+
+namespace Quorin {
+
+float ChoiceCardMotion::slideStartX() { return UiWidthScaler::CanvasSizeDeltaX(); }
+
+void ChoiceCardMotion::slideIn(engine::SceneObject& card, float toX, int index) {
+    engine::Tweens::kill(&card);
+    const engine::Vector3 at = card.localPosition();
+    card.setLocalPosition({slideStartX(), at.y, at.z});
+    const engine::Handle<engine::SceneObject> c(&card);
+    engine::Tweens::to([c] { return c ? c->localPosition().x : 0.0f; },
+                       [c](float x) {
+                           if (!c) return;
+                           const engine::Vector3 p = c->localPosition();
+                           c->setLocalPosition({x, p.y, p.z});
+                       },
+                       toX, kSlideSeconds)
+        .setDelay(kFirstSlideDelay + kSlideDelayStep * static_cast<float>(index))
+        .setEase(engine::Ease::OutQuad)
+        .setTarget(&card)
+        .setLink(&card);
+}
+
+void ChoiceCardMotion::showSelected(engine::SceneObject& card, engine::CanvasGroup* group, bool isSelected) {
+    engine::Tweens::kill(&card);
+    const engine::Handle<engine::SceneObject> c(&card);
+    const engine::Handle<engine::CanvasGroup> g(group);
+    engine::Tweens::to([c] { return c ? c->localScale() : engine::Vector3::one(); },
+                       [c](engine::Vector3 s) {
+                           if (c) c->setLocalScale(s);
+                       },
+                       engine::Vector3::one() * (isSelected ? kPickedScale : kOtherScale), kPickSeconds)
+        .setEase(engine::Ease::OutQuad)
+        .setTarget(&card)
+        .setLink(&card);
+    if (!group) return;
+    engine::Tweens::to([g] { return g ? g->alpha : 0.0f; },
+                       [g](float a) {
+                           if (g) g->alpha = a;
+                       },
+                       0.0f, kPickSeconds)
+        .setDelay(isSelected ? kPickSeconds : 0)
+        .setEase(engine::Ease::Linear)
+        .setTarget(&card)
+        .setLink(&card);
+}
+
+}  // namespace Quorin
