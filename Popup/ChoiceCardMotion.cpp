@@ -28,7 +28,8 @@ void ChoiceCardMotion::slideIn(engine::SceneObject& card, float toX, int index) 
 }
 
 void ChoiceCardMotion::showSelected(engine::SceneObject& card, engine::CanvasGroup* group, bool isSelected) {
-    engine::Tweens::kill(&card);
+    // A pick during the slide puts the card home first.
+    engine::Tweens::complete(&card);
     const engine::Handle<engine::SceneObject> c(&card);
     const engine::Handle<engine::CanvasGroup> g(group);
     engine::Tweens::to([c] { return c ? c->localScale() : engine::Vector3::one(); },
