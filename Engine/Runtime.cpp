@@ -157,6 +157,9 @@ void Runtime::framePass(FrameList& list) {
                 else c->onFrame();
                 if (Late ? c->noLateFrame_ : c->noFrame_) {
                     list[i] = {nullptr, false};
+                    // Off the list for good: compaction hands its old slot to another component,
+                    // which a later disable or destroy of this one must not clear.
+                    (Late ? c->lateIndex_ : c->frameIndex_) = kNoIndex;
                     state().frameListDirty = true;
                 }
             }

@@ -66,6 +66,14 @@ void ScrollView::setNormalizedPosition(Vector2 position) {
     moveAxis(1, position.y);
 }
 
+void ScrollView::onLateFrame() {
+    const Vector2 now = normalizedPosition();
+    if (reported_ && now == lastReported_) return;
+    reported_ = true;
+    lastReported_ = now;
+    onValueChanged.invoke(now);
+}
+
 void ScrollView::setHorizontalNormalizedPosition(float x) { moveAxis(0, x); }
 
 void ScrollView::setVerticalNormalizedPosition(float y) { moveAxis(1, y); }

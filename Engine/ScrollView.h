@@ -2,6 +2,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Input.h"
+#include "Engine/Listeners.h"
 #include "Engine/Object.h"
 #include "Engine/Vector.h"
 
@@ -18,9 +19,13 @@ class SceneObject;
 // A drag moves the content with the pointer and the wheel moves it by its turn (up shows what is
 // above), both on the enabled axes and never past the content's ends; there is no inertia: the
 // velocity is only what callers set, and stopMovement clears it.
+// onValueChanged reports where the content stands: in the late frame (after routines and tweens)
+// of any frame in which the normalized position differs from the one last reported, and in the
+// first late frame after the view is enabled, however the content was moved.
 class ScrollView : public Component, public DragHandler, public ScrollHandler {
 public:
     Handle<SceneObject> content;
+    Listeners<Vector2> onValueChanged;
     bool horizontal = true;
     bool vertical = true;
 
@@ -41,10 +46,17 @@ public:
     void onDrag(const PointerEvent& event) override { scrollBy(event.delta); }
     void onScroll(const PointerEvent& event) override { scrollBy(-event.delta); }
 
+protected:
+    void onEnable() override { reported_ = false; }
+    // A derived view that has a late-frame handler must call this one.
+    void onLateFrame() override;
+
 private:
     void moveAxis(int axis, float t);
 
     Vector2 velocity_;
+    Vector2 lastReported_;
+    bool reported_ = false;
 };
 
 }  // namespace engine

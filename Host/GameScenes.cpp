@@ -20,7 +20,7 @@
 #include "Helper/StoreBindings.h"
 #include "Helper/GameStartupPlan.h"
 #include "Helper/QuestManager.h"
-#include "Helper/StaminaRecoverMeta.h"
+#include "Meta/LobbyScene.h"
 #include "Popup/PopupTemplates.h"
 
 namespace Quorin {
@@ -103,10 +103,6 @@ void buildSoundManager() {
     root->setActive(true);
 }
 
-// The main scene until the lobby is built: a root that marks it, with the stamina regeneration
-// that the lobby runs.
-void buildLobbyStandIn() { SceneObject::create("Lobby")->addComponent<StaminaRecoverMeta>(); }
-
 }  // namespace
 
 void GameScenes::buildPersistentServices() {
@@ -129,7 +125,7 @@ std::string GameScenes::registerAll() {
         buildPersistentServices();
         buildLoadingScreen();
     });
-    engine::SceneManager::registerScene(std::string(SceneNames::lobby), buildLobbyStandIn);
+    LobbyScene::registerScene();
     return std::string(SceneNames::first);
 }
 

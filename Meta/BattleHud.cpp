@@ -1,9 +1,12 @@
 #include "Meta/BattleHud.h"
 
+#include <iterator>
 #include <string>
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Button.h"
+#include "Engine/Canvas.h"
+#include "Engine/CanvasGroup.h"
 #include "Engine/Image.h"
 #include "Engine/ParticleEffect.h"
 #include "Engine/SceneObject.h"
@@ -12,8 +15,8 @@
 #include "Engine/Slider.h"
 #include "Engine/TemplateStore.h"
 #include "Engine/Text.h"
+#include "Framework/Ui/CameraWorldLayer.h"
 #include "Framework/Ui/FloatVfx.h"
-#include "Framework/Ui/ProgressBarNonCanvasSliced.h"
 #include "Framework/Utility/ObjectPooler.h"
 #include "Game/PrefabCatalog.h"
 #include "Game/Bastovar/FloatDamage.h"
@@ -24,15 +27,20 @@
 #include "Game/Bastovar/TimedParticle.h"
 #include "Game/Bastovar/UiBossHp.h"
 #include "Game/Bastovar/UiIngameCounter.h"
+#include "Game/Lobby/UiEdgeAnchor.h"
 #include "Game/HeroSkeletalPreview.h"
 #include "Game/PlayerMain.h"
 #include "Meta/MetaBossAppearance.h"
+#include "Meta/MetaBuyEquipment.h"
 #include "Meta/MetaEnemyDie.h"
+#include "Meta/MetaEnemyLimit.h"
 #include "Meta/MetaEnemySpawningPortal.h"
+#include "Meta/MetaFate.h"
 #include "Meta/MetaGameSpeed.h"
 #include "Meta/MetaIngameToast.h"
 #include "Meta/MetaVfxFloatingCoin.h"
 #include "Meta/MetaWaveProgress.h"
+#include "Meta/PanelCountExtendedTime.h"
 #include "Meta/UiButtonSpeedBoost.h"
 
 namespace Quorin {
@@ -40,6 +48,8 @@ namespace Quorin {
 namespace {
 
 using engine::SceneObject;
+using engine::TextAlignment;
+using engine::Vector2;
 
 constexpr const char* kAnimIdle = "idle";
 constexpr const char* kAnimAttack = "attack";
@@ -48,24 +58,85 @@ constexpr float kAttackSeconds = 0.5f;
 constexpr float kPortalSeconds = 0.6f;
 constexpr float kDieSeconds = 0.5f;
 
+// Above the battle world, below the loading screen and the popup hub.
+constexpr int kCanvasOrder = 10;
+// The two bands on the design canvas (screen units, 1080 wide): each keeps to its screen edge, and
+// the field between them grows with a taller screen.
+constexpr Vector2 kTopBand{1080, BattleHud::kTopBandHeight};
+constexpr Vector2 kBottomBand{1080, BattleHud::kBottomBandHeight};
+// A damage number's box and the floating coin, in world units (the world layer scales them).
+constexpr Vector2 kDamageBox{1.6f, 0.5f};
+constexpr Vector2 kFloatingCoin{0.35f, 0.35f};
+constexpr float kCoinRise = 0.6f;
+constexpr float kDamageFont = 40;
+constexpr float kCritDamageFont = 52;
+constexpr Vector2 kSpellSlot{140, 140};
+constexpr float kSpellSlotPitch = 160;
+
 SceneObject* child(SceneObject* parent, const std::string& name) { return SceneObject::create(name, parent).get(); }
 
-engine::Text* text(SceneObject* parent, const std::string& name) {
-    return child(parent, name)->addComponent<engine::Text>();
+// Centred at `at` from the parent's centre, `size` large.
+SceneObject* place(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
+    SceneObject* o = child(parent, name);
+    o->rect().size = size;
+    o->setAnchoredPosition(at);
+    return o;
 }
 
-engine::Slider* slider(SceneObject* parent, const std::string& name) {
-    return child(parent, name)->addComponent<engine::Slider>();
+// Held against the parent's top or bottom edge (see UiEdgeAnchor), so a taller screen keeps it there.
+SceneObject* pinned(SceneObject* parent, const std::string& name, UiEdgeAnchor::Edge edge, Vector2 size) {
+    SceneObject* o = child(parent, name);
+    o->rect().size = size;
+    o->addComponent<UiEdgeAnchor>(edge, 0.0f);
+    return o;
 }
 
-// A button on `object` whose click calls `onClick` on `target`.
+// A picture that lets touches through, drawn as its sprite's look.
+engine::Image* picture(SceneObject* o, const std::string& sprite) {
+    auto* image = o->addComponent<engine::Image>();
+    image->sprite = sprite;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Image* picture(SceneObject* parent, const std::string& name, const std::string& sprite, Vector2 at, Vector2 size) {
+    return picture(place(parent, name, at, size), sprite);
+}
+
+// A band's backdrop: the band's height, and wider than any screen so that it spans the window
+// while the band's content keeps to the design width in the middle.
+void backdrop(SceneObject* band, const std::string& sprite) {
+    constexpr float kWiderThanAnyScreen = 8000;
+    picture(band, "Backdrop", sprite, {0, 0}, {kWiderThanAnyScreen, band->rect().size.y});
+}
+
+engine::Text* text(SceneObject* o, float fontSize, TextAlignment alignment) {
+    auto* t = o->addComponent<engine::Text>();
+    t->fontSize = fontSize;
+    t->alignment = alignment;
+    t->raycastTarget = false;
+    return t;
+}
+
+engine::Text* text(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size, float fontSize,
+                   TextAlignment alignment = TextAlignment::Center) {
+    return text(place(parent, name, at, size), fontSize, alignment);
+}
+
+engine::Slider* slider(SceneObject* parent, const std::string& name, Vector2 at, Vector2 size) {
+    return place(parent, name, at, size)->addComponent<engine::Slider>();
+}
+
+// A button drawn as `sprite` whose click calls `onClick` on `target`, with `label` written on it.
 template <typename T>
-void bindClick(SceneObject* object, T* target, void (T::*onClick)()) {
-    object->addComponent<engine::Image>();
+void bindClick(SceneObject* object, const std::string& sprite, T* target, void (T::*onClick)(),
+               const std::string& label = {}, float fontSize = 36) {
+    object->addComponent<engine::Image>()->sprite = sprite;
     engine::Handle<T> h(target);
     object->addComponent<engine::Button>()->onClick.add([h, onClick] {
         if (T* t = h.get()) (t->*onClick)();
     });
+    if (!label.empty()) text(object, "Label", {0, 0}, object->rect().size, fontSize)->text = label;
 }
 
 void registerOnce(const std::string& path, engine::TemplateStore::Builder builder) {
@@ -81,62 +152,111 @@ void effect(SceneObject& root, float seconds) {
     root.addComponent<TimedParticle>()->listParticle = {particle};
 }
 
+void damageNumber(SceneObject& root, float fontSize) {
+    root.rect().size = kDamageBox;
+    root.addComponent<FloatDamage>()->textAmount = text(&root, fontSize, TextAlignment::Center);
+}
+
 ObjectPoolerInactive* pool(SceneObject* parent, const std::string& name, const char* templatePath) {
     auto* p = child(parent, name)->addComponent<ObjectPoolerInactive>();
     p->templateObject = engine::TemplateStore::load(templatePath);
     return p;
 }
 
-void buildCounters(SceneObject* hud) {
-    auto* coin = child(hud, "Coin")->addComponent<UiIngameCoin>();
-    coin->textValue = text(coin->owner(), "Value");
-    auto* gold = child(hud, "Gold")->addComponent<UiIngameGold>();
-    gold->textAmount = text(gold->owner(), "Amount");
-    auto* fate = child(hud, "Fate")->addComponent<UiIngameFate>();
-    fate->textValue = text(fate->owner(), "Value");
-    auto* hearts = child(hud, "Hearts")->addComponent<UiPlayerHeart>();
-    for (int i = 0; i < BattleHud::kHearts; ++i) hearts->listHeart.emplace_back(child(hearts->owner(), "Heart" + std::to_string(i)));
+// An icon with its number to the right, `size` large at `at`.
+engine::Text* counter(SceneObject* parent, const std::string& name, const std::string& icon, Vector2 at, Vector2 size,
+                      SceneObject*& object) {
+    object = place(parent, name, at, size);
+    const float iconSize = size.y * 0.85f;
+    picture(object, "Icon", icon, {-size.x / 2 + size.y / 2, 0}, {iconSize, iconSize});
+    return text(object, "Value", {size.y / 2, 0}, {size.x - size.y, size.y}, 40, TextAlignment::Left);
 }
 
-void buildWaveProgress(SceneObject* hud) {
-    SceneObject* o = child(hud, "WaveProgress");
+void buildCounters(SceneObject* top) {
+    constexpr Vector2 kSize{220, 70};
+    constexpr float kRow = 68;
+    SceneObject* o = nullptr;
+    engine::Text* value = counter(top, "Coin", "HudCoin", {-410, kRow}, kSize, o);
+    o->addComponent<UiIngameCoin>()->textValue = value;
+    value = counter(top, "Gold", "HudGold", {-170, kRow}, kSize, o);
+    o->addComponent<UiIngameGold>()->textAmount = value;
+    value = counter(top, "Fate", "HudFateCard", {70, kRow}, kSize, o);
+    o->addComponent<UiIngameFate>()->textValue = value;
+    SceneObject* heartsObject = place(top, "Hearts", {390, kRow}, {220, 70});
+    auto* hearts = heartsObject->addComponent<UiPlayerHeart>();
+    // Each heart over its dim place, which shows while the heart is off.
+    for (int i = 0; i < BattleHud::kHearts; ++i) {
+        const Vector2 at{static_cast<float>(i - 1) * 70, 0};
+        picture(heartsObject, "Place" + std::to_string(i), "HudHeartPlace", at, {58, 58});
+        hearts->listHeart.emplace_back(picture(heartsObject, "Heart" + std::to_string(i), "HudHeart", at, {58, 58})->owner());
+    }
+}
+
+// The count against the limit with one marker per threshold (only the reached one shows), and the
+// over-limit countdown just below the band.
+MetaEnemyLimit* buildEnemyLimit(SceneObject* top) {
+    SceneObject* o = place(top, "EnemyLimit", {-420, -22}, {200, 70});
+    auto* limit = o->addComponent<MetaEnemyLimit>();
+    const char* markers[] = {"HudEnemyLimitLow", "HudEnemyLimitMid", "HudEnemyLimitHigh"};
+    static_assert(std::size(markers) == MetaEnemyLimit::listThreshold.size());
+    for (std::size_t i = 0; i < std::size(markers); ++i)
+        limit->listMarker.emplace_back(picture(o, "Marker" + std::to_string(i), markers[i], {-65, 0}, {56, 56})->owner());
+    limit->textCount = text(o, "Count", {35, 0}, {130, 70}, 34, TextAlignment::Left);
+
+    SceneObject* panelObject = place(top, "CountExtendedTime", {0, -kTopBand.y / 2 - 90}, {560, 90});
+    picture(panelObject, "HudWarningPanel");
+    auto* panel = panelObject->addComponent<PanelCountExtendedTime>();
+    panel->canvasGroup = panelObject->addComponent<engine::CanvasGroup>();
+    text(panelObject, "Title", {-70, 0}, {380, 80}, 34)->text = "Too many enemies!";
+    panel->textTimeLeft = text(panelObject, "TimeLeft", {200, 0}, {120, 80}, 48);
+    limit->panelCountExtendedTime = panel;
+    return limit;
+}
+
+void buildWaveProgress(SceneObject* top) {
+    SceneObject* o = place(top, "WaveProgress", {30, -22}, {600, 100});
     auto* wave = o->addComponent<MetaWaveProgress>();
-    wave->textWaveProgress = text(o, "Text");
-    wave->progressBarWave = slider(o, "Bar");
-    wave->markerRoundBoss = child(o, "MarkerBoss");
+    wave->textWaveProgress = text(o, "Text", {0, 24}, {560, 48}, 38);
+    wave->progressBarWave = slider(o, "Bar", {0, -22}, {520, 26});
+    wave->markerRoundBoss = picture(o, "MarkerBoss", "HudBossMarker", {285, -22}, {56, 56})->owner();
     wave->markerRoundBoss->setActive(false);
-    SceneObject* next = child(o, "ButtonNextWave");
-    bindClick(next, wave, &MetaWaveProgress::onClickButtonNextWave);
+    SceneObject* next = place(o, "ButtonNextWave", {400, 0}, {130, 84});
+    bindClick(next, "HudButtonNextWave", wave, &MetaWaveProgress::onClickButtonNextWave, "Next", 32);
     wave->buttonNextWave = next;
-    SceneObject* panel = child(o, "BossHp");
+
+    SceneObject* panel = place(o, "BossHp", {-30, -84}, {760, 62});
+    picture(panel, "HudBossPanel");
     auto* boss = panel->addComponent<UiBossHp>();
-    boss->sliderHp = slider(panel, "Slider");
-    boss->textHpLeft = text(panel, "HpLeft");
-    boss->textTimeLeft = text(panel, "TimeLeft");
+    boss->sliderHp = slider(panel, "Slider", {-60, 0}, {560, 30});
+    boss->textHpLeft = text(panel, "HpLeft", {-60, 0}, {560, 30}, 26);
+    boss->textTimeLeft = text(panel, "TimeLeft", {300, 0}, {130, 50}, 34);
     panel->setActive(false);
     wave->uiBossHp = boss;
 }
 
-void buildSpellSlots(SceneObject* hud) {
-    SceneObject* row = child(hud, "ActiveSpells");
+void buildSpellSlots(SceneObject* bottom) {
+    SceneObject* row = place(bottom, "ActiveSpells", {0, 55}, {kSpellSlotPitch * BattleHud::kSpellSlots, kSpellSlot.y});
     for (int i = 0; i < BattleHud::kSpellSlots; ++i) {
-        SceneObject* o = child(row, "Slot" + std::to_string(i));
+        const float x = (static_cast<float>(i) - (BattleHud::kSpellSlots - 1) / 2.0f) * kSpellSlotPitch;
+        SceneObject* o = place(row, "Slot" + std::to_string(i), {x, 0}, kSpellSlot);
         auto* slot = o->addComponent<ItemIngameActiveSpell>();
-        bindClick(o, slot, &ItemIngameActiveSpell::onClick);
+        // An empty slot is its dim frame; a learned spell fills it.
+        bindClick(o, "HudSpellSlot", slot, &ItemIngameActiveSpell::onClick);
         SceneObject* group = child(o, "Activated");
+        group->rect().stretch = true;
         slot->groupActivated = group;
-        slot->icon = child(group, "Icon")->addComponent<engine::Image>();
-        slot->markerClass = child(group, "MarkerClass")->addComponent<engine::Image>();
-        slot->textLevel = text(group, "Level");
-        slot->sliderCooldown = slider(group, "Cooldown");
+        slot->icon = picture(group, "Icon", "", {0, 12}, {96, 96});
+        slot->markerClass = picture(group, "MarkerClass", "HudClassMarker", {-50, 50}, {30, 30});
+        slot->textLevel = text(group, "Level", {0, -43}, {130, 32}, 26);
+        slot->sliderCooldown = slider(group, "Cooldown", {0, -61}, {120, 12});
         group->setActive(false);
     }
 }
 
-void buildSpeedAndPause(SceneObject* hud) {
-    SceneObject* speedObject = child(hud, "GameSpeed");
+void buildSpeedAndPause(SceneObject* bottom) {
+    constexpr float kRow = -95;
+    SceneObject* speedObject = place(bottom, "GameSpeed", {-400, kRow}, {180, 80});
     auto* speed = speedObject->addComponent<MetaGameSpeed>();
-    speed->textSpeed = text(speedObject, "Label");
     speed->x1TextColor = {engine::Color::white(), engine::Color::white(), engine::Color{0.8f, 0.8f, 0.8f, 1},
                           engine::Color{0.8f, 0.8f, 0.8f, 1}};
     speed->x1_5TextColor = {engine::Color{0.6f, 1, 0.6f, 1}, engine::Color{0.6f, 1, 0.6f, 1},
@@ -145,14 +265,37 @@ void buildSpeedAndPause(SceneObject* hud) {
                           engine::Color{1, 0.6f, 0, 1}, engine::Color{1, 0.6f, 0, 1}};
     speed->x3TextColor = {engine::Color{1, 0.5f, 0.5f, 1}, engine::Color{1, 0.5f, 0.5f, 1},
                           engine::Color{0.9f, 0.1f, 0.1f, 1}, engine::Color{0.9f, 0.1f, 0.1f, 1}};
-    bindClick(speedObject, speed, &MetaGameSpeed::onClick);
-    SceneObject* boostObject = child(hud, "SpeedBoost");
-    bindClick(boostObject, boostObject->addComponent<UiButtonSpeedBoost>(), &UiButtonSpeedBoost::onClick);
-    SceneObject* pauseObject = child(hud, "Pause");
-    bindClick(pauseObject, pauseObject->addComponent<UiIngamePause>(), &UiIngamePause::onClick);
+    bindClick(speedObject, "HudButtonSpeed", speed, &MetaGameSpeed::onClick);
+    speed->textSpeed = text(speedObject, "Label", {0, 0}, speedObject->rect().size, 44);
+    SceneObject* boostObject = place(bottom, "SpeedBoost", {-200, kRow}, {180, 80});
+    bindClick(boostObject, "HudButtonSpeedBoost", boostObject->addComponent<UiButtonSpeedBoost>(),
+              &UiButtonSpeedBoost::onClick, "x3 Boost", 32);
+    SceneObject* pauseObject = place(bottom, "Pause", {430, kRow}, {110, 80});
+    bindClick(pauseObject, "HudButtonPause", pauseObject->addComponent<UiIngamePause>(), &UiIngamePause::onClick, "II",
+              44);
 }
 
-void buildNoticesAndEffects(SceneObject* hud) {
+// Between the boost and pause buttons: the fate draw and the equipment purchase, each with its
+// price, and the equipment inventory.
+void buildFateAndEquipment(SceneObject* bottom) {
+    constexpr float kRow = -95;
+    SceneObject* fateObject = place(bottom, "Fate", {20, kRow}, {140, 80});
+    auto* fate = fateObject->addComponent<MetaFate>();
+    bindClick(fateObject, "HudButtonFate", fate, &MetaFate::onClickButtonBuy);
+    text(fateObject, "Title", {0, 18}, {140, 40}, 28)->text = "Fate";
+    fate->textPrice = text(fateObject, "Price", {0, -18}, {140, 40}, 30);
+    SceneObject* buyObject = place(bottom, "Equipment", {180, kRow}, {150, 80});
+    auto* equipment = buyObject->addComponent<MetaBuyEquipment>();
+    bindClick(buyObject, "HudButtonEquipment", equipment, &MetaBuyEquipment::onClickButtonBuy);
+    text(buyObject, "Title", {0, 18}, {150, 40}, 28)->text = "Gear";
+    equipment->textPrice = text(buyObject, "Price", {0, -18}, {150, 40}, 30);
+    bindClick(place(bottom, "Inventory", {315, kRow}, {90, 80}), "HudButtonInventory", equipment,
+              &MetaBuyEquipment::onClickButtonInventory, "Bag", 28);
+}
+
+// The hit and coin effects: the particle pools stay in the world (drawn through the camera); the
+// numbers and rising coins are canvas pictures in a layer that lays the world over the HUD.
+void buildNoticesAndEffects(SceneObject* hud, SceneObject* worldLayer) {
     child(hud, "BossAppearance")->addComponent<MetaBossAppearance>();
     child(hud, "IngameToast")->addComponent<MetaIngameToast>();
     SceneObject* effects = child(hud, "Effects");
@@ -161,8 +304,8 @@ void buildNoticesAndEffects(SceneObject* hud) {
     child(effects, "EnemyDie")->addComponent<MetaEnemyDie>()->fxPooler =
         pool(effects, "DiePool", BattleHud::kPathEnemyDie);
     child(effects, "FloatingCoin")->addComponent<MetaVfxFloatingCoin>()->fxPooler =
-        pool(effects, "CoinPool", BattleHud::kPathFloatingCoin);
-    SceneObject* numbers = child(hud, "FloatDamage");
+        pool(worldLayer, "CoinPool", BattleHud::kPathFloatingCoin);
+    SceneObject* numbers = child(worldLayer, "FloatDamage");
     auto* director = numbers->addComponent<FloatDamageDirector>();
     director->pooler = pool(numbers, "Normal", BattleHud::kPathFloatDamage);
     director->poolerCrit = pool(numbers, "Crit", BattleHud::kPathFloatDamageCrit);
@@ -176,17 +319,15 @@ void buildNoticesAndEffects(SceneObject* hud) {
 }  // namespace
 
 void BattleHud::registerTemplates(const PersistenceContent& content) {
-    registerOnce(kPathFloatDamage, [](SceneObject& root) {
-        root.addComponent<FloatDamage>()->textAmount = root.addComponent<engine::Text>();
-    });
-    registerOnce(kPathFloatDamageCrit, [](SceneObject& root) {
-        auto* text = root.addComponent<engine::Text>();
-        text->fontSize = 48;
-        root.addComponent<FloatDamage>()->textAmount = text;
-    });
+    registerOnce(kPathFloatDamage, [](SceneObject& root) { damageNumber(root, kDamageFont); });
+    registerOnce(kPathFloatDamageCrit, [](SceneObject& root) { damageNumber(root, kCritDamageFont); });
     registerOnce(kPathSpawnPortal, [](SceneObject& root) { effect(root, kPortalSeconds); });
     registerOnce(kPathEnemyDie, [](SceneObject& root) { effect(root, kDieSeconds); });
-    registerOnce(kPathFloatingCoin, [](SceneObject& root) { root.addComponent<FloatVfx>(); });
+    registerOnce(kPathFloatingCoin, [](SceneObject& root) {
+        root.rect().size = kFloatingCoin;
+        picture(&root, "HudFloatingCoin");
+        root.addComponent<FloatVfx>()->rangeY = kCoinRise;
+    });
     for (const auto& hero : content.listHero) {
         if (!hero) continue;
         registerOnce(PrefabCatalog::joinPath(PrefabCatalog::kFolderHeroPreview, PrefabCatalog::idName(hero->id)),
@@ -213,15 +354,26 @@ void BattleHud::build(SceneObject& root, SceneObject& hud, PlayerMain& player) {
     player.heroModel = child(base, "Hero")->addComponent<IngameHeroModel>();
     child(base, "Tower")->addComponent<IngameTowerModel>();
 
-    buildCounters(&hud);
-    buildWaveProgress(&hud);
-    buildSpellSlots(&hud);
-    buildSpeedAndPause(&hud);
-    buildNoticesAndEffects(&hud);
+    hud.addComponent<engine::Canvas>()->sortOrder = kCanvasOrder;
+    // First child, so the numbers over the field draw beneath the bands.
+    SceneObject* worldLayer = child(&hud, "WorldLayer");
+    worldLayer->addComponent<CameraWorldLayer>();
+    SceneObject* top = pinned(&hud, "Top", UiEdgeAnchor::Edge::Top, kTopBand);
+    backdrop(top, "HudTopPanel");
+    SceneObject* bottom = pinned(&hud, "Bottom", UiEdgeAnchor::Edge::Bottom, kBottomBand);
+    backdrop(bottom, "HudBottomPanel");
+
+    buildCounters(top);
+    MetaEnemyLimit* limit = buildEnemyLimit(top);
+    buildWaveProgress(top);
+    buildSpellSlots(bottom);
+    buildSpeedAndPause(bottom);
+    buildFateAndEquipment(bottom);
+    buildNoticesAndEffects(&hud, worldLayer);
 
     auto* holder = child(&hud, "GameplayUiHolder")->addComponent<GameplayUiHolder>();
-    holder->uiMonsterCount = hud.findChild("EnemyLimit");
-    for (const char* name : {"WaveProgress", "ActiveSpells", "GameSpeed", "SpeedBoost", "Pause"})
+    holder->uiMonsterCount = limit->owner();
+    for (const char* name : {"Top/WaveProgress", "Bottom/ActiveSpells", "Bottom/GameSpeed", "Bottom/SpeedBoost", "Bottom/Pause"})
         holder->listOtherUi.emplace_back(hud.findChild(name));
 }
 

@@ -18,6 +18,9 @@ class BattleHud {
 public:
     static constexpr int kSpellSlots = 6;
     static constexpr int kHearts = 3;
+    // Design units at the top and bottom of the screen that the HUD's bands cover.
+    static constexpr float kTopBandHeight = 230;
+    static constexpr float kBottomBandHeight = 300;
     static constexpr const char* kPathFloatDamage = "Vfx/FloatDamage";
     static constexpr const char* kPathFloatDamageCrit = "Vfx/FloatDamageCrit";
     static constexpr const char* kPathSpawnPortal = "Vfx/EnemySpawnPortal";
@@ -25,7 +28,8 @@ public:
     static constexpr const char* kPathFloatingCoin = "Vfx/FloatingCoin";
 
     static void registerTemplates(const PersistenceContent& content);
-    // Under `root` (still inactive): `hud` receives the widgets, the player its hero model.
+    // Under `root` (still inactive): `hud` becomes the HUD's canvas and receives the widgets, the
+    // player its hero model.
     static void build(engine::SceneObject& root, engine::SceneObject& hud, PlayerMain& player);
 };
 

@@ -11,7 +11,7 @@
 #include "Engine/SplinePath.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/TemplateStore.h"
-#include "Engine/Text.h"
+#include "Framework/Utility/Device.h"
 #include "Framework/Utility/SceneNames.h"
 #include "Game/PrefabCatalog.h"
 #include "Game/BattleConstants.h"
@@ -25,7 +25,6 @@
 #include "Game/SpellDirector/SpellTemplates.h"
 #include "Helper/GameSession.h"
 #include "Meta/BattleHud.h"
-#include "Meta/MetaEnemyLimit.h"
 #include "Meta/MetaWaveBonus.h"
 
 namespace Quorin {
@@ -43,16 +42,20 @@ constexpr float kWallHalfHeight = 5;
 // The ground under the road fills the design view; it draws beneath everything on the map.
 constexpr engine::Vector2 kGroundSize{2 * kWallHalfWidth + 1, 2 * kWallHalfHeight + 1};
 constexpr int kGroundSortingOrder = StageRoad::kSortingOrder - 1;
-// The camera keeps the whole ground in view with room above and below for the HUD's bands.
-constexpr float kHudRoomFactor = 1.2f;
+// The camera frames the ground in the field between the HUD's bands on the design screen, the
+// bands overlapping its edges by a little; a narrower screen still shows the ground's width.
+constexpr float kBandOverlap = 60;  // design units
 constexpr engine::Color kOutsideGround{0.12f, 0.2f, 0.12f, 1};
 
 void buildCamera(SceneObject& root) {
+    constexpr float kField = Device::DESIGN_HEIGHT - BattleHud::kTopBandHeight - BattleHud::kBottomBandHeight + 2 * kBandOverlap;
+    constexpr float kUnit = kField / kGroundSize.y;  // design units a world unit
     SceneObject* o = SceneObject::create("MainCamera", &root).get();
-    o->setLocalPosition({0, 0, -10});
+    // Lowered so that the ground's middle is the field's middle.
+    o->setLocalPosition({0, (BattleHud::kTopBandHeight - BattleHud::kBottomBandHeight) / 2 / kUnit, -10});
     auto* camera = o->addComponent<engine::Camera>();
     camera->backgroundColor = kOutsideGround;
-    camera->orthographicSize = std::max(kGroundSize.y / 2 * kHudRoomFactor, kGroundSize.x / 2 / camera->aspect());
+    camera->orthographicSize = std::max(Device::DESIGN_HEIGHT / kUnit / 2, kGroundSize.x / 2 / camera->aspect());
 }
 
 void buildStageMap(SceneObject& root, const RoadAsset& road) {
@@ -144,10 +147,6 @@ void BattleScene::build() {
     wallHolder->right = wall(walls, "Right", {kWallHalfWidth, 0, 0}, {-1, 0, 0});
 
     SceneObject* hud = SceneObject::create("Hud", root).get();
-    auto* limit = SceneObject::create("EnemyLimit", hud)->addComponent<MetaEnemyLimit>();
-    limit->textCount = SceneObject::create("Count", limit->owner())->addComponent<engine::Text>();
-    for (int i = 0; i < static_cast<int>(MetaEnemyLimit::listThreshold.size()); ++i)
-        limit->listMarker.emplace_back(SceneObject::create("Marker" + std::to_string(i), limit->owner()));
     SceneObject::create("WaveBonus", hud)->addComponent<MetaWaveBonus>();
     BattleHud::build(*root, *hud, *player);
 

@@ -119,8 +119,17 @@ void bossAppear() {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupBossAppear>();
         popup->hasPrivateBackground = true;
+        // A banner across the upper field, over the battle.
         SceneObject* title = SceneObject::create("Title", &root).get();
+        title->rect().size = {1000, 170};
+        title->setAnchoredPosition({0, 330});
+        auto* banner = title->addComponent<engine::Image>();
+        banner->sprite = "HudBannerPanel";
+        banner->raycastTarget = false;
         popup->textTitle = title->addComponent<engine::Text>();
+        popup->textTitle->fontSize = 64;
+        popup->textTitle->alignment = engine::TextAlignment::Center;
+        popup->textTitle->raycastTarget = false;
         // Pops in, holds, and shrinks away: the banner closes when both are done.
         auto* in = title->addComponent<TweenAnimation>();
         in->from = engine::Vector3::zero();
@@ -141,7 +150,18 @@ void ingameToast() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupIngameToast>(), [](SceneObject& root) {
         auto* popup = root.addComponent<PopupIngameToast>();
         popup->hasPrivateBackground = true;
+        // A strip in the middle of the field that lets touches through to the battle.
+        root.rect().size = {860, 120};
+        root.setAnchoredPosition({0, 150});
+        auto* panel = root.addComponent<engine::Image>();
+        panel->sprite = "HudToastPanel";
+        panel->raycastTarget = false;
         popup->textContent = label(root, "Content");
+        SceneObject* content = popup->textContent->owner();
+        content->rect().size = {820, 110};
+        popup->textContent->fontSize = 38;
+        popup->textContent->alignment = engine::TextAlignment::Center;
+        popup->textContent->raycastTarget = false;
     });
 }
 
@@ -202,10 +222,21 @@ void hub() {
         transition->rect().stretch = true;
         auto* group = transition->addComponent<engine::CanvasGroup>();
         transition->addComponent<engine::Image>()->color = engine::Color::black();
+        // A strip low in the middle of the screen that lets touches through to what is under it.
         SceneObject* toastObject = SceneObject::create("Toast", &root).get();
+        toastObject->rect().size = {900, 110};
+        toastObject->setAnchoredPosition({0, -420});
+        auto* toastPanel = toastObject->addComponent<engine::Image>();
+        toastPanel->sprite = "ToastPanel";
+        toastPanel->raycastTarget = false;
         auto* toast = toastObject->addComponent<Toast>();
         toast->canvasGroup = toastObject->addComponent<engine::CanvasGroup>();
-        toast->textMessage = SceneObject::create("Message", toastObject)->addComponent<engine::Text>();
+        SceneObject* message = SceneObject::create("Message", toastObject).get();
+        message->rect().size = {860, 100};
+        toast->textMessage = message->addComponent<engine::Text>();
+        toast->textMessage->fontSize = 38;
+        toast->textMessage->alignment = engine::TextAlignment::Center;
+        toast->textMessage->raycastTarget = false;
         toastObject->setActive(false);
         auto* hubComponent = root.addComponent<CanvasGlobal>();
         // Popups go straight under the canvas, beside the dim backgrounds made for them.

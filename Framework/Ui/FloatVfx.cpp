@@ -17,7 +17,7 @@ void FloatVfx::show(engine::Vector3 position) {
     };
     const float dx = draw(-kSpreadX, kSpreadX);
     const float dy = draw(-kSpreadY, kSpreadY);
-    o->setPosition({position.x + dx, position.y + dy, position.z});
+    o->setLocalPosition({position.x + dx, position.y + dy, position.z});
     o->setActive(true);
     engine::Handle<engine::SceneObject> h(o);
     engine::Tweens::to([h] { return h ? h->localPosition().y : 0.f; },

@@ -22,7 +22,8 @@ public:
     engine::RandomStream* randomStream = nullptr;
 
     // At `position` plus a random spread, rising linearly by rangeY over kRiseSeconds of game time,
-    // then hidden. A show while one runs starts over.
+    // then hidden. A show while one runs starts over. `position` is in the parent's space (a world
+    // layer over a canvas, or the world itself for a parent at the origin).
     void show(engine::Vector3 position);
 
 protected:

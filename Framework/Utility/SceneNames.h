@@ -8,7 +8,7 @@ namespace Quorin {
 struct SceneNames {
     // Holds the initializer, the popup hub and the loader.
     static constexpr std::string_view first = "Loading";
-    // The main scene (the lobby), a bare stand-in until its pages are built.
+    // The main scene: the lobby.
     static constexpr std::string_view lobby = "Lobby";
     // Registered by the battle scene's builder.
     static constexpr std::string_view battle = "Battle";

@@ -41,7 +41,7 @@ void FloatDamage::show(engine::Vector3 pos, int amount) {
     if (!o) return;
     o->setAsLastSibling();
     if (textAmount) textAmount->text = std::to_string(amount);
-    o->setPosition(pos);
+    o->setLocalPosition(pos);
     engine::Tweens::kill(this);
     o->setLocalScale(engine::Vector3::one() * kStartScale);
     const float s = lifeScale();

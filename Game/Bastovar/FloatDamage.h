@@ -26,6 +26,8 @@ public:
 
     engine::Handle<engine::Text> textAmount;
 
+    // `pos` is in the parent's space: the pools stand in a world layer over the HUD, so a world
+    // position there is drawn where the camera shows it.
     void show(engine::Vector3 pos, int amount);
     FloatDamage& setColor(engine::Color color);
     FloatDamage& setGradientColor(const engine::VertexGradient& gradient);

@@ -273,3 +273,37 @@ TEST_F(RuntimeTest, ResetRunsDisableHandlersButNotDestroy) {
 }
 
 }  // namespace engine::test
+
+namespace engine::test {
+
+namespace {
+
+// Counts its frames; `Idle` has no frame handler, so its first frame takes it off the pass.
+class Ticker : public Component {
+public:
+    int frames = 0;
+
+protected:
+    void onFrame() override { ++frames; }
+};
+class Idle : public Component {};
+
+}  // namespace
+
+TEST_F(RuntimeTest, AComponentOffThePassNeverTouchesTheSlotItOnceHad) {
+    SceneObject* idle = SceneObject::create("idle").get();
+    idle->addComponent<Idle>();
+    step(2);  // off the pass, and the list compacted
+    auto* ticker = SceneObject::create("ticker")->addComponent<Ticker>();
+    step(2);
+    const int before = ticker->frames;
+    // Disabling, then destroying, the idle one cleared the ticker's entry, which had moved into
+    // its old slot.
+    idle->setActive(false);
+    idle->setActive(true);
+    SceneObject::destroy(idle);
+    step(3);
+    EXPECT_EQ(ticker->frames, before + 3);
+}
+
+}  // namespace engine::test

@@ -81,3 +81,22 @@ TEST_F(ScrollViewTest, DragAndWheelMoveTheContentWithinItsEnds) {
 }
 
 }  // namespace engine::test
+
+namespace engine::test {
+
+TEST_F(ScrollViewTest, ValueChangedReportsEachNewPositionOnceInTheLateFrame) {
+    std::vector<float> seen;
+    scroll->onValueChanged.add([&seen](Vector2 v) { seen.push_back(v.x); });
+    step();
+    EXPECT_EQ(seen, (std::vector<float>{0}));  // the first late frame reports where it stands
+    step();
+    scroll->setHorizontalNormalizedPosition(0.5f);
+    scroll->setHorizontalNormalizedPosition(0.25f);
+    content->setAnchoredPosition({-50 - 400 * 0.75f, 50});  // moved from outside the view too
+    step();
+    step();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FLOAT_EQ(seen[1], 0.75f);
+}
+
+}  // namespace engine::test
