@@ -6,7 +6,6 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Application.h"
-#include "Engine/Button.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
@@ -81,11 +80,6 @@ const SpellUpgradeAsset* firstCard(const Player& player) {
             if (training && std::find(taken.begin(), taken.end(), training.get()) == taken.end()) return training.get();
     }
     return nullptr;
-}
-
-// A spin that has stopped on its result.
-bool confirmable(const BonusSpin& spin) {
-    return spin.result() && spin.buttonConfirm && spin.buttonConfirm->interactable();
 }
 
 }  // namespace
@@ -194,12 +188,12 @@ void BattleAutoplay::handlePopups() {
             popup->onSelectCard(*card);
         }
     }
-    if (auto* popup = hub->shownPopup<PopupCurse>(); isNew(popup) && confirmable(popup->spinner)) {
+    if (auto* popup = hub->shownPopup<PopupCurse>(); isNew(popup) && popup->spinner.canConfirm()) {
         BattleTrace::line("choose curse " + std::to_string(popup->spinner.result()->id));
         markHandled(popup);
         popup->onClickButtonConfirm();
     }
-    if (auto* popup = hub->shownPopup<PopupFate>(); isNew(popup) && confirmable(popup->spinner)) {
+    if (auto* popup = hub->shownPopup<PopupFate>(); isNew(popup) && popup->spinner.canConfirm()) {
         BattleTrace::line("claim fate " + std::to_string(popup->spinner.result()->id));
         markHandled(popup);
         popup->onClickButtonConfirm();

@@ -34,4 +34,6 @@ const std::shared_ptr<WaveBonusAsset>& BonusSpin::result() const {
     return itemMain ? itemMain->bonusAsset() : none;
 }
 
+bool BonusSpin::canConfirm() const { return result() && (!buttonConfirm || buttonConfirm->interactable()); }
+
 }  // namespace Quorin

@@ -36,6 +36,12 @@ struct BonusSpin {
     // At the end of the animation: effects play, confirm opens, the effect text shows.
     void reveal(const std::string& effectText);
     const std::shared_ptr<WaveBonusAsset>& result() const;
+    template <typename Asset>
+    std::shared_ptr<Asset> resultAs() const {
+        return std::dynamic_pointer_cast<Asset>(result());
+    }
+    // The spin has stopped on a result and confirm is open.
+    bool canConfirm() const;
 };
 
 }  // namespace Quorin

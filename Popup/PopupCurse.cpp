@@ -1,6 +1,5 @@
 #include "Popup/PopupCurse.h"
 
-#include "Engine/Button.h"
 #include "Game/IngameResourceHolder.h"
 #include "Helper/CurseCatalog.h"
 
@@ -16,14 +15,13 @@ void PopupCurse::onFirstFrame() {
 }
 
 void PopupCurse::onTweenAnimationComplete() {
-    const auto curse = std::dynamic_pointer_cast<CurseAsset>(spinner.result());
+    const auto curse = spinner.resultAs<CurseAsset>();
     spinner.reveal(curse ? CurseCatalog::getStringCurseEffect(*curse) : std::string());
 }
 
 void PopupCurse::onClickButtonConfirm() {
-    if (spinner.buttonConfirm && !spinner.buttonConfirm->interactable()) return;
-    if (isClosing()) return;
-    const auto curse = std::dynamic_pointer_cast<CurseAsset>(spinner.result());
+    if (!spinner.canConfirm() || isClosing()) return;
+    const auto curse = spinner.resultAs<CurseAsset>();
     Close();
     if (curse && onGetCursed) onGetCursed(*curse);
 }

@@ -21,14 +21,13 @@ void PopupFate::setUp() {
 }
 
 void PopupFate::onTweenAnimationComplete() {
-    const auto fate = std::dynamic_pointer_cast<FateAsset>(spinner.result());
+    const auto fate = spinner.resultAs<FateAsset>();
     spinner.reveal(fate ? FateCatalog::getStringFateEffect(*fate) : std::string());
 }
 
 void PopupFate::onClickButtonConfirm() {
-    if (spinner.buttonConfirm && !spinner.buttonConfirm->interactable()) return;
-    if (isClosing()) return;
-    const auto fate = std::dynamic_pointer_cast<FateAsset>(spinner.result());
+    if (!spinner.canConfirm() || isClosing()) return;
+    const auto fate = spinner.resultAs<FateAsset>();
     Close();
     if (fate && onClaimFate) onClaimFate(*fate);
 }
