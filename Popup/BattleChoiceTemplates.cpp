@@ -14,6 +14,7 @@
 #include "Game/PrefabCatalog.h"
 #include "Popup/ILvEquipment.h"
 #include "Popup/ILvFate.h"
+#include "Popup/ILvLearnedSpell.h"
 #include "Popup/ILvWaveBonus.h"
 #include "Popup/PanelEquipmentEffect.h"
 #include "Popup/PopupClaimEquipment.h"
@@ -80,6 +81,26 @@ P* popupRoot(SceneObject& root, const char* panelSprite, Vector2 panelSize) {
     return popup;
 }
 
+// The row of chips of the spells held, centred at `at`.
+void learnedSpells(SceneObject& root, PopupLearnedSpell* popup, Vector2 at) {
+    constexpr Vector2 kChip{96, 96};
+    constexpr float kSpacing = 12;
+    constexpr int kMostSpells = 6;
+    SceneObject* row = box(root, "LearnedSpells", at, {kMostSpells * (kChip.x + kSpacing) - kSpacing, kChip.y});
+    row->addComponent<engine::HorizontalLayoutGroup>()->spacing = kSpacing;
+    popup->layoutLearnedSpell = row;
+    SceneObject* chip = box(root, "Chip", {0, 0}, kChip);
+    auto* item = chip->addComponent<ILvLearnedSpell>();
+    item->frame = chip->addComponent<engine::Image>();
+    item->frame->sprite = "ChoiceChip";
+    item->frame->raycastTarget = false;
+    item->icon = picture(*chip, "Icon", "", {0, 4}, {64, 64});
+    item->markerClass = text(*chip, "Class", {0, 38}, {96, 22}, 18);
+    item->textLevel = text(*chip, "Level", {0, -36}, {96, 24}, 22);
+    chip->setActive(false);
+    popup->chipTemplate = chip;
+}
+
 void waveBonus() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupWaveBonus>(), [](SceneObject& root) {
         auto* popup = popupRoot<PopupWaveBonus>(root, "ChoicePanel", {1020, 1180});
@@ -100,16 +121,17 @@ void waveBonus() {
             card->textEffect = text(*cardObject, "Effect", {0, -60}, {280, 380}, 32);
             popup->listItem.emplace_back(card);
         }
-        popup->buttonRefreshAd = button<PopupWaveBonus>(root, "ButtonRefreshAd", "ChoiceButtonAd", {0, -440},
-                                                        {420, 120}, popup, &PopupWaveBonus::onClickButtonRefreshAd,
+        learnedSpells(root, popup, {0, -345});
+        popup->buttonRefreshAd = button<PopupWaveBonus>(root, "ButtonRefreshAd", "ChoiceButtonAd", {0, -480},
+                                                        {420, 110}, popup, &PopupWaveBonus::onClickButtonRefreshAd,
                                                         "Refresh (Ad)");
     });
 }
 
 // The strip of cells, the result cell, the effect text, the confirm button and the strip's spin.
 template <typename P>
-void spinParts(SceneObject& root, P* popup, const char* title) {
-    text(root, "Title", {0, 440}, {900, 100}, 60, title);
+void spinParts(SceneObject& root, P* popup, const char* title, float titleY) {
+    text(root, "Title", {0, titleY}, {900, 100}, 60, title);
     BonusSpin& spin = popup->spinner;
     SceneObject* strip = box(root, "Strip", {0, 250}, {900, 160});
     constexpr float kCellStep = 170;
@@ -144,14 +166,15 @@ void spinParts(SceneObject& root, P* popup, const char* title) {
 void curse() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupCurse>(), [](SceneObject& root) {
         auto* popup = popupRoot<PopupCurse>(root, "ChoicePanelCurse", {1020, 1060});
-        spinParts(root, popup, "Cursed!");
+        spinParts(root, popup, "Cursed!", 440);
     });
 }
 
 void fate() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupFate>(), [](SceneObject& root) {
-        auto* popup = popupRoot<PopupFate>(root, "ChoicePanelFate", {1020, 1180});
-        spinParts(root, popup, "Fate");
+        auto* popup = popupRoot<PopupFate>(root, "ChoicePanelFate", {1020, 1320});
+        spinParts(root, popup, "Fate", 570);
+        learnedSpells(root, popup, {0, 440});
         popup->buttonRefreshAd = button<PopupFate>(root, "ButtonRefreshAd", "ChoiceButtonAd", {0, -510}, {420, 110},
                                                    popup, &PopupFate::onClickButtonRefreshAd, "Spin again (Ad)");
     });

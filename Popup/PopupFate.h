@@ -7,8 +7,8 @@
 #include "AssetData/WaveBonusAsset.h"
 #include "Engine/Object.h"
 #include "Framework/Ui/BackPressHandler.h"
-#include "Framework/Ui/Popup.h"
 #include "Framework/Utility/WeightedRandomizer.h"
+#include "Popup/PopupLearnedSpell.h"
 #include "Popup/BonusSpin.h"
 
 namespace engine {
@@ -17,10 +17,10 @@ class Button;
 
 namespace Quorin {
 
-// The fate draw, opened paused by the fate button: when its object starts it spins to one fate of
-// the battle's list, weighted by grade. Confirm closes it and hands the fate to `onClaimFate`. One
-// ad re-spin per popup; the back key is refused.
-class PopupFate : public Popup {
+// The fate draw over the list of spells held, opened paused by the fate button: when its object
+// starts it spins to one fate of the battle's list, weighted by grade. Confirm closes it and hands
+// the fate to `onClaimFate`. One ad re-spin per popup; the back key is refused.
+class PopupFate : public PopupLearnedSpell {
 public:
     static constexpr std::string_view kAdItemId = "fate_refresh";
     static constexpr float kRespinDelaySeconds = 0.3f;
@@ -41,7 +41,10 @@ public:
     bool onBackPress() override { return BackPressHandler::BACK_PRESS_DISABLED; }
 
 protected:
-    void onFirstFrame() override { setUp(); }
+    void onFirstFrame() override {
+        PopupLearnedSpell::onFirstFrame();
+        setUp();
+    }
 
 private:
     void setUp();

@@ -16,6 +16,7 @@
 namespace Quorin {
 
 void PopupWaveBonus::onFirstFrame() {
+    PopupLearnedSpell::onFirstFrame();
     cardPositions.clear();
     for (const auto& card : listItem)
         cardPositions.push_back(card ? card->owner()->localPosition().x : 0.0f);

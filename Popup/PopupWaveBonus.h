@@ -8,8 +8,8 @@
 #include "AssetData/WaveBonusAsset.h"
 #include "Engine/Object.h"
 #include "Framework/Ui/BackPressHandler.h"
-#include "Framework/Ui/Popup.h"
 #include "Framework/Utility/WeightedRandomizer.h"
+#include "Popup/PopupLearnedSpell.h"
 
 namespace engine {
 class Button;
@@ -20,12 +20,12 @@ namespace Quorin {
 
 class ILvWaveBonus;
 
-// The wave-bonus choice, opened paused by the wave-bonus controller. When its object starts it
-// deals its cards from the battle's wave-bonus list, weighted by grade and without replacement
+// The wave-bonus choice over the list of spells held, opened paused by the wave-bonus controller.
+// When its object starts it deals its cards from the battle's wave-bonus list, weighted by grade and without replacement
 // (bonuses already taken stay eligible); a card left without a bonus is removed, and with no
 // bonus at all the popup closes. A pick hands the bonus to `onPickWaveBonus` at once and closes
 // the popup 0.95 s later. One ad re-deal per popup; the back key is refused.
-class PopupWaveBonus : public Popup {
+class PopupWaveBonus : public PopupLearnedSpell {
 public:
     static constexpr std::string_view kAdItemId = "wave_bonus_refresh";
     static constexpr float kRedealDelaySeconds = 0.3f;
