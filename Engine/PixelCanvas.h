@@ -16,9 +16,11 @@ struct AlphaMask {
 };
 
 // The software renderer's target: RGBA pixels with 8 bits a channel, row by row from the top
-// left, in that byte order. Shapes take pixel coordinates (x right, y down) and are filled where
-// a pixel's centre lies inside them, blended over what is there by their colour's alpha, and only
-// inside the current clip rectangle.
+// left, in that byte order. Shapes take pixel coordinates (x right, y down) and are blended over
+// what is there by their colour's alpha, only inside the current clip rectangle. Rectangles fill
+// the pixels whose centres lie inside them, so upright UI stays crisp; polygons, ellipses and
+// lines have smoothed edges: a pixel the edge crosses takes the part of it the shape covers
+// (estimated from the distance of its centre to the edge).
 class PixelCanvas {
 public:
     PixelCanvas() = default;
@@ -38,19 +40,38 @@ public:
     void popClip();
 
     void fillRect(Rect r, Color c);
-    // A convex polygon, its points in either winding.
+    static constexpr int kMaxPolygonPoints = 8;
+    // A convex polygon of 3 .. kMaxPolygonPoints points, in either winding.
     void fillPolygon(const Vector2* points, int count, Color c);
     void fillEllipse(Vector2 centre, Vector2 radii, Color c);
-    // A straight stroke `width` pixels thick, its width going from w0 at a to w1 at b.
+    // A pie: the part of a box (of the ellipse in it when `round`) swept clockwise from straight
+    // up about its centre, `fraction` of the way round (on the ellipse's own angles, as a stretched
+    // image's fill goes). The box is `size` pixels about `centre`, its x axis along the unit vector
+    // `xAxis`.
+    void fillPie(Vector2 centre, Vector2 size, bool round, float fraction, Vector2 xAxis, Color c);
+    // A straight stroke, its width going from w0 at a to w1 at b; a stroke thinner than a pixel is
+    // drawn one pixel wide and as much fainter.
     void line(Vector2 a, Vector2 b, float w0, float w1, Color c);
+    // Asks the memory for the pixels in `r` ahead of drawing there (smoothed edges read them).
+    void prefetch(Rect r) const;
     // The mask's coverage times the colour, its top-left corner at (x, y).
     void drawMask(const AlphaMask& mask, int x, int y, Color c);
+    // The same, turned: the mask's top-left corner at `origin`, its rows running along the unit
+    // vector `xAxis` and its columns along xAxis turned a quarter clockwise (sampled bilinearly).
+    void drawMask(const AlphaMask& mask, Vector2 origin, Vector2 xAxis, Color c);
 
 private:
     struct Clip {
         int x0, y0, x1, y1;  // half-open
     };
     void span(int y, int x0, int x1, std::uint32_t rgba, int alpha);
+    void blend(int x, int y, std::uint32_t rgb, int alpha);
+    // Where a smoothed shape's edge crosses a row: at x, its distance growing by k a pixel along
+    // the row, reaching part of a pixel up to h from x.
+    struct Crossing {
+        float x, k, h;
+    };
+    void smoothRow(int y, Crossing left, Crossing right, float rowCover, float minX, float maxX, std::uint32_t rgb, int alpha);
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint8_t> pixels_;

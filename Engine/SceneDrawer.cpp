@@ -20,6 +20,7 @@
 #include "Engine/Sprites.h"
 #include "Engine/Text.h"
 #include "Engine/TextRasterizer.h"
+#include "Engine/Toggle.h"
 #include "Engine/UiHitTest.h"
 
 namespace engine {
@@ -28,12 +29,8 @@ namespace {
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-Vector2 rotate(Vector2 v, float degrees) {
-    const float rad = degrees * std::numbers::pi_v<float> / 180;
-    const float c = std::cos(rad), s = std::sin(rad);
-    // Pixels have y down, so a counter-clockwise turn in the world is clockwise here.
-    return {v.x * c + v.y * s, -v.x * s + v.y * c};
-}
+// Pixels have y down, so a counter-clockwise turn in the world is clockwise here.
+Vector2 rotate(Vector2 v, float degrees) { return turned(v, -degrees); }
 
 const std::string& lastPart(const std::string& name, std::string& scratch) {
     const std::size_t slash = name.rfind('/');
@@ -93,6 +90,8 @@ Rect SceneDrawer::toPixels(Rect r) const {
     return {topLeft.x, topLeft.y, r.width * s, r.height * s};
 }
 
+Vector2 SceneDrawer::Turn::apply(Vector2 p) const { return angle == 0 ? p : pivot + rotate(p - pivot, angle); }
+
 void SceneDrawer::draw() {
     const Camera* camera = Camera::main();
     canvas_.clear(camera ? camera->backgroundColor.withAlpha(1) : Color::black());
@@ -111,8 +110,32 @@ Vector2 SceneDrawer::worldToPixels(Vector3 world, const Camera* camera) const {
 }
 
 void SceneDrawer::drawWorld() {
+    turn_ = {};  // world labels stay upright
     const Camera* camera = Camera::main();
-    for (const RenderList::Item& item : RenderList::drawOrder()) drawRenderer(*item.renderer, camera);
+    const auto& order = RenderList::drawOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + 1 < order.size()) prefetchFor(*order[i + 1].renderer, camera);
+        drawRenderer(*order[i].renderer, camera);
+    }
+}
+
+void SceneDrawer::prefetchFor(const Renderer& r, const Camera* camera) {
+    const SceneObject* o = r.owner();
+    if (!o) return;
+    Vector2 size;
+    if (auto* s = dynamic_cast<const SpriteRenderer*>(&r)) {
+        if (s->sprite.empty()) return;
+        size = s->drawMode == SpriteDrawMode::Sliced ? s->size : Looks::of(s->sprite).size;
+    } else if (dynamic_cast<const SkeletonAnimation*>(&r)) {
+        size = lookOf(r).size;
+    } else {
+        return;
+    }
+    const Vector3 scale = o->lossyScale();
+    const float unit = worldUnitPixels(camera);
+    const float extent = std::max(size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)) * unit;
+    const Vector2 c = worldToPixels(o->position(), camera);
+    canvas_.prefetch({c.x - extent / 2, c.y - extent / 2, extent, extent});
 }
 
 void SceneDrawer::drawRenderer(const Renderer& r, const Camera* camera) {
@@ -148,8 +171,11 @@ void SceneDrawer::drawRenderer(const Renderer& r, const Camera* camera) {
         for (std::size_t i = 0; i + 1 < n; ++i) {
             const float f0 = static_cast<float>(i) / static_cast<float>(n - 1);
             const float f1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
-            canvas_.line(worldToPixels(line->worldPoint(i), camera), worldToPixels(line->worldPoint(i + 1), camera),
-                         line->widthAt(f0) * unit, line->widthAt(f1) * unit, color);
+            const Vector2 a = worldToPixels(line->worldPoint(i), camera);
+            canvas_.line(a, worldToPixels(line->worldPoint(i + 1), camera), line->widthAt(f0) * unit, line->widthAt(f1) * unit,
+                         color);
+            // A round joint: no notch where the line bends and no seam where two smoothed pieces meet.
+            if (const float w = line->widthAt(f0) * unit; i > 0 && w > 2) canvas_.fillEllipse(a, {w / 2, w / 2}, color);
         }
         return;
     }
@@ -246,15 +272,17 @@ void SceneDrawer::drawLabel(const std::string& name, Vector2 centre, float heigh
 void SceneDrawer::drawCanvasTree(SceneObject& o, bool isCanvasRoot) {
     if (!o.activeInHierarchy()) return;
     if (!isCanvasRoot && o.getComponent<Canvas>()) return;  // a nested canvas draws in its own turn
+    turn_ = {toPixels(Vector2{o.position().x, o.position().y}), uiWorldAngle(o)};
     for (std::size_t i = 0; i < o.componentCount(); ++i) {
         Component* c = o.componentAt(i);
         if (!c->isActiveAndEnabled()) continue;
         if (auto* image = dynamic_cast<Image*>(c)) drawImage(*image);
         else if (auto* text = dynamic_cast<Text*>(c)) drawText(*text);
         else if (auto* slider = dynamic_cast<Slider*>(c)) drawSlider(*slider);
+        else if (auto* toggle = dynamic_cast<Toggle*>(c)) drawToggle(*toggle);
     }
     const bool clip = UiHitTest::clips(o);
-    if (clip) canvas_.pushClip(toPixels(uiWorldRect(o)));
+    if (clip) canvas_.pushClip(toPixels(uiWorldBounds(o)));
     for (std::size_t i = 0; i < o.childCount(); ++i) drawCanvasTree(*o.child(i), false);
     if (clip) canvas_.popClip();
 }
@@ -273,30 +301,21 @@ void SceneDrawer::drawImage(const Image& image) {
             r.height *= fill;
             break;
         default: {
-            // Radial fills: a pie from the top, clockwise.
-            if (fill <= 0) return;
-            const Vector2 c = r.center();
-            Vector2 pts[3];
-            const int steps = std::max(1, static_cast<int>(fill * 32));
+            // Radial fills: a pie from the top, clockwise; of the rectangle, or of the ellipse in
+            // it for a round look.
             const Look& look = image.sprite.empty() ? Looks::fallback() : Looks::of(image.sprite);
-            const Color tint = image.sprite.empty() ? color : times(look.color, color);
-            for (int i = 0; i < steps; ++i) {
-                const float a0 = fill * 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(steps);
-                const float a1 = fill * 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(steps);
-                pts[0] = c;
-                pts[1] = c + Vector2{std::sin(a0) * r.width / 2, -std::cos(a0) * r.height / 2};
-                pts[2] = c + Vector2{std::sin(a1) * r.width / 2, -std::cos(a1) * r.height / 2};
-                canvas_.fillPolygon(pts, 3, tint);
-            }
+            const bool round = !image.sprite.empty() && look.shape == LookShape::Circle;
+            canvas_.fillPie(turn_.apply(r.center()), r.size(), round, fill, rotate({1, 0}, turn_.angle),
+                            image.sprite.empty() ? color : times(look.color, color));
             return;
         }
     }
     if (image.sprite.empty()) {
-        canvas_.fillRect(r, color);
+        fillTurnedRect(r, color);
         return;
     }
     const Look& look = Looks::of(image.sprite);
-    drawShape(look, r.center(), r.size(), 0, color);
+    drawShape(look, turn_.apply(r.center()), r.size(), turn_.angle, color);
     if (look.label) drawLabel(image.sprite, r.center(), r.height, Color::white().withAlpha(color.a));
 }
 
@@ -307,8 +326,37 @@ void SceneDrawer::drawSlider(const Slider& slider) {
     const float alpha = CanvasGroup::effectiveAlpha(o);
     const Look& track = Looks::of("Slider");
     const Look& fill = Looks::of("SliderFill");
-    canvas_.fillRect(r, track.color.withAlpha(track.color.a * alpha));
-    canvas_.fillRect({r.x, r.y, r.width * slider.normalizedValue(), r.height}, fill.color.withAlpha(fill.color.a * alpha));
+    fillTurnedRect(r, track.color.withAlpha(track.color.a * alpha));
+    fillTurnedRect({r.x, r.y, r.width * slider.normalizedValue(), r.height}, fill.color.withAlpha(fill.color.a * alpha));
+}
+
+void SceneDrawer::drawToggle(const Toggle& toggle) {
+    if (!toggle.isOn()) return;
+    const SceneObject& o = *toggle.owner();
+    const Rect r = toPixels(uiWorldRect(o));
+    const float side = std::min(r.width, r.height);
+    if (!(side > 2)) return;
+    const Look& look = Looks::of("ToggleMark");
+    const Color color = look.color.withAlpha(look.color.a * CanvasGroup::effectiveAlpha(o));
+    // A tick in the square at the rectangle's centre.
+    auto at = [&](float u, float v) {
+        return turn_.apply(r.center() + Vector2{(u - 0.5f) * side, (v - 0.5f) * side});
+    };
+    const Vector2 start = at(0.2f, 0.55f), corner = at(0.42f, 0.76f), end = at(0.8f, 0.28f);
+    const float width = side * 0.13f;
+    canvas_.line(start, corner, width, width, color);
+    canvas_.line(corner, end, width, width, color);
+    canvas_.fillEllipse(corner, {width / 2, width / 2}, color);
+}
+
+void SceneDrawer::fillTurnedRect(Rect r, Color c) {
+    if (turn_.angle == 0) {
+        canvas_.fillRect(r, c);
+        return;
+    }
+    const Vector2 pts[4] = {turn_.apply({r.x, r.y}), turn_.apply({r.xMax(), r.y}), turn_.apply({r.xMax(), r.yMax()}),
+                            turn_.apply({r.x, r.yMax()})};
+    canvas_.fillPolygon(pts, 4, c);
 }
 
 void SceneDrawer::drawText(const Text& text) {
@@ -352,7 +400,10 @@ void SceneDrawer::drawLines(const std::string& text, Rect box, float pixelSize, 
         if (!line.empty()) {
             if (const AlphaMask* mask = text_->renderLine(line, size)) {
                 const float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - mask->width) / 2 : box.xMax() - mask->width;
-                canvas_.drawMask(*mask, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), color);
+                if (turn_.angle == 0)
+                    canvas_.drawMask(*mask, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), color);
+                else
+                    canvas_.drawMask(*mask, turn_.apply({x, y}), rotate({1, 0}, turn_.angle), color);
             }
         }
         y += static_cast<float>(lineHeight);

@@ -16,6 +16,7 @@ class Renderer;
 class SceneObject;
 class Slider;
 class Text;
+class Toggle;
 class TextRasterizer;
 
 // Draws the scene graph into a pixel canvas, in the engine's draw order:
@@ -24,7 +25,9 @@ class TextRasterizer;
 //      the draw list's order (RenderList), through the main camera; without one, through a camera
 //      at the origin with kPixelsPerUnit screen units a world unit;
 //   3. the canvases, bottom of the stack first (Canvas); within one, an object before its
-//      children and children in sibling order; a mask or scroll view clips what lies below it.
+//      children and children in sibling order; a mask or scroll view clips what lies below it
+//      (a turned one to the upright box around it).
+// A UI object's rectangles, shapes and text turn with it about its pivot (uiWorldAngle).
 // Nothing has art: a sprite, mesh or object name is drawn as its look (Looks), a UI image without
 // a sprite as a plain rectangle in its colour.
 //
@@ -46,18 +49,33 @@ public:
 private:
     void drawWorld();
     void drawRenderer(const Renderer& r, const Camera* camera);
+    // Asks for the pixels the renderer will draw on, one renderer ahead of drawing it.
+    void prefetchFor(const Renderer& r, const Camera* camera);
     Vector2 worldToPixels(Vector3 world, const Camera* camera) const;
     float worldUnitPixels(const Camera* camera) const;
     void drawCanvasTree(SceneObject& o, bool isCanvasRoot);
     void drawImage(const Image& image);
     void drawText(const Text& text);
     void drawSlider(const Slider& slider);
+    // A toggle that is on shows a tick over its rectangle (look "ToggleMark"); one that is off, nothing.
+    void drawToggle(const Toggle& toggle);
+    // `r` (pixels, before the turn) turned by the current object's turn.
+    void fillTurnedRect(Rect r, Color c);
     // A look's shape around `centre` (pixels), `size` pixels, turned by `angle` degrees.
     void drawShape(const Look& look, Vector2 centre, Vector2 size, float angle, Color tint);
     void drawLabel(const std::string& name, Vector2 centre, float height, Color color);
     void drawLines(const std::string& text, Rect box, float pixelSize, int alignment, Color color);
 
+    // How the UI object being drawn turns its pixels: by `angle` degrees (counter-clockwise on
+    // screen) about its pivot.
+    struct Turn {
+        Vector2 pivot;
+        float angle = 0;
+        Vector2 apply(Vector2 p) const;
+    };
+
     PixelCanvas& canvas_;
+    Turn turn_;
     TextRasterizer* text_;
     std::vector<std::string> lines_;  // reused for laying out text
 };

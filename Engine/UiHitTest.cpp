@@ -1,6 +1,8 @@
 #include "Engine/UiHitTest.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "Engine/Canvas.h"
 #include "Engine/CanvasGroup.h"
@@ -30,6 +32,37 @@ Rect uiWorldRect(const SceneObject& o) {
         height = -height;
     }
     return {x, y, width, height};
+}
+
+float uiWorldAngle(const SceneObject& o) {
+    const float a = o.rotation().zAngle();
+    return std::fabs(a) < 0.01f ? 0.0f : a;
+}
+
+Vector2 turned(Vector2 v, float degrees) {
+    const float rad = degrees * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(rad), s = std::sin(rad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+bool uiWorldContains(const SceneObject& o, Vector2 p) {
+    const float angle = uiWorldAngle(o);
+    if (angle == 0) return uiWorldRect(o).contains(p);
+    const Vector2 pivot{o.position().x, o.position().y};
+    return uiWorldRect(o).contains(pivot + turned(p - pivot, -angle));
+}
+
+Rect uiWorldBounds(const SceneObject& o) {
+    const Rect r = uiWorldRect(o);
+    const float angle = uiWorldAngle(o);
+    if (angle == 0) return r;
+    const Vector2 pivot{o.position().x, o.position().y};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.x, r.yMax()}, Vector2{r.xMax(), r.yMax()}}) {
+        const Vector2 p = pivot + turned(corner - pivot, angle);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 namespace {
@@ -69,13 +102,13 @@ bool UiHitTest::isTouchTarget(const SceneObject& o, Vector2 p) {
     bool target = false;
     for (Visual* v : o.getComponents<Visual>())
         if (v->raycastTarget && v->isActiveAndEnabled()) target = true;
-    return target && uiWorldRect(o).contains(p) && CanvasGroup::allowsTouches(o) && !clippedAway(o, p);
+    return target && uiWorldContains(o, p) && CanvasGroup::allowsTouches(o) && !clippedAway(o, p);
 }
 
 bool UiHitTest::clippedAway(const SceneObject& o, Vector2 p) {
     for (const SceneObject* a = o.parent(); a; a = a->parent()) {
         if (!clips(*a)) continue;
-        if (!uiWorldRect(*a).contains(p)) return true;
+        if (!uiWorldBounds(*a).contains(p)) return true;
     }
     return false;
 }

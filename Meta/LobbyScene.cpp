@@ -35,6 +35,8 @@
 #include "Game/Lobby/UiEdgeAnchor.h"
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
+#include "Meta/UiButtonSelectDungeon.h"
+#include "Meta/UiButtonSelectStage.h"
 
 namespace Quorin {
 
@@ -164,6 +166,8 @@ void worldEnterButton(SceneObject* page) {
     SceneObject* o = image("ButtonBattle", page, {0, -260}, {460, 150}, "ButtonBattle")->owner();
     o->addComponent<engine::Button>();  // entering a stage comes with the stage selector
     text("Label", o, {0, 0}, {460, 150}, "Battle", 56);
+    UiButtonSelectStage::create(*page)->setAnchoredPosition({-230, -460});
+    UiButtonSelectDungeon::create(*page)->setAnchoredPosition({230, -460});
 }
 
 LobbyPageScrollbarItem* barItem(SceneObject* bar, int index) {

@@ -57,6 +57,7 @@
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
+#include "Popup/WorldTemplates.h"
 
 namespace Quorin {
 
@@ -256,6 +257,7 @@ void PopupTemplates::registerAll() {
     gamePaused();
     gameSpeedBoost();
     BattleChoiceTemplates::registerAll();
+    WorldTemplates::registerAll();
 
     bare<PopupDailyReward>();
     bare<PopupNickName>();
@@ -268,7 +270,6 @@ void PopupTemplates::registerAll() {
     bare<PopupCollection>();
     bare<PopupTower>();
     bare<PopupResearchHero>();
-    bare<PopupStory>();
     bare<PopupQuickReward>();
     bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
@@ -276,21 +277,16 @@ void PopupTemplates::registerAll() {
     bare<PopupListEvent>();
     bare<PopupResult>();
     bare<PopupResearchSpell>();
-    bare<PopupSelectStage>();
 
     bare<PopupHeroInfo>();
-    bare<PopupListPackageReward>();
     bare<PopupConfirmSellSpell>();
     bare<PopupClaimReward>();
     bare<PopupUpgradeSkill>();
     bare<PopupSpellInfo>();
-    bare<PopupRaidDungeon>();
     bare<PopupOpenChest>();
     bare<PopupSoulRitual>();
     bare<PopupResearchDetail>();
     bare<PopupRemoveAd>();
-    for (DungeonType type : {DungeonType::Gold, DungeonType::Soul, DungeonType::Time})
-        bare<PopupDungeonStage>(std::string(CanvasGlobal::kPrefixDungeonStage) + std::string(toString(type)));
     bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance7Day));
     bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance14Day));
     bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "AssetData/RoadAsset.h"
@@ -16,6 +17,7 @@
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/EnemyTemplates.h"
 #include "Game/Bastovar/GcBastovar.h"
+#include "Game/Bastovar/ReflectionWallHolder.h"
 #include "Game/Bastovar/StageRoad.h"
 #include "Game/Player.h"
 #include "Game/SpellDirector/ProjectileModel.h"
@@ -52,6 +54,17 @@ constexpr SpellMix kMix[] = {
     {SpellId::MagicMissile, 26, 0.3f, 2.5f, -1, false},
 };
 
+// The same shape of battle with the turning, returning, bouncing and road-travelling families:
+// dragons, returning blades, bubbles between the walls, growing clouds that pulse, blades and
+// knives sweeping the road, thorns both ways, and stones, sparks and tornadoes that pulse.
+constexpr SpellMix kTravellerMix[] = {
+    {SpellId::BabyDragon, 20, 0.25f, 2.5f, -1, false},  {SpellId::Boomerang, 16, 0.25f, 2.5f, -1, false},
+    {SpellId::Bubble, 20, 0.25f, 2.5f, -1, false},      {SpellId::PoisonCloud, 8, 0.25f, 2.5f, -1, false},
+    {SpellId::Blade, 30, 0.25f, 2.5f, -1, false},       {SpellId::KnifeAndFork, 30, 0.25f, 2.5f, -1, false},
+    {SpellId::Thorns, 24, 0.25f, 2.5f, -1, false},      {SpellId::RollingStone, 10, 0.25f, 2.5f, -1, false},
+    {SpellId::Spark, 14, 0.25f, 2.5f, -1, false},       {SpellId::Tornado, 14, 0.25f, 2.5f, -1, false},
+};
+
 std::shared_ptr<SpellAsset> spellOf(const SpellMix& m, float countScale) {
     auto asset = std::make_shared<SpellAsset>();
     asset->spellId = m.id;
@@ -83,7 +96,7 @@ struct Battle {
     std::vector<SpellDirector*> spells;
 
     // `countScale` scales every spell's count: 1 gives about 2,000 shots and explosions.
-    Battle(int enemies, float countScale) {
+    Battle(int enemies, float countScale, std::span<const SpellMix> mix = kMix) {
         engine::Runtime::reset();
         const bool logging = engine::Log::enabled();
         engine::Log::setEnabled(false);
@@ -113,7 +126,19 @@ struct Battle {
             e->pathFollower()->splineFollower->setDistance(player->roadLength() * static_cast<float>(i) /
                                                            static_cast<float>(enemies));
         }
-        for (const SpellMix& m : kMix) {
+        // The bubbles' walls around the road.
+        auto* walls = SceneObject::create("Walls", map.get())->addComponent<ReflectionWallHolder>();
+        auto wall = [&walls](engine::Vector3 at, engine::Vector3 normal) {
+            auto* w = SceneObject::create("Wall", walls->owner())->addComponent<ReflectionWall>();
+            w->owner()->setLocalPosition(at);
+            w->reflectionNormal = normal;
+            return w;
+        };
+        walls->top = wall({0, 5, 0}, {0, -1, 0});
+        walls->bottom = wall({0, -5, 0}, {0, 1, 0});
+        walls->left = wall({-3.5f, 0, 0}, {1, 0, 0});
+        walls->right = wall({3.5f, 0, 0}, {-1, 0, 0});
+        for (const SpellMix& m : mix) {
             SpellTemplateAsset tmpl;
             tmpl.spellId = m.id;
             tmpl.poolSize = 400;  // warmed: no copies made in the measured steps
@@ -177,9 +202,8 @@ struct Battle {
     }
 };
 
-// Arguments: enemies, shots per 1,000 (about 2,000 at 2000).
-void BM_SpellStep(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 2000.0f);
+// Whole steps (engine frame and battle step) with the counts of live shots and allocations.
+void measureSteps(benchmark::State& state, Battle& battle) {
     battle.engineAllocs = battle.battleAllocs = 0;
     std::size_t liveSum = 0;
     const std::size_t before = allocationCount();
@@ -193,7 +217,20 @@ void BM_SpellStep(benchmark::State& state) {
     state.counters["engine_allocs"] = static_cast<double>(battle.engineAllocs);
     state.counters["battle_allocs"] = static_cast<double>(battle.battleAllocs);
 }
+
+// Arguments: enemies, shots per 1,000 (about 2,000 at 2000).
+void BM_SpellStep(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 2000.0f);
+    measureSteps(state, battle);
+}
 BENCHMARK(BM_SpellStep)->Args({500, 2000})->Args({250, 2000})->Args({500, 1000})->Unit(benchmark::kMicrosecond);
+
+// The same with the travelling families (about 1,900 shots at 2000).
+void BM_SpellStepTravellers(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 2000.0f, kTravellerMix);
+    measureSteps(state, battle);
+}
+BENCHMARK(BM_SpellStepTravellers)->Args({500, 2000})->Unit(benchmark::kMicrosecond);
 
 // The battle step alone, no engine frame: every enemy, director, shot and explosion stepped, with
 // no trigger step (so no hits).

@@ -4,21 +4,9 @@
 #include "Game/Bastovar/Enemy.h"
 #include "Game/Player.h"
 #include "Game/SpellDirector/SpellDirector.h"
+#include "Game/SpellDirector/SpellValues.h"
 
 namespace Quorin {
-
-namespace {
-
-const SpellTrainingModifiers* trainingOf(const SpellDirector* director) {
-    const Player* p = director ? director->player() : nullptr;
-    return p ? &p->spellTrainingBuff() : nullptr;
-}
-
-float value1Of(const SpellDirector* director) {
-    return director && director->currentUpgradeAsset() ? director->currentUpgradeAsset()->value1 : 0.0f;
-}
-
-}  // namespace
 
 void EnergyBallProjectile::applyDamage(Enemy& enemy, HitDamage& damage) {
     enemy.takeDamage(damage);

@@ -38,12 +38,39 @@ enum class RoleBehaviour : std::uint8_t {
     MagicMissile,          // steering missile without the explosion
     MagicMissileAwakened,  // homing missile
     Explosion,             // a timed strike dealing plain damage
+    // Turning, returning and bouncing flyers.
+    Dragon,                // along the companion's turning facing
+    Boomerang,             // 15° steps out, back after half its life
+    Bubble,                // bounces off walls and enemies
+    BubbleAwakened,        // a bubble that freezes by chance
+    PoisonCloud,           // a growing straight flyer hitting in pulses
+    // Road travellers.
+    Blade,                 // spread over the road, sweeping it at the truncated speed
+    BladeAwakened,         // a blade that slows by chance
+    Scythe,                // a blade at the exact speed
+    KnifeAndFork,          // lines up behind the oldest live knife
+    Thorns,                // both ways from a random enemy
+    RollingStone,          // back from the first enemy, knocking back
+    RollingStoneAwakened,  // a stone that also slows
+    Spark,                 // forward from a random enemy, stunning when trained
+    Tornado,               // forward from a random enemy
+    DustDevil,             // a tornado that slows
     StandIn,               // a family not built yet: a logged straight flyer
 };
 
 enum class DirectorBehaviour : std::uint8_t {
     CenterPoint,  // every shot at the shooting point
     Missile,      // one road point per attack
+    BabyDragon,   // a companion turning clockwise
+    ChaosDragon,  // a companion turning counter-clockwise
+    Boomerang,    // one shot when trained so
+    PoisonCloud,  // never critical when trained so
+    RoadSpread,   // shot i of n at road fraction i / n
+    KnifeAndFork, // road spread, keeping its live knives
+    Thorns,       // every shot of an attack at one random enemy's place
+    RollingStone, // at the first enemy
+    Spark,        // at a random enemy's place
+    Tornado,      // at a random enemy's centre
     StandIn,      // a family not built yet: a logged centre-point director
 };
 
@@ -116,12 +143,13 @@ constexpr std::array<SpellRosterEntry, 49> kRoster{{
             "BombExplosion"),
     standIn(S::PirateBomb, G::Bomb, F::AreaStrike, "PirateBombDirector", "PirateBombProjectile",
             "PirateBombProjectileAwakened", "PirateBombExplosion"),
-    standIn(S::Bone, G::Boomerang, F::RoadTraveller, "BoneDirector", "BoneProjectile", "", ""),
-    standIn(S::Blade, G::Blade, F::RoadTraveller, "BladeDirector", "BladeProjectile", "BladeProjectileAwakened", ""),
-    standIn(S::KnifeAndFork, G::Blade, F::RoadTraveller, "KnifeAndForkDirector", "KnifeAndForkProjectile",
-            "KnifeAndForkProjectileAwakened", ""),
-    standIn(S::BlackScythe, G::Blade, F::RoadTraveller, "BlackScytheDirector", "BlackScytheProjectile",
-            "BlackScytheProjectileAwakened", ""),
+    {S::Bone, G::Boomerang, F::RoadTraveller, "BoneDirector", D::RoadSpread, {"BoneProjectile", Blade}, none, none},
+    {S::Blade, G::Blade, F::RoadTraveller, "BladeDirector", D::RoadSpread, {"BladeProjectile", Blade},
+     {"BladeProjectileAwakened", BladeAwakened}, none},
+    {S::KnifeAndFork, G::Blade, F::RoadTraveller, "KnifeAndForkDirector", D::KnifeAndFork,
+     {"KnifeAndForkProjectile", KnifeAndFork}, {"KnifeAndForkProjectileAwakened", KnifeAndFork}, none},
+    {S::BlackScythe, G::Blade, F::RoadTraveller, "BlackScytheDirector", D::RoadSpread,
+     {"BlackScytheProjectile", Scythe}, {"BlackScytheProjectileAwakened", Scythe}, none},
     {S::EnergyBall, G::EnergyBall, F::AimedFlyer, "EnergyBallDirector", D::CenterPoint,
      {"EnergyBallProjectile", EnergyBall}, {"EnergyBallProjectileAwakened", EnergyBall}, none},
     // The cat ball derives from the energy ball: it stuns as well.
@@ -143,8 +171,8 @@ constexpr std::array<SpellRosterEntry, 49> kRoster{{
             "ThunderCallingProjectileAwakened", "ThunderCallingExplosion"),
     standIn(S::DragonSpark, G::ThunderCalling, F::AreaStrike, "DragonSparkDirector", "DragonSparkProjectile",
             "DragonSparkProjectileAwakened", ""),
-    standIn(S::RollingStone, G::RollingStone, F::RoadTraveller, "RollingStoneDirector", "RollingStoneProjectile",
-            "RollingStoneProjectileAwakened", ""),
+    {S::RollingStone, G::RollingStone, F::RoadTraveller, "RollingStoneDirector", D::RollingStone,
+     {"RollingStoneProjectile", RollingStone}, {"RollingStoneProjectileAwakened", RollingStoneAwakened}, none},
     {S::SwordWind, G::SwordWind, F::AimedFlyer, "SwordWindDirector", D::CenterPoint,
      {"SwordWindProjectile", FlyStraight}, {"SwordWindProjectileAwakened", FanSword}, none},
     // Derived from the plain sword wind: its awakened form flies straight.
@@ -152,28 +180,31 @@ constexpr std::array<SpellRosterEntry, 49> kRoster{{
      {"BloodyWindProjectile", FlyStraight}, {"BloodyWindProjectileAwakened", FlyStraight}, none},
     {S::IceBolt, G::IceBolt, F::AimedFlyer, "IceBoltDirector", D::CenterPoint, {"IceBoltProjectile", IceBolt},
      {"IceBoltProjectileAwakened", IceBolt}, none},
-    standIn(S::ChaosDragon, G::ChaosDragon, F::TurningFlyer, "ChaosBabyDragonDirector", "ChaosBabyDragonProjectile",
-            "ChaosBabyDragonProjectileAwakened", ""),
+    {S::ChaosDragon, G::ChaosDragon, F::TurningFlyer, "ChaosBabyDragonDirector", D::ChaosDragon,
+     {"ChaosBabyDragonProjectile", Dragon}, {"ChaosBabyDragonProjectileAwakened", Dragon}, none},
     standIn(S::BlackHole, G::BlackHole, F::AreaStrike, "BlackHoleDirector", "BlackHoleProjectile",
             "BlackHoleProjectileAwakened", ""),
-    standIn(S::Tornado, G::Tornado, F::RoadTraveller, "TornadoDirector", "TornadoProjectile",
-            "TornadoProjectileAwakened", ""),
-    standIn(S::DustDevil, G::Tornado, F::RoadTraveller, "DustDevilDirector", "DustDevilProjectile",
-            "DustDevilProjectileAwakened", ""),
-    standIn(S::Spark, G::Spark, F::RoadTraveller, "SparkDirector", "SparkProjectile", "SparkProjectileAwakened", ""),
+    {S::Tornado, G::Tornado, F::RoadTraveller, "TornadoDirector", D::Tornado, {"TornadoProjectile", Tornado},
+     {"TornadoProjectileAwakened", Tornado}, none},
+    // The dust devil director derives from the tornado director.
+    {S::DustDevil, G::Tornado, F::RoadTraveller, "DustDevilDirector", D::Tornado, {"DustDevilProjectile", DustDevil},
+     {"DustDevilProjectileAwakened", DustDevil}, none},
+    {S::Spark, G::Spark, F::RoadTraveller, "SparkDirector", D::Spark, {"SparkProjectile", Spark},
+     {"SparkProjectileAwakened", Spark}, none},
     standIn(S::ShootingStar, G::ShootingStar, F::AreaStrike, "ShootingStarDirector", "ShootingStarProjectile",
             "ShootingStarProjectileAwakened", ""),
     standIn(S::SkullMeteor, G::ShootingStar, F::AreaStrike, "SkullMeteorDirector", "SkullMeteorProjectile",
             "SkullMeteorProjectileAwakened", ""),
-    standIn(S::Boomerang, G::Boomerang, F::TurningFlyer, "BoomerangDirector", "BoomerangProjectile",
-            "BoomerangProjectileAwakened", ""),
-    standIn(S::Shuriken, G::Boomerang, F::TurningFlyer, "ShurikenDirector", "ShurikenProjectile",
-            "ShurikenProjectileAwakened", ""),
-    standIn(S::CrossKnife, G::Boomerang, F::TurningFlyer, "CrossKnifeDirector", "CrossKnifeProjectile",
-            "CrossKnifeProjectileAwakened", ""),
-    standIn(S::PoisonCloud, G::PoisonCloud, F::TurningFlyer, "PoisonCloudDirector", "PoisonCloudProjectile", "", ""),
-    standIn(S::BabyDragon, G::BabyDragon, F::TurningFlyer, "BabyDragonDirector", "BabyDragonProjectile",
-            "BabyDragonProjectileAwakened", ""),
+    {S::Boomerang, G::Boomerang, F::TurningFlyer, "BoomerangDirector", D::Boomerang,
+     {"BoomerangProjectile", Boomerang}, {"BoomerangProjectileAwakened", Boomerang}, none},
+    {S::Shuriken, G::Boomerang, F::TurningFlyer, "ShurikenDirector", D::Boomerang, {"ShurikenProjectile", Boomerang},
+     {"ShurikenProjectileAwakened", Boomerang}, none},
+    {S::CrossKnife, G::Boomerang, F::TurningFlyer, "CrossKnifeDirector", D::Boomerang,
+     {"CrossKnifeProjectile", Boomerang}, {"CrossKnifeProjectileAwakened", Boomerang}, none},
+    {S::PoisonCloud, G::PoisonCloud, F::TurningFlyer, "PoisonCloudDirector", D::PoisonCloud,
+     {"PoisonCloudProjectile", PoisonCloud}, none, none},
+    {S::BabyDragon, G::BabyDragon, F::TurningFlyer, "BabyDragonDirector", D::BabyDragon,
+     {"BabyDragonProjectile", Dragon}, {"BabyDragonProjectileAwakened", Dragon}, none},
     // The laser's template carries a plain centre-point director.
     standIn(S::Laser, G::Laser, F::Beam, "CenterPointSpellDirector", "LaserProjectile", "LaserProjectileAwakened", "",
             D::CenterPoint),
@@ -183,14 +214,17 @@ constexpr std::array<SpellRosterEntry, 49> kRoster{{
      {"MissileProjectileAwakened", Missile}, {"MissileExplosion", Explosion}},
     {S::MagicMissile, G::Missile, F::SteeringMissile, "MagicMissleDirector", D::Missile,
      {"MagicMissileProjectile", MagicMissile}, {"MagicMissileProjectileAwakened", MagicMissileAwakened}, none},
-    standIn(S::Bubble, G::Bubble, F::TurningFlyer, "BubbleDirector", "BubbleProjectile", "BubbleProjectileAwakened", ""),
-    standIn(S::EvilBubble, G::Bubble, F::TurningFlyer, "EvilBubbleDirector", "EvilBubbleProjectile",
-            "EvilBubbleProjectileAwakened", ""),
-    standIn(S::EvilSpirit, G::ChaosDragon, F::TurningFlyer, "EvilSpiritDirector", "EvilSpiritProjectile",
-            "EvilSpiritProjectileAwakened", ""),
-    standIn(S::Thorns, G::Thorns, F::RoadTraveller, "ThornsDirector", "ThornsProjectile", "ThornsProjectileAwakened",
-            ""),
-    standIn(S::IronThorns, G::Thorns, F::RoadTraveller, "IronThornsDirector", "IronThornsProjectile", "", ""),
+    {S::Bubble, G::Bubble, F::TurningFlyer, "BubbleDirector", D::CenterPoint, {"BubbleProjectile", Bubble},
+     {"BubbleProjectileAwakened", BubbleAwakened}, none},
+    // The evil bubble and evil spirit derive from the plain bubble: they never freeze.
+    {S::EvilBubble, G::Bubble, F::TurningFlyer, "EvilBubbleDirector", D::CenterPoint, {"EvilBubbleProjectile", Bubble},
+     {"EvilBubbleProjectileAwakened", Bubble}, none},
+    {S::EvilSpirit, G::ChaosDragon, F::TurningFlyer, "EvilSpiritDirector", D::CenterPoint,
+     {"EvilSpiritProjectile", Bubble}, {"EvilSpiritProjectileAwakened", Bubble}, none},
+    {S::Thorns, G::Thorns, F::RoadTraveller, "ThornsDirector", D::Thorns, {"ThornsProjectile", Thorns},
+     {"ThornsProjectileAwakened", Thorns}, none},
+    {S::IronThorns, G::Thorns, F::RoadTraveller, "IronThornsDirector", D::Thorns, {"IronThornsProjectile", Thorns},
+     none, none},
     standIn(S::ChainLightning, G::ChainLightning, F::Beam, "ChainLightningDirector", "ChainLightningProjectile",
             "ChainLightningProjectileAwakened", ""),
 }};
@@ -208,7 +242,8 @@ public:
         return &roster_detail::kRoster[static_cast<std::size_t>(n - 1)];
     }
     static constexpr bool isBuilt(SpellFamily f) {
-        return f == SpellFamily::AimedFlyer || f == SpellFamily::SteeringMissile;
+        return f == SpellFamily::AimedFlyer || f == SpellFamily::SteeringMissile || f == SpellFamily::TurningFlyer ||
+               f == SpellFamily::RoadTraveller;
     }
 
     // The content pack against the roster: each spell in its row's group, a template explosion

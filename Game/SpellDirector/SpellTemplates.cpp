@@ -10,8 +10,13 @@
 #include "Game/PrefabCatalog.h"
 #include "Game/BattleConstants.h"
 #include "Game/Bastovar/Enemy.h"
+#include "Engine/SkeletonAnimation.h"
 #include "Game/SpellDirector/AimedFlyers.h"
+#include "Game/SpellDirector/BouncingFlyers.h"
+#include "Game/SpellDirector/ReturningFlyers.h"
+#include "Game/SpellDirector/RoadTravellers.h"
 #include "Game/SpellDirector/SteeringMissiles.h"
+#include "Game/SpellDirector/TurningFlyers.h"
 
 namespace Quorin {
 
@@ -60,14 +65,36 @@ T* shot(SceneObject& root, float radius, SpellId spellId) {
     return p;
 }
 
+// A shot whose trigger sits on a child it switches on and off; the child starts off.
 template <typename T>
-T* missile(SceneObject& root, float radius, SpellId spellId) {
+T* shotWithTrigger(SceneObject& root, float radius, SpellId spellId, engine::Handle<SceneObject> T::*trigger) {
     auto* p = root.addComponent<T>();
     addScaler(root, *p, spellId);
     engine::Handle<SceneObject> collider = SceneObject::create("Collider", &root);
     addTrigger(*collider, radius, root);
-    p->colliderMissile = collider;
+    collider->setActive(false);
+    p->*trigger = collider;
     return p;
+}
+
+template <typename T>
+T* missile(SceneObject& root, float radius, SpellId spellId) {
+    return shotWithTrigger<T>(root, radius, spellId, &T::colliderMissile);
+}
+
+// The dragon's companion: a skeleton beside the hero with an idle loop and an awakened skin,
+// drawn as the spell's companion look.
+void addDragonCompanion(SceneObject& root, DragonDirector& director, SpellId spellId) {
+    constexpr engine::Vector3 kOffset{0.9f, 0.7f, 0};
+    engine::Handle<SceneObject> dragon = SceneObject::create(std::string(toString(spellId)) + "Companion", &root);
+    dragon->setLocalPosition(kOffset);
+    auto* skeleton = dragon->addComponent<engine::SkeletonAnimation>();
+    skeleton->defineAnimation("idle", 1);
+    skeleton->defineSkin(DragonDirector::kAwakenedSkin);
+    skeleton->setAnimation(0, "idle", true);
+    skeleton->setSortingOrder(kShotSortingOrder);
+    director.dragonTransform = dragon;
+    director.dragonSkeletal = skeleton;
 }
 
 void buildShot(SceneObject& root, RoleBehaviour behaviour, const SpellTemplateAsset& asset) {
@@ -87,6 +114,31 @@ void buildShot(SceneObject& root, RoleBehaviour behaviour, const SpellTemplateAs
         case RoleBehaviour::Missile: missile<MissileProjectile>(root, r, id); break;
         case RoleBehaviour::MagicMissile: missile<MagicMissileProjectile>(root, r, id); break;
         case RoleBehaviour::MagicMissileAwakened: missile<MagicMissileProjectileAwakened>(root, r, id); break;
+        case RoleBehaviour::Dragon: shot<DragonProjectile>(root, r, id); break;
+        case RoleBehaviour::Boomerang: shot<BoomerangProjectile>(root, r, id); break;
+        case RoleBehaviour::Bubble: shot<BubbleProjectile>(root, r, id); break;
+        case RoleBehaviour::BubbleAwakened: shot<BubbleProjectileAwakened>(root, r, id); break;
+        case RoleBehaviour::PoisonCloud:
+            shotWithTrigger<PoisonCloudProjectile>(root, r, id, &PoisonCloudProjectile::colliderPoison);
+            break;
+        case RoleBehaviour::Blade: shot<BladeProjectile>(root, r, id); break;
+        case RoleBehaviour::BladeAwakened: shot<BladeProjectileAwakened>(root, r, id); break;
+        case RoleBehaviour::Scythe: shot<BladeProjectile>(root, r, id)->wholeSpeed = false; break;
+        case RoleBehaviour::KnifeAndFork: shot<KnifeAndForkProjectile>(root, r, id); break;
+        case RoleBehaviour::Thorns: shot<ThornsProjectile>(root, r, id); break;
+        case RoleBehaviour::RollingStone:
+            shotWithTrigger<RollingStoneProjectile>(root, r, id, &RollingStoneProjectile::colliderStone);
+            break;
+        case RoleBehaviour::RollingStoneAwakened:
+            shotWithTrigger<RollingStoneProjectileAwakened>(root, r, id, &RollingStoneProjectile::colliderStone);
+            break;
+        case RoleBehaviour::Spark: shotWithTrigger<SparkProjectile>(root, r, id, &SparkProjectile::colliderSpark); break;
+        case RoleBehaviour::Tornado:
+            shotWithTrigger<TornadoProjectile>(root, r, id, &TornadoProjectile::colliderTornado);
+            break;
+        case RoleBehaviour::DustDevil:
+            shotWithTrigger<DustDevilProjectile>(root, r, id, &TornadoProjectile::colliderTornado);
+            break;
         case RoleBehaviour::Explosion: {
             auto* e = root.addComponent<SpellExplosion>();
             // The trigger sits under the scaled part: the range sizes the blast.
@@ -134,6 +186,25 @@ void buildDirector(SceneObject& root, const SpellRosterEntry& row, const SpellTe
         case DirectorBehaviour::CenterPoint: director = root.addComponent<CenterPointSpellDirector>(); break;
         case DirectorBehaviour::Missile: director = root.addComponent<MissileDirector>(); break;
         case DirectorBehaviour::StandIn: director = root.addComponent<StandInSpellDirector>(); break;
+        case DirectorBehaviour::BabyDragon:
+        case DirectorBehaviour::ChaosDragon: {
+            DragonDirector* dragon = nullptr;
+            if (row.directorBehaviour == DirectorBehaviour::BabyDragon)
+                dragon = root.addComponent<BabyDragonDirector>();
+            else
+                dragon = root.addComponent<ChaosBabyDragonDirector>();
+            addDragonCompanion(root, *dragon, row.spellId);
+            director = dragon;
+            break;
+        }
+        case DirectorBehaviour::Boomerang: director = root.addComponent<BoomerangDirector>(); break;
+        case DirectorBehaviour::PoisonCloud: director = root.addComponent<PoisonCloudDirector>(); break;
+        case DirectorBehaviour::RoadSpread: director = root.addComponent<BladeDirector>(); break;
+        case DirectorBehaviour::KnifeAndFork: director = root.addComponent<KnifeAndForkDirector>(); break;
+        case DirectorBehaviour::Thorns: director = root.addComponent<ThornsDirector>(); break;
+        case DirectorBehaviour::RollingStone: director = root.addComponent<RollingStoneDirector>(); break;
+        case DirectorBehaviour::Spark: director = root.addComponent<SparkDirector>(); break;
+        case DirectorBehaviour::Tornado: director = root.addComponent<TornadoDirector>(); break;
     }
     director->explodeOnProjectileHit = asset.explodeOnProjectileHit;
     const SpellRole& awakened = row.awakenedRole();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "Engine/PixelCanvas.h"
 
 namespace engine::test {
@@ -22,6 +24,12 @@ inline Lit litPixels(const PixelCanvas& pixels) {
             out.x1 = std::max(out.x1, x), out.y1 = std::max(out.y1, y);
         }
     return out;
+}
+
+// Whether the lit pixels all lie in x0 .. x1, y0 .. y1 (inclusive).
+inline ::testing::AssertionResult litInside(const Lit& lit, int x0, int y0, int x1, int y1) {
+    if (lit.x0 >= x0 && lit.x1 <= x1 && lit.y0 >= y0 && lit.y1 <= y1) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "lit " << lit.x0 << ".." << lit.x1 << " x " << lit.y0 << ".." << lit.y1;
 }
 
 }  // namespace engine::test

@@ -1,5 +1,7 @@
 #include "Engine/SceneDrawer.h"
 
+#include <functional>
+
 #include "Engine/Application.h"
 #include "Engine/Button.h"
 #include "Engine/CanvasGroup.h"
@@ -7,6 +9,8 @@
 #include "Engine/ScrollView.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Text.h"
+#include "Engine/TextRasterizer.h"
+#include "Engine/Toggle.h"
 #include "Engine/UiHitTest.h"
 #include "tests/Engine/LitPixels.h"
 #include "tests/Engine/UiFixture.h"
@@ -124,6 +128,111 @@ TEST_F(SceneDrawerTest, WorldSpritesDrawAsTheirLooksInDrawOrder) {
     s->setSortingOrder(-1);
     draw();
     EXPECT_TRUE(near(pixels.pixel(282, 480), 255, 0, 0)) << "behind it now";
+}
+
+// A radial fill is a pie cut from the rectangle, from the top clockwise.
+TEST_F(SceneDrawerTest, ARadialFillDrawsItsPie) {
+    SceneObject* canvas = makeCanvas("canvas");
+    auto* image = makeImage("cooldown", canvas, {0, 0}, {200, 200})->getComponent<Image>();  // 100 × 100 pixels
+    image->fillMethod = FillMethod::Radial360;
+    struct Case {
+        float fill;
+        bool topRight, bottomRight, bottomLeft, topLeft;  // which quarters show
+    };
+    for (const Case& c : {Case{0.25f, true, false, false, false}, Case{0.6f, true, true, false, false},
+                          Case{0.85f, true, true, true, false}, Case{1, true, true, true, true}}) {
+        SCOPED_TRACE(c.fill);
+        image->setFillAmount(c.fill);
+        draw();
+        EXPECT_NEAR(lit().count, 10000 * c.fill, 10000 * 0.01);
+        EXPECT_EQ(pixels.pixel(290, 460).r > 100, c.topRight);
+        EXPECT_EQ(pixels.pixel(290, 500).r > 100, c.bottomRight);
+        EXPECT_EQ(pixels.pixel(250, 500).r > 100, c.bottomLeft);
+        EXPECT_EQ(pixels.pixel(250, 460).r > 100, c.topLeft);
+    }
+}
+
+TEST_F(SceneDrawerTest, AToggleShowsItsTickOnlyWhileOn) {
+    std::vector<JsonError> errors;
+    ASSERT_TRUE(Looks::loadText(R"({"looks": [{"prefix": "ToggleMark$", "color": "#FFFFFF"}]})", "looks.json", errors));
+    SceneObject* canvas = makeCanvas("canvas");
+    SceneObject* box = makeImage("box", canvas, {0, 0}, {100, 100});  // 50 × 50 pixels
+    box->getComponent<Image>()->color = Color::clear();
+    auto* toggle = box->addComponent<Toggle>();
+    draw();
+    EXPECT_EQ(lit().count, 0);
+    toggle->setIsOn(true);
+    draw();
+    const Lit tick = lit();
+    EXPECT_GT(tick.count, 100);
+    EXPECT_TRUE(litInside(tick, 245, 455, 295, 505));
+}
+
+namespace {
+
+// Every glyph a solid block half the size wide.
+class BlockText : public TextRasterizer {
+public:
+    const AlphaMask* renderLine(const std::string& text, int size) override {
+        mask_ = {lineWidth(text, size), size, {}};
+        mask_.coverage.assign(static_cast<std::size_t>(mask_.width) * mask_.height, 255);
+        return &mask_;
+    }
+    int lineWidth(const std::string& text, int size) override { return static_cast<int>(text.size()) * size / 2; }
+    int lineHeight(int size) override { return size; }
+
+private:
+    AlphaMask mask_;
+};
+
+}  // namespace
+
+// Turns add up through the parents; rectangles, shapes and text turn about the pivot, and touches
+// follow the turned rectangle.
+TEST_F(SceneDrawerTest, ATurnedObjectDrawsAndTakesTouchesTurned) {
+    std::vector<JsonError> errors;
+    ASSERT_TRUE(Looks::loadText(R"({"looks": [{"prefix": "icons/", "shape": "rect", "color": "#FFFFFF", "outline": "#FFFFFF"}]})", "looks.json",
+                                errors));
+    BlockText blocks;
+    text = &blocks;
+    SceneObject* canvas = makeCanvas("canvas");
+    SceneObject* holder = SceneObject::create("holder", canvas).get();
+    holder->setLocalAngle(30);
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&)> dress;
+    };
+    const Case cases[] = {
+        {"plain image", [](SceneObject&) {}},
+        {"sprite shape", [](SceneObject& o) { o.getComponent<Image>()->sprite = "icons/bar"; }},
+        {"text",
+         [](SceneObject& o) {
+             o.getComponent<Image>()->color = Color::clear();
+             auto* label = o.addComponent<Text>();
+             label->text = "abcdefghij";
+             label->fontSize = 80;  // 40 pixels: ten blocks of 20 make 200 × 40
+             label->alignment = TextAlignment::Center;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* bar = makeImage("bar", holder, {0, 0}, {400, 80});  // 200 × 40 pixels
+        bar->setLocalAngle(60);                                           // upright in all
+        c.dress(*bar);
+        draw();
+        const Lit box = lit();
+        EXPECT_NEAR(box.x1 - box.x0 + 1, 40, 2);
+        EXPECT_NEAR(box.y1 - box.y0 + 1, 200, 2);
+        EXPECT_NEAR((box.x0 + box.x1) / 2.0, 270, 1.5);
+        EXPECT_NEAR((box.y0 + box.y1) / 2.0, 480, 1.5);
+        SceneObject::destroy(bar);
+        step();
+    }
+
+    SceneObject* bar = makeImage("bar", holder, {0, 0}, {400, 80});
+    bar->setLocalAngle(60);
+    EXPECT_EQ(UiHitTest::topmostTarget({0, 190}), bar) << "along the turned length";
+    EXPECT_EQ(UiHitTest::topmostTarget({190, 0}), nullptr) << "where it lay before turning";
 }
 
 }  // namespace engine::test

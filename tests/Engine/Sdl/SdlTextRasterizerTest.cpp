@@ -35,10 +35,7 @@ TEST_F(SdlTextRasterizerTest, ALabelIsWrittenInsideItsRectangle) {
     const Lit box = lit();
     // The rectangle spans x 70 .. 370 and y 230 .. 330 in pixels.
     EXPECT_GT(box.count, 200);
-    EXPECT_GE(box.x0, 70);
-    EXPECT_LE(box.x1, 370);
-    EXPECT_GE(box.y0, 230);
-    EXPECT_LE(box.y1, 330);
+    EXPECT_TRUE(litInside(box, 70, 230, 370, 330));
     EXPECT_NEAR((box.x0 + box.x1) / 2.0, 220, 6) << "centred";
 
     t->color = {1, 1, 1, 0};

@@ -147,7 +147,7 @@ TEST_F(CanvasGlobalTest, DungeonStagesOpenThreePopupsFromThreeTemplates) {
         SceneObject* o = hub->popupCache().at(key).get();
         ASSERT_NE(o, nullptr) << key;
         EXPECT_EQ(o->name(), key) << "from the template of that name";
-        EXPECT_EQ(o->getComponent<PopupDungeonStage>()->dungeonType, type);
+        EXPECT_EQ(o->getComponent<PopupDungeonStage>()->dungeonType(), type);
         seen.push_back(o);
     }
     EXPECT_NE(seen[0], seen[1]);
@@ -349,7 +349,7 @@ TEST_F(CanvasGlobalTest, EveryEntryPointOpensItsPopupWithItsData) {
          [&](Popup& p) { return static_cast<PopupSpellInfo&>(p).spellAsset == spell; }},
         {"RaidDungeon", q("PopupRaidDungeon"), "PopupRaidDungeon",
          [](CanvasGlobal& h) -> Popup* { h.showPopupRaidDungeon(DungeonType::Soul); return nullptr; },
-         [](Popup& p) { return static_cast<PopupRaidDungeon&>(p).dungeonType == DungeonType::Soul; }},
+         [](Popup& p) { return static_cast<PopupRaidDungeon&>(p).dungeonType() == DungeonType::Soul; }},
         {"OpenChest", q("PopupOpenChest"), "PopupOpenChest",
          [](CanvasGlobal& h) -> Popup* { return h.showPopupOpenChest(PackageType::PremiumChest, 3); },
          [](Popup& p) {

@@ -42,7 +42,7 @@ TEST_F(SpellRosterTest, EverySpellOfTheShippedPackBuildsItsDirectorAndPools) {
         EXPECT_FALSE(activeShots(d->projectileAwakenedPooler.get()).empty());
         engine::SceneObject::destroy(d->owner());
     }
-    EXPECT_EQ(standIns, 33);  // the laser's template holds a plain centre-point director
+    EXPECT_EQ(standIns, 14);  // the laser's template holds a plain centre-point director
 }
 
 TEST_F(SpellRosterTest, RolesComeFromTheClassTree) {
@@ -59,7 +59,11 @@ TEST_F(SpellRosterTest, RolesComeFromTheClassTree) {
         {SpellId::BloodyWind, RoleBehaviour::FlyStraight, RoleBehaviour::FlyStraight},
         {SpellId::SteelAxe, RoleBehaviour::Axe, RoleBehaviour::AxeAwakened},
         {SpellId::MagicMissile, RoleBehaviour::MagicMissile, RoleBehaviour::MagicMissileAwakened},
-        {SpellId::Bone, RoleBehaviour::StandIn, RoleBehaviour::StandIn},  // no awakened class: the projectile's
+        {SpellId::Bone, RoleBehaviour::Blade, RoleBehaviour::Blade},  // no awakened class: the projectile's
+        {SpellId::BlackScythe, RoleBehaviour::Scythe, RoleBehaviour::Scythe},
+        {SpellId::Bubble, RoleBehaviour::Bubble, RoleBehaviour::BubbleAwakened},
+        {SpellId::EvilBubble, RoleBehaviour::Bubble, RoleBehaviour::Bubble},  // derives from the plain bubble
+        {SpellId::DustDevil, RoleBehaviour::DustDevil, RoleBehaviour::DustDevil},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(toString(c.id)));

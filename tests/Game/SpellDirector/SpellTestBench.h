@@ -107,6 +107,17 @@ protected:
         return d;
     }
 
+    // Applies the training of `id` to the group of `spellId`, with value1..3 as x, y, z.
+    void train(std::int32_t id, SpellId spellId, float x = 0, float y = 0, float z = 0) {
+        SpellUpgradeAsset training;
+        training.id = id;
+        training.value1 = x;
+        training.value2 = y;
+        training.value3 = z;
+        training.affectedGroup = SpellRoster::find(spellId)->group;
+        player->spellTrainingBuff().applyTraining(training);
+    }
+
     // A listed enemy standing at `at`.
     Enemy* enemyAt(engine::Vector3 at) {
         Enemy* e = player->spawnEnemy(EnemySpawnStat{EnemyRank::Normal, 1, kEnemyHp});

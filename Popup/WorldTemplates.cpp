@@ -1,0 +1,395 @@
+#include "Popup/WorldTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "Engine/Button.h"
+#include "Engine/CanvasGroup.h"
+#include "Engine/Image.h"
+#include "Engine/ScrollView.h"
+#include "Engine/SceneObject.h"
+#include "Engine/SplinePath.h"
+#include "Engine/TemplateStore.h"
+#include "Engine/Text.h"
+#include "Engine/TypingText.h"
+#include "Framework/Ui/CanvasGlobal.h"
+#include "Framework/Ui/ItemNode.h"
+#include "Game/PrefabCatalog.h"
+#include "Helper/StageProgress.h"
+#include "Popup/ILvDungeonStageMap.h"
+#include "Popup/ILvNodeDungeon.h"
+#include "Popup/ILvNodeStage.h"
+#include "Popup/ILvSelectDungeon.h"
+#include "Popup/ILvStageMap.h"
+#include "Popup/PopupDungeonStage.h"
+#include "Popup/PopupListPackageReward.h"
+#include "Popup/PopupRaidDungeon.h"
+#include "Popup/PopupSelectDungeon.h"
+#include "Popup/PopupSelectStage.h"
+#include "Popup/PopupStory.h"
+#include "Popup/UiStory.h"
+
+namespace Quorin {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+
+SceneObject* box(SceneObject& parent, const char* name, Vector2 size, Vector2 at) {
+    SceneObject* o = SceneObject::create(name, &parent).get();
+    o->rect().size = size;
+    o->setAnchoredPosition(at);
+    return o;
+}
+
+SceneObject* picture(SceneObject& parent, const char* name, Vector2 size, Vector2 at, const std::string& sprite) {
+    SceneObject* o = box(parent, name, size, at);
+    o->addComponent<engine::Image>()->sprite = sprite;
+    return o;
+}
+
+engine::Text* label(SceneObject& parent, const char* name, Vector2 size, Vector2 at, float fontSize,
+                    const std::string& text = {}, engine::TextAlignment align = engine::TextAlignment::Center) {
+    auto* t = box(parent, name, size, at)->addComponent<engine::Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->alignment = align;
+    t->raycastTarget = false;
+    return t;
+}
+
+// A button whose click calls `onClick` on the component of the copy it is part of.
+template <typename P>
+SceneObject* button(SceneObject& parent, const char* name, Vector2 size, Vector2 at, P* target, void (P::*onClick)(),
+                    const std::string& text, const std::string& sprite = "WorldButton") {
+    SceneObject* o = picture(parent, name, size, at, sprite);
+    const engine::Handle<P> handle(target);  // retargeted into each copy
+    o->addComponent<engine::Button>()->onClick.add([handle, onClick] {
+        if (P* p = handle.get()) (p->*onClick)();
+    });
+    if (!text.empty()) label(*o, "Label", size, {0, 0}, size.y * 0.4f, text);
+    return o;
+}
+
+SceneObject* closeButton(SceneObject& root, Popup* popup, Vector2 at) {
+    return button<Popup>(root, "ButtonClose", {110, 110}, at, popup, &Popup::Close, "X", "WorldButtonClose");
+}
+
+// Three looks, one shown per state.
+ItemNode3* threeLooks(SceneObject& parent, const char* name, Vector2 size, Vector2 at, const char* look1,
+                      const char* look2, const char* look3) {
+    SceneObject* o = box(parent, name, size, at);
+    auto* node = o->addComponent<ItemNode3>();
+    node->item1 = picture(*o, "State1", size, {0, 0}, look1);
+    node->item2 = picture(*o, "State2", size, {0, 0}, look2);
+    node->item3 = picture(*o, "State3", size, {0, 0}, look3);
+    for (SceneObject* child : o->children()) child->getComponent<engine::Image>()->raycastTarget = false;
+    return node;
+}
+
+// The path of a map, drawn as dots between its nodes.
+engine::SplinePath* path(SceneObject& map, std::vector<engine::Vector3> points) {
+    auto* spline = map.addComponent<engine::SplinePath>();
+    spline->setPoints(std::move(points));
+    constexpr int kDots = 40;
+    for (int k = 0; k <= kDots; ++k) {
+        const engine::Vector3 at = map.inverseTransformPoint(spline->evaluate(static_cast<float>(k) / kDots));
+        SceneObject* dot = picture(map, "PathDot", {18, 18}, {at.x, at.y}, "StagePathDot");
+        dot->getComponent<engine::Image>()->raycastTarget = false;
+    }
+    return spline;
+}
+
+// The enter button under a holder at `at`: hidden until a node is picked.
+template <typename P>
+engine::CanvasGroup* enterButton(SceneObject& root, P* popup, Vector2 at, engine::Text*& textStage) {
+    SceneObject* holder = box(root, "EnterHolder", {560, 170}, at);
+    SceneObject* o = button(*holder, "ButtonEnter", {560, 150}, {0, 0}, popup, &P::onClickButtonEnter, "",
+                            "WorldButtonEnter");
+    textStage = label(*o, "Stage", {300, 80}, {-80, 0}, 52);
+    auto* group = o->addComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    o->setActive(false);
+    return group;
+}
+
+// The node's looks, markers and tap target, shared by both kinds.
+void nodeParts(SceneObject& root, StageNode* node) {
+    root.rect().size = {150, 150};
+    node->markerSelected = picture(root, "MarkerSelected", {190, 190}, {0, 0}, "StageMarkerSelected");
+    node->markerSelected->getComponent<engine::Image>()->raycastTarget = false;
+    node->markerSelected->setActive(false);
+    node->nodeStageStatus = threeLooks(root, "Status", {150, 150}, {0, 0}, "StageNodeLocked", "StageNodeCurrent",
+                                       "StageNodePassed");
+    node->textStage = label(root, "Number", {150, 80}, {0, 0}, 56);
+    node->markerCleared = picture(root, "MarkerCleared", {46, 46}, {-52, -52}, "StageMarkerCleared");
+    node->markerLocked = picture(root, "MarkerLocked", {46, 46}, {-52, -52}, "StageMarkerLocked");
+    node->markerPositioning = picture(root, "MarkerPositioning", {60, 50}, {0, 110}, "StageMarkerHere");
+    for (const auto& marker : {node->markerCleared, node->markerLocked, node->markerPositioning})
+        marker->getComponent<engine::Image>()->raycastTarget = false;
+}
+
+template <typename N>
+void tapTarget(SceneObject& root, N* node) {
+    auto* image = root.addComponent<engine::Image>();
+    image->color = engine::Color::clear();  // a touch area, drawn by its parts
+    const engine::Handle<N> handle(node);
+    auto* b = root.addComponent<engine::Button>();
+    b->onClick.add([handle] {
+        if (N* n = handle.get()) n->onClick();
+    });
+    node->buttonNode = b;
+}
+
+void nodeStage() {
+    engine::TemplateStore::registerTemplate(std::string(WorldTemplates::kPathNodeStage), [](SceneObject& root) {
+        auto* node = root.addComponent<ILvNodeStage>();
+        tapTarget(root, node);
+        nodeParts(root, node);
+        SceneObject* chest = box(root, "Chest", {80, 70}, {78, 62});
+        node->nodeRewardChest =
+            threeLooks(*chest, "Looks", {80, 70}, {0, 0}, "StageChestLocked", "StageChestReady", "StageChestClaimed");
+        chest->addComponent<engine::Image>()->color = engine::Color::clear();
+        const engine::Handle<ILvNodeStage> handle(node);
+        chest->addComponent<engine::Button>()->onClick.add([handle] {
+            if (ILvNodeStage* n = handle.get()) n->onClickToClaimReward();
+        });
+        node->textRewardValue = label(*chest, "Value", {120, 34}, {0, -52}, 26);
+    });
+}
+
+void nodeDungeon() {
+    engine::TemplateStore::registerTemplate(std::string(WorldTemplates::kPathNodeDungeon), [](SceneObject& root) {
+        auto* node = root.addComponent<ILvNodeDungeon>();
+        tapTarget(root, node);
+        nodeParts(root, node);
+    });
+}
+
+// A map's path, in its panel's units: rows across the panel from the top, each row running the
+// other way, joined by round turns at the sides.
+std::vector<engine::Vector3> serpentine(float width, float top, float rowGap, int rows) {
+    std::vector<engine::Vector3> points;
+    const float x = width * 0.32f;
+    for (int row = 0; row < rows; ++row) {
+        const float y = top - rowGap * static_cast<float>(row);
+        const float side = row % 2 == 0 ? 1.0f : -1.0f;
+        points.push_back({-side * x, y, 0});
+        points.push_back({0, y + 20 * side, 0});
+        points.push_back({side * x, y, 0});
+    }
+    return points;
+}
+
+constexpr float kMapHeight = 680;
+constexpr float kMapGap = 40;
+
+void selectStage() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupSelectStage>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupSelectStage>();
+        popup->prefabNodeStage = engine::TemplateStore::load(std::string(WorldTemplates::kPathNodeStage));
+        picture(root, "Panel", {1060, 1900}, {0, 0}, "WorldPanel");
+        label(root, "Title", {700, 100}, {0, 870}, 64, "World Map");
+        closeButton(root, popup, {460, 870});
+
+        SceneObject* viewport = box(root, "Chapters", {1040, 1500}, {0, 50});
+        viewport->addComponent<engine::Image>()->color = engine::Color::clear();
+        auto* scroll = viewport->addComponent<engine::ScrollView>();
+        scroll->horizontal = false;
+        const auto maps = static_cast<float>(StageProgress::listMapInfo().size());
+        const float height = maps * (kMapHeight + kMapGap);
+        SceneObject* content = box(*viewport, "Content", {1040, height}, {0, (1500 - height) / 2});
+        scroll->content = content;
+        for (std::size_t i = 0; i < StageProgress::listMapInfo().size(); ++i) {
+            const float y = height / 2 - (kMapHeight + kMapGap) * (static_cast<float>(i) + 0.5f);
+            SceneObject* map = picture(*content, "Map", {1000, kMapHeight}, {0, y}, "StageMapPanel");
+            map->getComponent<engine::Image>()->raycastTarget = false;
+            auto* item = map->addComponent<ILvStageMap>();
+            item->textChapter = label(*map, "Chapter", {600, 60}, {0, 300}, 44);
+            item->textMapName = label(*map, "Name", {600, 50}, {0, 250}, 34);
+            item->splineComputer = path(*map, serpentine(1000, 100, 300, 2));
+            popup->listMap.emplace_back(item);
+        }
+
+        engine::Text* stage = nullptr;
+        popup->buttonEnter = enterButton(root, popup, {0, -830}, stage);
+        popup->textEnterStage = stage;
+        SceneObject* enter = popup->buttonEnter->owner();
+        picture(*enter, "StaminaIcon", {60, 60}, {130, 0}, "Sprites/RewardIcons/Stamina");
+        popup->textEnterStamina = label(*enter, "Stamina", {100, 70}, {210, 0}, 48);
+    });
+}
+
+void selectDungeon() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupSelectDungeon>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupSelectDungeon>();
+        picture(root, "Panel", {1060, 1500}, {0, 0}, "WorldPanel");
+        label(root, "Title", {700, 100}, {0, 660}, 64, "Dungeons");
+        closeButton(root, popup, {460, 660});
+        const struct {
+            DungeonType type;
+            const char* look;
+            float y;
+        } rows[] = {{DungeonType::Gold, "DungeonRowGold", 360},
+                    {DungeonType::Soul, "DungeonRowSoul", -40},
+                    {DungeonType::Time, "DungeonRowTime", -440}};
+        for (const auto& row : rows) {
+            SceneObject* o = picture(root, "Dungeon", {980, 360}, {0, row.y}, row.look);
+            auto* item = o->addComponent<ILvSelectDungeon>();
+            item->dungeonType = row.type;
+            item->textTitle = label(*o, "Name", {560, 70}, {-180, 100}, 50, "", engine::TextAlignment::Left);
+            label(*o, "ClearedLabel", {300, 60}, {-300, 0}, 36, "Cleared", engine::TextAlignment::Left);
+            item->textClearedStage = label(*o, "Cleared", {200, 60}, {-80, 0}, 40, "", engine::TextAlignment::Left);
+            button(*o, "ButtonEnter", {300, 110}, {300, 70}, item, &ILvSelectDungeon::onClickButtonEnter, "Enter");
+            button(*o, "ButtonRaid", {300, 110}, {300, -80}, item, &ILvSelectDungeon::onClickButtonRaid, "Raid",
+                   "WorldButtonRaid");
+        }
+    });
+}
+
+void dungeonStage(DungeonType type) {
+    const std::string id = std::string(CanvasGlobal::kPrefixDungeonStage) + std::string(toString(type));
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupDungeonStage>(id), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupDungeonStage>();
+        popup->prefabNodeStage = engine::TemplateStore::load(std::string(WorldTemplates::kPathNodeDungeon));
+        picture(root, "Panel", {1060, 1900}, {0, 0}, "WorldPanel");
+        popup->textTitle = label(root, "Title", {700, 100}, {0, 870}, 64);
+        closeButton(root, popup, {460, 870});
+        SceneObject* map = picture(root, "Map", {1000, 1400}, {0, 60}, "StageMapPanel");
+        map->getComponent<engine::Image>()->raycastTarget = false;
+        auto* item = map->addComponent<ILvDungeonStageMap>();
+        item->splineComputer = path(*map, serpentine(1000, 500, 330, 4));
+        popup->listMap.emplace_back(item);
+        engine::Text* stage = nullptr;
+        popup->buttonEnter = enterButton(root, popup, {0, -830}, stage);
+        popup->textEnterStage = stage;
+    });
+}
+
+void raidDungeon() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupRaidDungeon>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupRaidDungeon>();
+        picture(root, "Panel", {900, 1100}, {0, 0}, "WorldPanel");
+        popup->textTitle = label(root, "Title", {700, 90}, {0, 460}, 56);
+        closeButton(root, popup, {380, 480});
+        label(root, "Caption", {700, 60}, {0, 330}, 38, "Raid without playing: each ticket pays");
+        popup->listUiGoldDungeon.emplace_back(picture(root, "IconGold", {120, 120}, {0, 200}, "Sprites/RewardIcons/Gold"));
+        popup->listUiSoulDungeon.emplace_back(
+            picture(root, "IconSoul", {120, 120}, {0, 200}, "Sprites/RewardIcons/MagicRune"));
+        popup->listUiTimeDungeon.emplace_back(
+            picture(root, "IconTime", {120, 120}, {0, 200}, "Sprites/RewardIcons/TimeRune"));
+        popup->textRewardAmount = label(root, "Reward", {700, 70}, {0, 90}, 48);
+        popup->bestScore = label(root, "BestScore", {700, 60}, {0, 10}, 36);
+        label(root, "TicketsLabel", {700, 50}, {0, -80}, 34, "Tickets");
+        button(root, "ButtonLess", {120, 120}, {-250, -170}, popup, &PopupRaidDungeon::onClickButtonLess, "-");
+        popup->textTicketAmount = label(root, "Tickets", {300, 80}, {0, -170}, 52);
+        button(root, "ButtonMore", {120, 120}, {250, -170}, popup, &PopupRaidDungeon::onClickButtonMore, "+");
+        popup->buttonRaid = button(root, "ButtonRaid", {400, 130}, {0, -380}, popup, &PopupRaidDungeon::onClickButtonRaid,
+                                   "Raid", "WorldButtonRaid")
+                                ->getComponent<engine::Button>();
+    });
+}
+
+void rewardChip() {
+    engine::TemplateStore::registerTemplate(std::string(WorldTemplates::kPathRewardChip), [](SceneObject& root) {
+        root.rect().size = {560, 130};
+        picture(root, "Icon", {120, 120}, {-180, 0}, "");
+        label(root, "Amount", {360, 90}, {80, 0}, 56, "", engine::TextAlignment::Left);
+    });
+}
+
+void listPackageReward() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupListPackageReward>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupListPackageReward>();
+        popup->hideOnTouchOut = true;
+        popup->prefabChip = engine::TemplateStore::load(std::string(WorldTemplates::kPathRewardChip));
+        picture(root, "Panel", {800, 800}, {0, 0}, "WorldPanel");
+        popup->textDescription = label(root, "Description", {700, 90}, {0, 320}, 52, "Rewards");
+        popup->gridLayout = box(root, "Grid", {600, 400}, {0, 180});
+        button<Popup>(root, "ButtonOk", {320, 120}, {0, -300}, popup, &Popup::Close, "OK");
+    });
+}
+
+// The story's pages: the text, the picture's look and where the picture rests at the end.
+struct StoryPage {
+    const char* caption;
+    const char* text;
+    const char* look;
+    float anchorY;
+};
+constexpr StoryPage kStoryPages[] = {
+    {"The crystal city",
+     "Long ago the kingdom of Quorin lived in peace, guarded by the crystal at the heart of its capital.",
+     "StoryPicture1", 700},
+    {"The shadows come",
+     "Then the crystal cracked. From the cracks came walking shadows, and they marched on every road toward the "
+     "last towns.",
+     "StoryPicture2", 260},
+    {"The last keeper",
+     "You are the last of the crystal's keepers. Hold the roads, grow your spells, and push the darkness back.",
+     "StoryPicture3", -180},
+};
+constexpr float kPictureRise = 220;  // a picture starts this far below its resting place
+
+void story() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupStory>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupStory>();
+        popup->hasPrivateBackground = true;
+        SceneObject* background = box(root, "Background", {}, {0, 0});
+        background->rect().stretch = true;
+        background->addComponent<engine::Image>()->color = engine::Color{0.04f, 0.04f, 0.07f, 1};
+        SceneObject* strip = box(root, "Container", {}, {0, 0});
+        strip->rect().stretch = true;
+        popup->container = strip;
+        for (const StoryPage& p : kStoryPages) {
+            SceneObject* pageObject = box(root, "Page", {}, {0, 0});
+            pageObject->rect().stretch = true;
+            auto* page = pageObject->addComponent<UiStory>();
+            page->canvasGroup = pageObject->addComponent<engine::CanvasGroup>();
+            page->anchorPoint = box(*pageObject, "Anchor", {10, 10}, {0, p.anchorY});
+            page->image = picture(*pageObject, "Picture", {960, 420}, {0, p.anchorY - kPictureRise}, p.look);
+            page->image->getComponent<engine::Image>()->raycastTarget = false;
+            label(*page->image, "Caption", {900, 80}, {0, 0}, 56, p.caption);
+            // A tap on the text shows all of it at once.
+            SceneObject* textObject = button(*pageObject, "Text", {960, 240}, {0, -700}, page,
+                                             &UiStory::skipTextAnimation, "", "StoryTextBox");
+            auto* text = label(*textObject, "Line", {900, 220}, {0, 0}, 40, "", engine::TextAlignment::TopLeft);
+            auto* typing = text->owner()->addComponent<engine::TypingText>();
+            typing->fullText = p.text;
+            const engine::Handle<UiStory> handle(page);
+            typing->onFullyShown.add([handle] {
+                if (UiStory* s = handle.get()) s->onFadedInEntireText();
+            });
+            page->text = typing;
+            page->buttonNext = button(*pageObject, "ButtonNext", {300, 110}, {330, -880}, popup,
+                                      &PopupStory::onClickButtonNextStory, "Next");
+            pageObject->setActive(false);
+            popup->listUiStory.emplace_back(page);
+        }
+        popup->buttonStart =
+            button(root, "ButtonStart", {480, 140}, {0, -700}, popup, &PopupStory::onClickButtonStart, "Start", "WorldButtonEnter");
+    });
+}
+
+}  // namespace
+
+void WorldTemplates::registerAll() {
+    nodeStage();
+    nodeDungeon();
+    rewardChip();
+    selectStage();
+    selectDungeon();
+    for (DungeonType type : {DungeonType::Gold, DungeonType::Soul, DungeonType::Time}) dungeonStage(type);
+    raidDungeon();
+    listPackageReward();
+    story();
+}
+
+}  // namespace Quorin
