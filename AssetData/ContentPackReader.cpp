@@ -453,10 +453,12 @@ private:
         in.r.optional("explodeOnProjectileHit", a.explodeOnProjectileHit);
         in.r.optional("poolSize", a.poolSize);
         in.r.optional("projectileRadius", a.projectileRadius);
+        in.r.optional("strikeDelay", a.strikeDelay);
         a.hasExplosion = in.r.has("explosion");
         readObject(in, "explosion", a.explosion, &PackParser::readExplosion, false);
         if (a.poolSize < 1 || a.poolSize > 1000) in.r.fail("poolSize", "a pool holds 1 to 1000 copies");
         if (!(a.projectileRadius > 0)) in.r.fail("projectileRadius", "a shot needs a radius above 0");
+        if (!(a.strikeDelay >= 0)) in.r.fail("strikeDelay", "a delay cannot be negative");
         if (a.explodeOnProjectileHit && !a.hasExplosion)
             in.r.fail("explodeOnProjectileHit", "a template that explodes on hit needs an explosion");
     }

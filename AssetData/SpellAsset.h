@@ -59,6 +59,7 @@ struct SpellTemplateAsset {
     bool explodeOnProjectileHit = false;  // a shot touching an enemy spawns the explosion instead
     std::int32_t poolSize = 8;            // copies made ahead in each pool
     float projectileRadius = 0.25f;       // collider radius of a shot
+    float strikeDelay = 0;                // seconds before a strike's trigger comes on (shots that are strikes)
     bool hasExplosion = false;
     SpellExplosionTemplate explosion;
 };

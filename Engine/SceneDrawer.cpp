@@ -361,10 +361,20 @@ void SceneDrawer::fillTurnedRect(Rect r, Color c) {
 
 void SceneDrawer::drawText(const Text& text) {
     if (!text_ || text.text.empty()) return;
-    const Color color = text.displayColor();
+    Color color = text.displayColor();
+    if (text.enableVertexGradient) {
+        // One colour per label: the gradient's mean, so a two-tone label still reads apart from a plain one.
+        const VertexGradient& g = text.colorGradient;
+        const auto mean = [](float a, float b, float c, float d) { return (a + b + c + d) / 4; };
+        color = times(color, {mean(g.topLeft.r, g.topRight.r, g.bottomLeft.r, g.bottomRight.r),
+                              mean(g.topLeft.g, g.topRight.g, g.bottomLeft.g, g.bottomRight.g),
+                              mean(g.topLeft.b, g.topRight.b, g.bottomLeft.b, g.bottomRight.b),
+                              mean(g.topLeft.a, g.topRight.a, g.bottomLeft.a, g.bottomRight.a)});
+    }
     if (color.a <= 0) return;
-    drawLines(plainText(text.text), toPixels(uiWorldRect(*text.owner())), text.fontSize * scale(),
-              static_cast<int>(text.alignment), color);
+    // The glyphs grow and shrink with the label's scale, as its rectangle does.
+    const float pixelSize = text.fontSize * scale() * std::fabs(text.owner()->lossyScale().y);
+    drawLines(plainText(text.text), toPixels(uiWorldRect(*text.owner())), pixelSize, static_cast<int>(text.alignment), color);
 }
 
 // Lays the text out in `box` (pixels): lines broken at "\n" and, when the box has a width, between

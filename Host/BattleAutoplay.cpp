@@ -22,6 +22,7 @@
 #include "Helper/GameSession.h"
 #include "Helper/SpellCatalog.h"
 #include "Helper/StageProgress.h"
+#include "Meta/MetaBuySpell.h"
 #include "Meta/MetaWaveBonus.h"
 #include "Popup/ILvWaveBonus.h"
 #include "Popup/PopupBossAppear.h"
@@ -80,6 +81,27 @@ const SpellUpgradeAsset* firstCard(const Player& player) {
             if (training && std::find(taken.begin(), taken.end(), training.get()) == taken.end()) return training.get();
     }
     return nullptr;
+}
+
+// Where a dealt card stands in the policy's order: the next level of a held spell (in the order
+// held), then a new spell (in content order), then a training (in the battle's order).
+int policyRank(const Player& player, const SpellUpgradeAsset& card) {
+    if (SpellCatalog::isUpgradeAssetBelongToLevelUpgrade(card)) {
+        int i = 0;
+        for (const auto& [id, director] : player.mapSpellDirector) {
+            if (id == card.spellId()) return i;
+            ++i;
+        }
+        if (const PersistenceAsset* registry = PersistenceAsset::instance())
+            for (std::size_t k = 0; k < registry->listSpellAsset.size(); ++k)
+                if (registry->listSpellAsset[k] && registry->listSpellAsset[k]->spellId == card.spellId())
+                    return 100 + static_cast<int>(k);
+        return 999;
+    }
+    if (const IngameResourceHolder* holder = IngameResourceHolder::instance())
+        for (std::size_t k = 0; k < holder->listSpellTrainingAsset.size(); ++k)
+            if (holder->listSpellTrainingAsset[k].get() == &card) return 1000 + static_cast<int>(k);
+    return 9999;
 }
 
 }  // namespace
@@ -149,7 +171,12 @@ void BattleAutoplay::play() {
         director->quitGame();
     }
     if (director->isGameEnded()) {
-        if (!hub || hub->shownPopup<PopupResult>()) finish();
+        if (!hub) {
+            finish();
+        } else if (hub->shownPopup<PopupResult>()) {
+            resultSeconds_ += engine::Time::unscaledDeltaTime();
+            if (resultSeconds_ >= kResultSeconds) finish();
+        }
         return;
     }
     std::erase_if(closing_, [hub](const engine::Handle<Popup>& p) {
@@ -203,10 +230,7 @@ void BattleAutoplay::handlePopups() {
         markHandled(popup);
         popup->onClickButtonGet();
     }
-    if (auto* popup = hub->shownPopup<PopupUpgradeSkill>(); isNew(popup)) {
-        if (const SpellUpgradeAsset* card = firstCard(*player)) player->upgradeSpell(*card);
-        closeOnce(popup);
-    }
+    if (auto* popup = hub->shownPopup<PopupUpgradeSkill>(); isNew(popup)) pickCard(*popup, *player);
     // Popups that ask for nothing are closed as they show.
     closeOnce(hub->shownPopup<PopupListEquipment>());
     closeOnce(hub->shownPopup<PopupSpellInfo>());
@@ -217,11 +241,42 @@ void BattleAutoplay::handlePopups() {
     closeOnce(hub->shownPopup<PopupGamePaused>());
 }
 
+void BattleAutoplay::pickCard(PopupUpgradeSkill& popup, const Player& player) {
+    // As a player would: once the cards have slid in.
+    cardsSeconds_ += engine::Time::unscaledDeltaTime();
+    if (cardsSeconds_ < kCardsSeconds) return;
+    cardsSeconds_ = 0;
+    ILvUpgradeSkill* best = nullptr;
+    int bestRank = 0;
+    for (const auto& card : popup.listItem) {
+        if (!card || !card->upgradeAsset()) continue;
+        const int rank = policyRank(player, *card->upgradeAsset());
+        if (!best || rank < bestRank) {
+            best = card.get();
+            bestRank = rank;
+        }
+    }
+    if (!best) return;
+    const SpellUpgradeAsset& asset = *best->upgradeAsset();
+    BattleTrace::line("choose level-up " + (SpellCatalog::isUpgradeAssetBelongToLevelUpgrade(asset)
+                                                ? std::string(toString(asset.spellId()))
+                                                : "training " + std::to_string(asset.id)));
+    // The popup closes itself after the pick.
+    closing_.emplace_back(&popup);
+    popup.onSelectCard(best);
+}
+
 void BattleAutoplay::tryBuy() {
     GcBastovar* director = GcBastovar::instance();
     PlayerMain* player = PlayerMain::instance();
     CanvasGlobal* hub = CanvasGlobal::instance();
     if (!director || !player || !hub || director->isBusy() || !firstCard(*player)) return;
+    if (MetaBuySpell* buy = MetaBuySpell::instance()) {
+        if (player->currencyCoinInt() < buy->price()) return;
+        BattleTrace::line("buy level-up price " + std::to_string(buy->price()));
+        buy->onClickButtonBuy();
+        return;
+    }
     const int price = kFirstPrice + kPriceStep * purchaseCount_;
     if (player->currencyCoinInt() < price) return;
     ++purchaseCount_;

@@ -9,7 +9,9 @@
 #include "Engine/Object.h"
 
 namespace Quorin {
+class Player;
 class Popup;
+class PopupUpgradeSkill;
 }
 
 namespace host {
@@ -23,11 +25,14 @@ namespace host {
 //   equipment drop are confirmed once their popup shows its result; a level-up takes the next
 //   level of the first spell held that has one (an awakening only with the class rune), else the
 //   first spell of the content not held while fewer than six are held, else the first training
-//   not taken. Choices are confirmed at once.
-// - buying: whenever no popup is open, the battle runs and the coins reach the level-up price
-//   (10, then 5 more per purchase), the price is paid and the level-up choice opens, paused.
+//   not taken; of the level-up cards dealt, the one that comes first in that order. Choices are
+//   confirmed at once.
+// - buying: whenever no popup is open, the battle runs, something is left to offer and the coins
+//   reach the level-up price (10, then 5 more per purchase), the HUD's buy button is pressed (or,
+//   without one, the price is paid and the level-up choice opens, paused).
 // - every other popup is closed as soon as it shows; no ad is ever watched.
-// The run ends when the result popup shows (exit 0), printing a last line
+// The run ends once the result popup has shown for kResultSeconds of real time, so that it has
+// granted and listed the rewards (exit 0), printing a last line
 // "autoplay: result <win|lose> round <reached>/<total> kills <n> complete <percent>%".
 //
 // Watchdog (exit 4, a message on stderr; 3 is the host's unsaved-changes code): the battle sits
@@ -45,6 +50,9 @@ public:
     };
     static constexpr const char* kBootScene = "AutoplayBoot";
     static constexpr double kStuckSeconds = 2;
+    static constexpr double kResultSeconds = 2;
+    // Real time from a level-up choice's opening to the pick: its cards slide in by then.
+    static constexpr double kCardsSeconds = 1;
     static constexpr float kLongestSlackSeconds = 1;
     static constexpr int kMaxFramesPastCap = 1200;
     static constexpr int kExitWatchdog = 4;
@@ -73,6 +81,7 @@ private:
     void enterBattle();
     void play();
     void handlePopups();
+    void pickCard(Quorin::PopupUpgradeSkill& popup, const Quorin::Player& player);
     void tryBuy();
     void watchdog();
     void finish();
@@ -91,6 +100,8 @@ private:
     std::optional<int> exitCode_;
     int purchaseCount_ = 0;
     double stuckSeconds_ = 0;
+    double resultSeconds_ = 0;
+    double cardsSeconds_ = 0;
     float longestBattleTime_ = 0;
     int framesPastCap_ = 0;
     bool quitAtCap_ = false;

@@ -32,6 +32,7 @@
 #include "Game/PlayerMain.h"
 #include "Meta/MetaBossAppearance.h"
 #include "Meta/MetaBuyEquipment.h"
+#include "Meta/MetaBuySpell.h"
 #include "Meta/MetaEnemyDie.h"
 #include "Meta/MetaEnemyLimit.h"
 #include "Meta/MetaEnemySpawningPortal.h"
@@ -234,7 +235,8 @@ void buildWaveProgress(SceneObject* top) {
     wave->uiBossHp = boss;
 }
 
-void buildSpellSlots(SceneObject* bottom) {
+std::vector<engine::Handle<ItemIngameActiveSpell>> buildSpellSlots(SceneObject* bottom) {
+    std::vector<engine::Handle<ItemIngameActiveSpell>> slots;
     SceneObject* row = place(bottom, "ActiveSpells", {0, 55}, {kSpellSlotPitch * BattleHud::kSpellSlots, kSpellSlot.y});
     for (int i = 0; i < BattleHud::kSpellSlots; ++i) {
         const float x = (static_cast<float>(i) - (BattleHud::kSpellSlots - 1) / 2.0f) * kSpellSlotPitch;
@@ -250,7 +252,19 @@ void buildSpellSlots(SceneObject* bottom) {
         slot->textLevel = text(group, "Level", {0, -43}, {130, 32}, 26);
         slot->sliderCooldown = slider(group, "Cooldown", {0, -61}, {120, 12});
         group->setActive(false);
+        slots.emplace_back(slot);
     }
+    return slots;
+}
+
+// The spell choice's buy button with its price; it fills the slots as spells are learned.
+void buildBuySpell(SceneObject* bottom, std::vector<engine::Handle<ItemIngameActiveSpell>> slots) {
+    SceneObject* o = place(bottom, "BuySpell", {115, -95}, {300, 80});
+    auto* buy = o->addComponent<MetaBuySpell>();
+    bindClick(o, "HudButtonBuySpell", buy, &MetaBuySpell::onClickButtonBuy);
+    text(o, "Label", {-50, 0}, {190, 80}, 34)->text = "New spell";
+    buy->textPrice = text(o, "Price", {95, 0}, {100, 80}, 38);
+    buy->listItem = std::move(slots);
 }
 
 void buildSpeedAndPause(SceneObject* bottom) {
@@ -275,21 +289,21 @@ void buildSpeedAndPause(SceneObject* bottom) {
               44);
 }
 
-// Between the boost and pause buttons: the fate draw and the equipment purchase, each with its
+// Just above the bottom band on its right: the fate draw and the equipment purchase, each with its
 // price, and the equipment inventory.
 void buildFateAndEquipment(SceneObject* bottom) {
-    constexpr float kRow = -95;
-    SceneObject* fateObject = place(bottom, "Fate", {20, kRow}, {140, 80});
+    constexpr float kRow = BattleHud::kBottomBandHeight / 2 + 50;
+    SceneObject* fateObject = place(bottom, "Fate", {200, kRow}, {140, 80});
     auto* fate = fateObject->addComponent<MetaFate>();
     bindClick(fateObject, "HudButtonFate", fate, &MetaFate::onClickButtonBuy);
     text(fateObject, "Title", {0, 18}, {140, 40}, 28)->text = "Fate";
     fate->textPrice = text(fateObject, "Price", {0, -18}, {140, 40}, 30);
-    SceneObject* buyObject = place(bottom, "Equipment", {180, kRow}, {150, 80});
+    SceneObject* buyObject = place(bottom, "Equipment", {355, kRow}, {150, 80});
     auto* equipment = buyObject->addComponent<MetaBuyEquipment>();
     bindClick(buyObject, "HudButtonEquipment", equipment, &MetaBuyEquipment::onClickButtonBuy);
     text(buyObject, "Title", {0, 18}, {150, 40}, 28)->text = "Gear";
     equipment->textPrice = text(buyObject, "Price", {0, -18}, {150, 40}, 30);
-    bindClick(place(bottom, "Inventory", {315, kRow}, {90, 80}), "HudButtonInventory", equipment,
+    bindClick(place(bottom, "Inventory", {485, kRow}, {90, 80}), "HudButtonInventory", equipment,
               &MetaBuyEquipment::onClickButtonInventory, "Bag", 28);
 }
 
@@ -366,14 +380,15 @@ void BattleHud::build(SceneObject& root, SceneObject& hud, PlayerMain& player) {
     buildCounters(top);
     MetaEnemyLimit* limit = buildEnemyLimit(top);
     buildWaveProgress(top);
-    buildSpellSlots(bottom);
+    buildBuySpell(bottom, buildSpellSlots(bottom));
     buildSpeedAndPause(bottom);
     buildFateAndEquipment(bottom);
     buildNoticesAndEffects(&hud, worldLayer);
 
     auto* holder = child(&hud, "GameplayUiHolder")->addComponent<GameplayUiHolder>();
     holder->uiMonsterCount = limit->owner();
-    for (const char* name : {"Top/WaveProgress", "Bottom/ActiveSpells", "Bottom/GameSpeed", "Bottom/SpeedBoost", "Bottom/Pause"})
+    for (const char* name : {"Top/WaveProgress", "Bottom/ActiveSpells", "Bottom/BuySpell", "Bottom/GameSpeed",
+                             "Bottom/SpeedBoost", "Bottom/Pause"})
         holder->listOtherUi.emplace_back(hud.findChild(name));
 }
 

@@ -1,13 +1,18 @@
 #include "Popup/ChoiceCardMotion.h"
 
+#include <algorithm>
+
 #include "Engine/CanvasGroup.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Tweens.h"
 #include "Framework/Ui/UiWidthScaler.h"
+#include "Framework/Utility/Device.h"
 
 namespace Quorin {
 
-float ChoiceCardMotion::slideStartX() { return UiWidthScaler::CanvasSizeDeltaX(); }
+float ChoiceCardMotion::slideStartX() {
+    return Device::DESIGN_WIDTH / std::max(UiWidthScaler::WidthScaleAll(), 0.01f);
+}
 
 void ChoiceCardMotion::slideIn(engine::SceneObject& card, float toX, int index) {
     engine::Tweens::kill(&card);
@@ -22,7 +27,6 @@ void ChoiceCardMotion::slideIn(engine::SceneObject& card, float toX, int index) 
                        },
                        toX, kSlideSeconds)
         .setDelay(kFirstSlideDelay + kSlideDelayStep * static_cast<float>(index))
-        .setEase(engine::Ease::OutQuad)
         .setTarget(&card)
         .setLink(&card);
 }
@@ -37,7 +41,6 @@ void ChoiceCardMotion::showSelected(engine::SceneObject& card, engine::CanvasGro
                            if (c) c->setLocalScale(s);
                        },
                        engine::Vector3::one() * (isSelected ? kPickedScale : kOtherScale), kPickSeconds)
-        .setEase(engine::Ease::OutQuad)
         .setTarget(&card)
         .setLink(&card);
     if (!group) return;
@@ -47,7 +50,6 @@ void ChoiceCardMotion::showSelected(engine::SceneObject& card, engine::CanvasGro
                        },
                        0.0f, kPickSeconds)
         .setDelay(isSelected ? kPickSeconds : 0)
-        .setEase(engine::Ease::Linear)
         .setTarget(&card)
         .setLink(&card);
 }

@@ -19,7 +19,7 @@ public:
     static constexpr float kPickSeconds = 0.5f;
     static constexpr float kApplyAfterPickSeconds = 0.95f;
 
-    // Where a card starts its slide: just off the right edge of the design canvas.
+    // Where a card starts its slide: off the right edge, the design width over the width scale.
     static float slideStartX();
     // Card `index` jumps to slideStartX and slides to `toX` over 0.3 s, after 0.3 + 0.1 × index s.
     static void slideIn(engine::SceneObject& card, float toX, int index);

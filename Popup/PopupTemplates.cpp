@@ -7,6 +7,7 @@
 #include "Engine/Canvas.h"
 #include "Engine/CanvasGroup.h"
 #include "Engine/Image.h"
+#include "Engine/LayoutGroup.h"
 #include "Engine/SceneObject.h"
 #include "Engine/TemplateStore.h"
 #include "Engine/Text.h"
@@ -16,6 +17,8 @@
 #include "Framework/Ui/ItemNode.h"
 #include "Framework/Ui/TweenAnimation.h"
 #include "Framework/Ui/Toast.h"
+#include "Framework/Ui/ButtonText.h"
+#include "Framework/Ui/ItemResource.h"
 #include "Game/PrefabCatalog.h"
 #include "Popup/BattleChoiceTemplates.h"
 #include "Popup/PopupBlackMarket.h"
@@ -49,6 +52,8 @@
 #include "Popup/PopupResearchHero.h"
 #include "Popup/PopupResearchSpell.h"
 #include "Popup/PopupResult.h"
+#include "Popup/ILvPackageReward.h"
+#include "Popup/PanelResultReward.h"
 #include "Popup/PopupRoundWarning.h"
 #include "Popup/PopupSelectStage.h"
 #include "Popup/PopupSetting.h"
@@ -57,6 +62,8 @@
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
+#include "Popup/ILvUpgradeSkill.h"
+#include "Framework/Ui/IconImageText.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -201,6 +208,174 @@ void gameSpeedBoost() {
     });
 }
 
+// Laid out on the design canvas (1080 wide), positions from the screen's centre.
+SceneObject* box(SceneObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
+    SceneObject* o = SceneObject::create(name, &parent).get();
+    o->rect().size = size;
+    o->setAnchoredPosition(at);
+    return o;
+}
+
+engine::Text* textBox(SceneObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at, float fontSize) {
+    auto* text = box(parent, name, size, at)->addComponent<engine::Text>();
+    text->alignment = engine::TextAlignment::Center;
+    text->fontSize = fontSize;
+    return text;
+}
+
+// A picture in its look (content/looks.json, by the sprite name) with a centred caption.
+SceneObject* captioned(SceneObject& parent, const char* name, const char* sprite, engine::Vector2 size,
+                       engine::Vector2 at, const char* caption, float fontSize) {
+    SceneObject* o = box(parent, name, size, at);
+    o->addComponent<engine::Image>()->sprite = sprite;
+    textBox(*o, "Label", size, {0, 0}, fontSize)->text = caption;
+    return o;
+}
+
+// A text button: its look, its caption and a click that calls `onClick` on the copy's popup.
+template <typename P>
+ButtonText* captionedButton(SceneObject& parent, P* popup, const char* name, const char* sprite, engine::Vector2 size,
+                            engine::Vector2 at, const char* caption, void (P::*onClick)()) {
+    SceneObject* o = box(parent, name, size, at);
+    o->addComponent<engine::Image>()->sprite = sprite;
+    auto* button = o->addComponent<ButtonText>();
+    button->m_Text = textBox(*o, "Label", size, {0, 0}, 40);
+    button->m_Text->text = caption;
+    button->m_Text->raycastTarget = false;
+    engine::Handle<P> target(popup);  // retargeted into each copy
+    button->onClick.add([target, onClick] {
+        if (P* p = target.get()) (p->*onClick)();
+    });
+    return button;
+}
+
+// One reward icon per reward type (ItemResources/<type>): the type's picture with the amount
+// below it. Icons registered by another screen are left as they are.
+void rewardIcons() {
+    for (const auto& entry : EnumTable<RewardType>::entries) {
+        const std::string path =
+            PrefabCatalog::joinPath(PrefabCatalog::kFolderItemResource, std::string(entry.name));
+        if (engine::TemplateStore::has(path)) continue;
+        const RewardType type = entry.value;
+        engine::TemplateStore::registerTemplate(path, [type](SceneObject& root) {
+            root.rect().size = {140, 140};
+            root.addComponent<engine::Image>()->sprite = PrefabCatalog::getSpriteRewardIcon(type);
+            auto* icon = root.addComponent<ItemResource>();
+            icon->textAmount = textBox(root, "Amount", {180, 48}, {0, -96}, 38);
+        });
+    }
+}
+
+void result() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupResult>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupResult>();
+        SceneObject* panel = box(root, "Panel", {940, 1400}, {0, -40});
+        panel->addComponent<engine::Image>()->sprite = "ResultPanel";
+
+        auto* banner = box(*panel, "WinDefeat", {760, 170}, {0, 640})->addComponent<ItemNode>();
+        banner->itemPositive = captioned(*banner->owner(), "Win", "ResultBannerWin", {760, 170}, {0, 0}, "Victory!", 76);
+        banner->itemNegative =
+            captioned(*banner->owner(), "Defeat", "ResultBannerDefeat", {760, 170}, {0, 0}, "Defeat", 76);
+        popup->nodeWin_Defeat = banner;
+
+        popup->textStage = textBox(*panel, "Stage", {820, 64}, {0, 500}, 48);
+        popup->textDifficulty = textBox(*panel, "Difficulty", {820, 52}, {0, 440}, 38);
+        SceneObject* stats = box(*panel, "Stats", {820, 120}, {0, 330});
+        stats->addComponent<engine::Image>()->sprite = "ResultStats";
+        textBox(*stats, "WaveCaption", {400, 44}, {-200, 26}, 32)->text = "Waves";
+        textBox(*stats, "KillCaption", {400, 44}, {200, 26}, 32)->text = "Enemies defeated";
+        popup->textReachingWave = textBox(*stats, "ReachingWave", {400, 56}, {-200, -24}, 44);
+        popup->textKilledCount = textBox(*stats, "KilledCount", {400, 56}, {200, -24}, 44);
+
+        SceneObject* rewards = box(*panel, "Rewards", {820, 420}, {0, 20});
+        rewards->addComponent<engine::Image>()->sprite = "ResultRewardArea";
+        textBox(*rewards, "Caption", {820, 50}, {0, 170}, 36)->text = "Rewards";
+        auto* panelReward = rewards->addComponent<PanelResultReward>();
+        SceneObject* layout = box(*rewards, "LayoutItemReward", {780, 340}, {0, -30});
+        auto* grid = layout->addComponent<engine::GridLayoutGroup>();
+        grid->cellSize = {180, 180};
+        grid->spacing = {16, 20};
+        grid->padding = {16, 0, 10, 0};
+        panelReward->layoutItemReward = layout;
+        SceneObject* row = box(*rewards, "RowTemplate", {180, 180}, {0, 0});
+        row->setActive(false);
+        auto* chip = row->addComponent<ILvPackageReward>();
+        chip->iconHolder = box(*row, "IconHolder", {140, 140}, {0, 20});
+        panelReward->rowTemplate = chip;
+        popup->panelReward = panelReward;
+
+        popup->textDoubleLimit = textBox(*panel, "DoubleLimit", {820, 50}, {0, -250}, 34);
+        popup->buttonDouble = captionedButton(*panel, popup, "ButtonDouble", "ResultButtonDouble", {620, 120},
+                                              {0, -350}, "Double rewards (Ad)", &PopupResult::onClickButtonDoubleReward);
+
+        captionedButton(*panel, popup, "ButtonConfirm", "ResultButtonLobby", {380, 120}, {-210, -540}, "Lobby",
+                        &PopupResult::onClickButtonConfirm);
+        auto* leave = box(*panel, "NextStageRetry", {380, 120}, {210, -540})->addComponent<ItemNode>();
+        leave->itemPositive = captionedButton(*leave->owner(), popup, "ButtonNextStage", "ResultButtonNext", {380, 120},
+                                              {0, 0}, "Next stage", &PopupResult::onClickButtonNextStage)
+                                  ->owner();
+        leave->itemNegative = captionedButton(*leave->owner(), popup, "ButtonRetry", "ResultButtonNext", {380, 120},
+                                              {0, 0}, "Retry", &PopupResult::onClickButtonRetry)
+                                  ->owner();
+        popup->nodeNextStage_Retry = leave;
+    });
+}
+
+// A card: its frame, the awakening frame over it, the spell's icon, name, level, class marker and
+// effect; a tap anywhere on it picks it.
+ILvUpgradeSkill* upgradeCard(SceneObject& parent, const char* name, engine::Vector2 at) {
+    constexpr engine::Vector2 kCard{310, 560};
+    SceneObject* o = box(parent, name, kCard, at);
+    o->addComponent<engine::Image>()->sprite = "UpgradeCard";
+    auto* card = o->addComponent<ILvUpgradeSkill>();
+    card->canvasGroup = o->addComponent<engine::CanvasGroup>();
+    SceneObject* awaken = box(*o, "FrameAwaken", kCard, {0, 0});
+    awaken->addComponent<engine::Image>()->sprite = "UpgradeCardAwaken";
+    awaken->getComponent<engine::Image>()->raycastTarget = false;
+    awaken->setActive(false);
+    card->frameAwaken = awaken;
+    auto* icon = box(*o, "Icon", {170, 170}, {0, 150})->addComponent<engine::Image>();
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    card->icon = icon;
+    card->textName = textBox(*o, "Name", {290, 56}, {0, 30}, 38);
+    card->textLevel = textBox(*o, "Level", {290, 44}, {0, -20}, 32);
+    SceneObject* marker = box(*o, "MarkerClass", {200, 44}, {0, -70});
+    auto* markerIcon = box(*marker, "Icon", {36, 36}, {-80, 0})->addComponent<engine::Image>();
+    markerIcon->sprite = "UpgradeClassMarker";
+    auto* markerClass = marker->addComponent<IconImageText>();
+    markerClass->icon = markerIcon;
+    markerClass->textContent = textBox(*marker, "Text", {150, 44}, {20, 0}, 28);
+    card->markerClass = markerClass;
+    card->textEffect = textBox(*o, "Effect", {280, 170}, {0, -180}, 26);
+    for (engine::Text* t : {card->textName.get(), card->textLevel.get(), card->textEffect.get(),
+                            markerClass->textContent.get()})
+        t->raycastTarget = false;
+    engine::Handle<ILvUpgradeSkill> target(card);  // retargeted into each copy
+    o->addComponent<engine::Button>()->onClick.add([target] {
+        if (ILvUpgradeSkill* c = target.get()) c->onClick();
+    });
+    return card;
+}
+
+void upgradeSkill() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupUpgradeSkill>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupUpgradeSkill>();
+        popup->canvasGroup = root.addComponent<engine::CanvasGroup>();
+        captioned(root, "Title", "UpgradeTitle", {760, 130}, {0, 480}, "Choose a spell", 60);
+        for (int i = 0; i < 3; ++i)
+            popup->listItem.emplace_back(
+                upgradeCard(root, ("Card" + std::to_string(i)).c_str(), {-340.0f + 340.0f * static_cast<float>(i), 60}));
+        popup->buttonRefreshFree = captionedButton(root, popup, "ButtonRefreshFree", "UpgradeButtonRefresh", {380, 120},
+                                                   {-210, -360}, "Refresh", &PopupUpgradeSkill::onClickButtonRefreshFree);
+        popup->textCountRefresh = textBox(root, "CountRefresh", {380, 50}, {-210, -450}, 34);
+        popup->buttonRefreshAd = captionedButton(root, popup, "ButtonRefreshAd", "UpgradeButtonAd", {380, 120},
+                                                 {210, -360}, "Refresh (Ad)", &PopupUpgradeSkill::onClickButtonRefreshAd);
+    });
+}
+
 void dialog(std::string_view id, bool twoButtons) {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<Dialog>(std::string(id)),
                                             [twoButtons](SceneObject& root) {
@@ -257,6 +432,9 @@ void PopupTemplates::registerAll() {
     gamePaused();
     gameSpeedBoost();
     BattleChoiceTemplates::registerAll();
+    rewardIcons();
+    result();
+    upgradeSkill();
     WorldTemplates::registerAll();
 
     bare<PopupDailyReward>();
@@ -275,13 +453,11 @@ void PopupTemplates::registerAll() {
     bare<PopupCumulativeReward>();
     bare<PopupBuyStamina>();
     bare<PopupListEvent>();
-    bare<PopupResult>();
     bare<PopupResearchSpell>();
 
     bare<PopupHeroInfo>();
     bare<PopupConfirmSellSpell>();
     bare<PopupClaimReward>();
-    bare<PopupUpgradeSkill>();
     bare<PopupSpellInfo>();
     bare<PopupOpenChest>();
     bare<PopupSoulRitual>();

@@ -41,6 +41,7 @@ struct SpellMix {
     float duration;
     int penetration;
     bool explodes;
+    float value1 = 0.1f;
 };
 
 // Awakened spells of the aimed-flyer and missile families, tuned so that about 2,000 shots and
@@ -65,6 +66,17 @@ constexpr SpellMix kTravellerMix[] = {
     {SpellId::Spark, 14, 0.25f, 2.5f, -1, false},       {SpellId::Tornado, 14, 0.25f, 2.5f, -1, false},
 };
 
+// The area, strike, beam and lightning spells, awakened: fields pulsing every half second, bombs
+// that burst, strikes (the thunder three times), lasers, forked bolts and chains along the road;
+// about 700 objects out at once, most of them large triggers over the road.
+constexpr SpellMix kAreaMix[] = {
+    {SpellId::BlackHole, 12, 0.5f, 3, -1, false, 0.5f},     {SpellId::Hellfire, 12, 0.5f, 3, -1, false, 0.5f},
+    {SpellId::IceField, 12, 0.5f, 3, -1, false, 0.5f},      {SpellId::Bomb, 30, 0.3f, 1, 0, false},
+    {SpellId::ShootingStar, 30, 0.3f, 1, -1, false},         {SpellId::ThunderCalling, 30, 0.3f, 1, -1, false, 3},
+    {SpellId::Laser, 10, 0.5f, 1.5f, -1, false},            {SpellId::DoubleLaser, 10, 0.5f, 1.5f, -1, false},
+    {SpellId::ForkedLightning, 40, 0.25f, 0.5f, -1, false}, {SpellId::ChainLightning, 4, 0.5f, 0.5f, -1, false, 4},
+};
+
 std::shared_ptr<SpellAsset> spellOf(const SpellMix& m, float countScale) {
     auto asset = std::make_shared<SpellAsset>();
     asset->spellId = m.id;
@@ -79,7 +91,7 @@ std::shared_ptr<SpellAsset> spellOf(const SpellMix& m, float countScale) {
         u.spellStat.projectileCount = m.count * countScale;
         u.spellStat.penetration = m.penetration;
         u.spellStat.range = 1;
-        u.value1 = 0.1f;
+        u.value1 = m.value1;
     }
     return asset;
 }
@@ -143,7 +155,9 @@ struct Battle {
             tmpl.spellId = m.id;
             tmpl.poolSize = 400;  // warmed: no copies made in the measured steps
             tmpl.explodeOnProjectileHit = m.explodes;
-            tmpl.hasExplosion = m.explodes || m.id == SpellId::Missile;
+            tmpl.hasExplosion = m.explodes || SpellRoster::find(m.id)->alwaysExplodes();
+            // Fields and strikes reach half their range.
+            if (SpellRoster::find(m.id)->family == SpellFamily::AreaStrike) tmpl.projectileRadius = 0.5f;
             SpellTemplates::registerOne(tmpl);
             auto prefab = engine::TemplateStore::load(SpellTemplates::pathOfDirector(m.id));
             auto* d = SceneObject::instantiate(*prefab, directorObject.get())->getComponent<SpellDirector>();
@@ -243,5 +257,12 @@ void BM_SpellBattleFrameOnly(benchmark::State& state) {
     state.counters["live_shots"] = static_cast<double>(battle.live());
 }
 BENCHMARK(BM_SpellBattleFrameOnly)->Unit(benchmark::kMicrosecond);
+
+// The same battle with the area and beam spells (arguments: enemies, objects per 1,000 at 2000).
+void BM_SpellStepAreaBeams(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 2000.0f, kAreaMix);
+    measureSteps(state, battle);
+}
+BENCHMARK(BM_SpellStepAreaBeams)->Args({500, 2000})->Args({250, 2000})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

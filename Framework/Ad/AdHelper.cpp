@@ -52,6 +52,24 @@ void AdHelper::showRewardedVideoValidated(const std::string& itemId, std::functi
     engine::Log::info(kLogTopic, "rewarded ad requested: " + itemId);
 }
 
+void AdHelper::showInterstitialAdValidated(std::function<void()> finishCallback) {
+    AdManager* ads = AdManager::instance();
+    const bool ready = ads->isInterstitialAdReady();
+    const bool adsFree = PurchaseManager::isAdsFree();
+    if (ready && !adsFree) {
+        ++adShowingCount;
+        engine::Time::setTimeScale(0);
+        ads->showInterstitialAd([finishCallback = std::move(finishCallback)] {
+            engine::Time::setTimeScale(1);
+            if (finishCallback) finishCallback();
+        });
+        return;
+    }
+    if (adShowingCount % 3 == 0) adShowingCount = 0;
+    if (finishCallback) finishCallback();
+    if (!ready && !adsFree) ads->loadInterstitialAd();
+}
+
 void AdHelper::checkForShowingPopupRemoveAd(std::function<void()> finishCallback) {
     CanvasGlobal* hub = CanvasGlobal::instance();
     if (hub && !PurchaseManager::isAdsFree() && adShowingCount >= 1 && adShowingCount % 3 == 0) {

@@ -23,6 +23,10 @@ public:
     // shown ad ends without a reward; neither when no ad is ready (a toast says so).
     static void showRewardedVideoValidated(const std::string& itemId, std::function<void()> onSuccess,
                                            std::function<void()> onFailed = {});
+    // An interstitial when one is ready and the player is not ad-free (counted, game time frozen
+    // until it ends), then finishCallback. Otherwise finishCallback at once, after the count is
+    // set back to 0 when it is a multiple of 3, and a load is asked for unless ad-free.
+    static void showInterstitialAdValidated(std::function<void()> finishCallback);
     // Every third counted ad (not ad-free): opens the remove-ads offer and runs finishCallback when
     // it closes; otherwise (or without a hub or its template) runs finishCallback at once.
     static void checkForShowingPopupRemoveAd(std::function<void()> finishCallback);

@@ -46,4 +46,16 @@ engine::Routine AdManager::rewardedAdCallbackAsync(std::function<void(bool)> cal
     AdActionEvent::trigger(AdActionEvent::AdAction::Hide, AdFormat::Rewarded);
 }
 
+void AdManager::showInterstitialAd(std::function<void()> callback) {
+    if (!isInterstitialAdReady()) return;
+    AdActionEvent::trigger(AdActionEvent::AdAction::Show, AdFormat::Interstitial);
+    startRoutine(interstitialAdCallbackAsync(std::move(callback)));
+}
+
+engine::Routine AdManager::interstitialAdCallbackAsync(std::function<void()> callback) {
+    co_await engine::wait::nextFrame();
+    if (callback) callback();
+    AdActionEvent::trigger(AdActionEvent::AdAction::Hide, AdFormat::Interstitial);
+}
+
 }  // namespace Quorin

@@ -27,12 +27,18 @@ public:
     // With skipAllAds: AdActionEvent (Show, Rewarded), then one frame later callback(true) and
     // (Hide, Rewarded), without showing an ad. Without an ad ready nothing happens at all.
     void showRewardedVideo(std::function<void(bool)> callback);
+    // The same for interstitials: ready only with skipAllAds, which reports the ad over one frame
+    // later without showing one; a load request does nothing until the ad networks exist.
+    bool isInterstitialAdReady() const { return skipAllAds(); }
+    void showInterstitialAd(std::function<void()> callback);
+    void loadInterstitialAd() {}
 
 private:
     // The ad set-up; the ad subsystem fills it.
     void setupAds() {}
     static bool skipAllAds();
     static engine::Routine rewardedAdCallbackAsync(std::function<void(bool)> callback, bool isSuccess);
+    static engine::Routine interstitialAdCallbackAsync(std::function<void()> callback);
 
     static inline engine::Handle<AdManager> instance_;
 };

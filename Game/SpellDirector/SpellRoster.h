@@ -56,6 +56,20 @@ enum class RoleBehaviour : std::uint8_t {
     Tornado,               // forward from a random enemy
     DustDevil,             // a tornado that slows
     StandIn,               // a family not built yet: a logged straight flyer
+    // Area and strike spells.
+    BlackHole,           // still field pulsing its trigger, slowing on each hit
+    Hellfire,            // still field pulsing its trigger, slowing when trained to
+    IceField,            // the hellfire's field that also slows by value2 for value3 s
+    Bomb,                // lies still and bursts where it lay when its life runs out
+    Strike,              // a timed strike dealing plain damage, sized by the shot's radius
+    ShootingStar,        // a timed strike that stuns for the trained time
+    ThunderStrike,       // a timed strike hitting value1 times
+    ThunderStrikeStun,   // the same, each hit stunning for value2 s
+    // Beams and lightning.
+    LaserFirst,          // beam toward the first listed enemy
+    LaserRandom,         // beam toward a random listed enemy
+    ForkLightning,       // flip-book bolt to a random listed enemy that stuns
+    ChainLightning,      // flip-book segment of a chain along the road that stuns
 };
 
 enum class DirectorBehaviour : std::uint8_t {
@@ -72,6 +86,11 @@ enum class DirectorBehaviour : std::uint8_t {
     Spark,        // at a random enemy's place
     Tornado,      // at a random enemy's centre
     StandIn,      // a family not built yet: a logged centre-point director
+    RoadPoint,       // each shot at a random road point
+    FirstEnemy,      // each shot under the first listed enemy
+    RandomEnemy,     // each shot on a random listed enemy
+    ForkLightning,   // centre point, one bolt more per listed enemy when trained
+    ChainLightning,  // centre point, then a chain of segments back along the road
 };
 
 struct SpellRole {
@@ -96,7 +115,8 @@ struct SpellRosterEntry {
     constexpr const SpellRole& awakenedRole() const { return awakenedProjectile.exists() ? awakenedProjectile : projectile; }
     // Every shot of these classes spawns an explosion, whatever the template's flag says.
     constexpr bool alwaysExplodes() const {
-        return projectile.behaviour == RoleBehaviour::Missile || awakenedRole().behaviour == RoleBehaviour::Missile;
+        auto explodes = [](RoleBehaviour b) { return b == RoleBehaviour::Missile || b == RoleBehaviour::Bomb; };
+        return explodes(projectile.behaviour) || explodes(awakenedRole().behaviour);
     }
 };
 
@@ -131,18 +151,18 @@ constexpr std::array<SpellRosterEntry, 49> kRoster{{
      {"SuperFireballExplosion", Explosion}},
     {S::ChaosBolt, G::FireBall, F::AimedFlyer, "ChaosBoltDirector", D::CenterPoint, {"ChaosBoltProjectile", Fireball},
      {"ChaosBoltProjectileAwakened", Fireball}, {"ChaosBoltExplosion", Explosion}},
-    standIn(S::ForkedLightning, G::ForkedLightning, F::Beam, "ForkLightningDirector", "ForkLightningProjectile",
-            "ForkLightningProjectileAwakened", ""),
-    standIn(S::EvilForkedLightning, G::ForkedLightning, F::Beam, "EvilForkedLightningDirector",
-            "EvilForkedLightningProjectile", "EvilForkedLightningProjectileAwakened", ""),
+    {S::ForkedLightning, G::ForkedLightning, F::Beam, "ForkLightningDirector", D::ForkLightning,
+     {"ForkLightningProjectile", ForkLightning}, {"ForkLightningProjectileAwakened", ForkLightning}, none},
+    {S::EvilForkedLightning, G::ForkedLightning, F::Beam, "EvilForkedLightningDirector", D::ForkLightning,
+     {"EvilForkedLightningProjectile", ForkLightning}, {"EvilForkedLightningProjectileAwakened", ForkLightning}, none},
     {S::Axe, G::Axe, F::AimedFlyer, "AxeDirector", D::CenterPoint, {"AxeProjectile", Axe},
      {"AxeProjectileAwakened", AxeAwakened}, none},
     {S::SteelAxe, G::Axe, F::AimedFlyer, "SteelAxeDirector", D::CenterPoint, {"SteelAxeProjectile", Axe},
      {"SteelAxeProjectileAwaken", AxeAwakened}, none},
-    standIn(S::Bomb, G::Bomb, F::AreaStrike, "BombDirector", "BombProjectile", "BombProjectileAwakened",
-            "BombExplosion"),
-    standIn(S::PirateBomb, G::Bomb, F::AreaStrike, "PirateBombDirector", "PirateBombProjectile",
-            "PirateBombProjectileAwakened", "PirateBombExplosion"),
+    {S::Bomb, G::Bomb, F::AreaStrike, "BombDirector", D::RoadPoint, {"BombProjectile", Bomb},
+     {"BombProjectileAwakened", Bomb}, {"BombExplosion", Explosion}},
+    {S::PirateBomb, G::Bomb, F::AreaStrike, "PirateBombDirector", D::RoadPoint, {"PirateBombProjectile", Bomb},
+     {"PirateBombProjectileAwakened", Bomb}, {"PirateBombExplosion", Explosion}},
     {S::Bone, G::Boomerang, F::RoadTraveller, "BoneDirector", D::RoadSpread, {"BoneProjectile", Blade}, none, none},
     {S::Blade, G::Blade, F::RoadTraveller, "BladeDirector", D::RoadSpread, {"BladeProjectile", Blade},
      {"BladeProjectileAwakened", BladeAwakened}, none},
@@ -162,15 +182,18 @@ constexpr std::array<SpellRosterEntry, 49> kRoster{{
     // Derived from the plain magic arrow, not from its awakened fan: flies straight.
     {S::ChaosticShot, G::MagicArrow, F::AimedFlyer, "ChaosticShotDirector", D::CenterPoint,
      {"ChaosticShotProjectile", FlyStraight}, {"ChaosticShotProjectileAwakened", FlyStraight}, none},
-    standIn(S::Hellfire, G::Hellfire, F::AreaStrike, "HellfireDirector", "HellfireProjectile", "", ""),
-    standIn(S::LavaField, G::Hellfire, F::AreaStrike, "LavaFieldDirector", "LavaFieldProjectile",
-            "LavaFieldProjectileAwakened", ""),
-    standIn(S::IceField, G::Hellfire, F::AreaStrike, "IceFieldDirector", "IceFieldProjectile",
-            "IceFieldProjectileAwakened", ""),
-    standIn(S::ThunderCalling, G::ThunderCalling, F::AreaStrike, "ThunderCallingDirector", "ThunderCallingProjectile",
-            "ThunderCallingProjectileAwakened", "ThunderCallingExplosion"),
-    standIn(S::DragonSpark, G::ThunderCalling, F::AreaStrike, "DragonSparkDirector", "DragonSparkProjectile",
-            "DragonSparkProjectileAwakened", ""),
+    {S::Hellfire, G::Hellfire, F::AreaStrike, "HellfireDirector", D::FirstEnemy, {"HellfireProjectile", Hellfire},
+     none, none},
+    {S::LavaField, G::Hellfire, F::AreaStrike, "LavaFieldDirector", D::FirstEnemy, {"LavaFieldProjectile", Hellfire},
+     {"LavaFieldProjectileAwakened", Hellfire}, none},
+    {S::IceField, G::Hellfire, F::AreaStrike, "IceFieldDirector", D::FirstEnemy, {"IceFieldProjectile", IceField},
+     {"IceFieldProjectileAwakened", IceField}, none},
+    {S::ThunderCalling, G::ThunderCalling, F::AreaStrike, "ThunderCallingDirector", D::RandomEnemy,
+     {"ThunderCallingProjectile", ThunderStrike}, {"ThunderCallingProjectileAwakened", ThunderStrike},
+     {"ThunderCallingExplosion", Explosion}},
+    // Only the awakened dragon spark stuns.
+    {S::DragonSpark, G::ThunderCalling, F::AreaStrike, "DragonSparkDirector", D::RandomEnemy,
+     {"DragonSparkProjectile", ThunderStrike}, {"DragonSparkProjectileAwakened", ThunderStrikeStun}, none},
     {S::RollingStone, G::RollingStone, F::RoadTraveller, "RollingStoneDirector", D::RollingStone,
      {"RollingStoneProjectile", RollingStone}, {"RollingStoneProjectileAwakened", RollingStoneAwakened}, none},
     {S::SwordWind, G::SwordWind, F::AimedFlyer, "SwordWindDirector", D::CenterPoint,
@@ -182,8 +205,8 @@ constexpr std::array<SpellRosterEntry, 49> kRoster{{
      {"IceBoltProjectileAwakened", IceBolt}, none},
     {S::ChaosDragon, G::ChaosDragon, F::TurningFlyer, "ChaosBabyDragonDirector", D::ChaosDragon,
      {"ChaosBabyDragonProjectile", Dragon}, {"ChaosBabyDragonProjectileAwakened", Dragon}, none},
-    standIn(S::BlackHole, G::BlackHole, F::AreaStrike, "BlackHoleDirector", "BlackHoleProjectile",
-            "BlackHoleProjectileAwakened", ""),
+    {S::BlackHole, G::BlackHole, F::AreaStrike, "BlackHoleDirector", D::RoadPoint, {"BlackHoleProjectile", BlackHole},
+     {"BlackHoleProjectileAwakened", BlackHole}, none},
     {S::Tornado, G::Tornado, F::RoadTraveller, "TornadoDirector", D::Tornado, {"TornadoProjectile", Tornado},
      {"TornadoProjectileAwakened", Tornado}, none},
     // The dust devil director derives from the tornado director.
@@ -191,10 +214,10 @@ constexpr std::array<SpellRosterEntry, 49> kRoster{{
      {"DustDevilProjectileAwakened", DustDevil}, none},
     {S::Spark, G::Spark, F::RoadTraveller, "SparkDirector", D::Spark, {"SparkProjectile", Spark},
      {"SparkProjectileAwakened", Spark}, none},
-    standIn(S::ShootingStar, G::ShootingStar, F::AreaStrike, "ShootingStarDirector", "ShootingStarProjectile",
-            "ShootingStarProjectileAwakened", ""),
-    standIn(S::SkullMeteor, G::ShootingStar, F::AreaStrike, "SkullMeteorDirector", "SkullMeteorProjectile",
-            "SkullMeteorProjectileAwakened", ""),
+    {S::ShootingStar, G::ShootingStar, F::AreaStrike, "ShootingStarDirector", D::RoadPoint,
+     {"ShootingStarProjectile", ShootingStar}, {"ShootingStarProjectileAwakened", ShootingStar}, none},
+    {S::SkullMeteor, G::ShootingStar, F::AreaStrike, "SkullMeteorDirector", D::RoadPoint,
+     {"SkullMeteorProjectile", Strike}, {"SkullMeteorProjectileAwakened", Strike}, none},
     {S::Boomerang, G::Boomerang, F::TurningFlyer, "BoomerangDirector", D::Boomerang,
      {"BoomerangProjectile", Boomerang}, {"BoomerangProjectileAwakened", Boomerang}, none},
     {S::Shuriken, G::Boomerang, F::TurningFlyer, "ShurikenDirector", D::Boomerang, {"ShurikenProjectile", Boomerang},
@@ -206,10 +229,10 @@ constexpr std::array<SpellRosterEntry, 49> kRoster{{
     {S::BabyDragon, G::BabyDragon, F::TurningFlyer, "BabyDragonDirector", D::BabyDragon,
      {"BabyDragonProjectile", Dragon}, {"BabyDragonProjectileAwakened", Dragon}, none},
     // The laser's template carries a plain centre-point director.
-    standIn(S::Laser, G::Laser, F::Beam, "CenterPointSpellDirector", "LaserProjectile", "LaserProjectileAwakened", "",
-            D::CenterPoint),
-    standIn(S::DoubleLaser, G::Laser, F::Beam, "DoubleLasersDirector", "DoubleLasersProjectile",
-            "DoubleLasersProjectileAwakened", ""),
+    {S::Laser, G::Laser, F::Beam, "CenterPointSpellDirector", D::CenterPoint, {"LaserProjectile", LaserFirst},
+     {"LaserProjectileAwakened", LaserFirst}, none},
+    {S::DoubleLaser, G::Laser, F::Beam, "DoubleLasersDirector", D::CenterPoint, {"DoubleLasersProjectile", LaserRandom},
+     {"DoubleLasersProjectileAwakened", LaserRandom}, none},
     {S::Missile, G::Missile, F::SteeringMissile, "MissileDirector", D::Missile, {"MissileProjectile", Missile},
      {"MissileProjectileAwakened", Missile}, {"MissileExplosion", Explosion}},
     {S::MagicMissile, G::Missile, F::SteeringMissile, "MagicMissleDirector", D::Missile,
@@ -225,8 +248,8 @@ constexpr std::array<SpellRosterEntry, 49> kRoster{{
      {"ThornsProjectileAwakened", Thorns}, none},
     {S::IronThorns, G::Thorns, F::RoadTraveller, "IronThornsDirector", D::Thorns, {"IronThornsProjectile", Thorns},
      none, none},
-    standIn(S::ChainLightning, G::ChainLightning, F::Beam, "ChainLightningDirector", "ChainLightningProjectile",
-            "ChainLightningProjectileAwakened", ""),
+    {S::ChainLightning, G::ChainLightning, F::Beam, "ChainLightningDirector", D::ChainLightning,
+     {"ChainLightningProjectile", ChainLightning}, {"ChainLightningProjectileAwakened", ChainLightning}, none},
 }};
 
 }  // namespace roster_detail
@@ -243,7 +266,7 @@ public:
     }
     static constexpr bool isBuilt(SpellFamily f) {
         return f == SpellFamily::AimedFlyer || f == SpellFamily::SteeringMissile || f == SpellFamily::TurningFlyer ||
-               f == SpellFamily::RoadTraveller;
+               f == SpellFamily::RoadTraveller || f == SpellFamily::AreaStrike || f == SpellFamily::Beam;
     }
 
     // The content pack against the roster: each spell in its row's group, a template explosion

@@ -12,6 +12,8 @@
 #include "Game/Bastovar/Enemy.h"
 #include "Engine/SkeletonAnimation.h"
 #include "Game/SpellDirector/AimedFlyers.h"
+#include "Game/SpellDirector/AreaStrikes.h"
+#include "Game/SpellDirector/Beams.h"
 #include "Game/SpellDirector/BouncingFlyers.h"
 #include "Game/SpellDirector/ReturningFlyers.h"
 #include "Game/SpellDirector/RoadTravellers.h"
@@ -32,6 +34,13 @@ constexpr float kArrowFanDegrees = 5;
 constexpr int kShotSortingOrder = 200;
 constexpr int kExplosionSortingOrder = 190;
 constexpr std::string_view kExplosionSpritePrefix = "Explosion/";
+// Fields and bombs lie on the road, beneath the enemies.
+constexpr int kGroundSortingOrder = -500;
+// A beam or bolt picture is one unit long along its right axis, starting at its object.
+constexpr float kBeamWidth = 0.04f;
+constexpr float kBoltWidth = 0.3f;
+constexpr engine::Vector2 kLaserScroll{2, 0};
+constexpr int kBoltFrames = 2;
 
 engine::Collider2D* addTrigger(SceneObject& o, float radius, SceneObject& reportTo) {
     auto* c = o.addComponent<engine::Collider2D>();
@@ -75,6 +84,66 @@ T* shotWithTrigger(SceneObject& root, float radius, SpellId spellId, engine::Han
     collider->setActive(false);
     p->*trigger = collider;
     return p;
+}
+
+// A timed strike or blast: its trigger, off at first, under the part the range scales, and a
+// picture filling the trigger's circle.
+template <typename T>
+T* strike(SceneObject& root, float radius, float delay, std::string sprite, int sortingOrder) {
+    auto* e = root.addComponent<T>();
+    engine::Handle<SceneObject> scaled = SceneObject::create("Body", &root);
+    e->scaler = scaled;
+    auto* picture = addPicture(*scaled, std::move(sprite), sortingOrder);
+    picture->drawMode = engine::SpriteDrawMode::Sliced;
+    picture->size = {2 * radius, 2 * radius};
+    engine::Handle<SceneObject> trigger = SceneObject::create("Trigger", scaled.get());
+    addTrigger(*trigger, radius, root);
+    trigger->setActive(false);
+    e->colliderTrigger = trigger;
+    e->delayToEnableCollider = delay;
+    return e;
+}
+
+// A still field on the road: its picture and its pulsed trigger (off at first) scale with the range.
+template <typename T>
+void field(SceneObject& root, float radius, SpellId spellId) {
+    auto* p = root.addComponent<T>();
+    p->scaler = SceneObject::create("Body", &root);
+    auto* picture = addPicture(*p->scaler, std::string(toString(spellId)), kGroundSortingOrder);
+    picture->drawMode = engine::SpriteDrawMode::Sliced;
+    picture->size = {2 * radius, 2 * radius};
+    p->colliderPulse = SceneObject::create("Trigger", p->scaler.get());
+    addTrigger(*p->colliderPulse, radius, root);
+    p->colliderPulse->setActive(false);
+}
+
+// A picture one unit long from its object along the right axis, with a trigger box over it.
+engine::SpriteRenderer* addStrip(SceneObject& parent, SceneObject& reportTo, std::string sprite, float width) {
+    engine::Handle<SceneObject> strip = SceneObject::create("Strip", &parent);
+    strip->setLocalPosition({0.5f, 0, 0});
+    auto* picture = addPicture(*strip, std::move(sprite), kShotSortingOrder);
+    picture->drawMode = engine::SpriteDrawMode::Sliced;
+    picture->size = {1, width};
+    addTrigger(*strip, 0, reportTo)->setOrientedBox({1, width}, 0);
+    return picture;
+}
+
+void laser(SceneObject& root, LaserTarget target, SpellId spellId) {
+    auto* p = root.addComponent<LaserProjectile>();
+    p->targetType = target;
+    p->scaler = SceneObject::create("Body", &root);
+    engine::SpriteRenderer* beam = addStrip(*p->scaler, root, std::string(toString(spellId)), kBeamWidth);
+    auto* scroll = beam->owner()->addComponent<LaserTextureAnimator>();
+    scroll->material = beam;
+    scroll->speed = kLaserScroll;
+    p->glow = SceneObject::create("Glow", &root);
+    addPicture(*p->glow, std::string(toString(spellId)) + "Glow", kShotSortingOrder + 1);
+}
+
+template <typename T>
+void bolt(SceneObject& root, SpellId spellId) {
+    auto* p = root.addComponent<T>();
+    p->sprite = addStrip(root, root, std::string(toString(spellId)) + "/1", kBoltWidth);
 }
 
 template <typename T>
@@ -139,23 +208,37 @@ void buildShot(SceneObject& root, RoleBehaviour behaviour, const SpellTemplateAs
         case RoleBehaviour::DustDevil:
             shotWithTrigger<DustDevilProjectile>(root, r, id, &TornadoProjectile::colliderTornado);
             break;
-        case RoleBehaviour::Explosion: {
-            auto* e = root.addComponent<SpellExplosion>();
-            // The trigger sits under the scaled part: the range sizes the blast.
-            engine::Handle<SceneObject> scaled = SceneObject::create("Body", &root);
-            e->scaler = scaled;
-            // The blast's picture fills the trigger's circle.
-            auto* picture = addPicture(*scaled, std::string(kExplosionSpritePrefix) + std::string(toString(id)),
-                                       kExplosionSortingOrder);
-            picture->drawMode = engine::SpriteDrawMode::Sliced;
-            picture->size = {2 * asset.explosion.radius, 2 * asset.explosion.radius};
-            engine::Handle<SceneObject> trigger = SceneObject::create("Trigger", scaled.get());
-            addTrigger(*trigger, asset.explosion.radius, root);
-            trigger->setActive(false);
-            e->colliderTrigger = trigger;
-            e->delayToEnableCollider = asset.explosion.delayToEnableCollider;
+        case RoleBehaviour::Explosion:
+            strike<SpellExplosion>(root, asset.explosion.radius, asset.explosion.delayToEnableCollider,
+                                   std::string(kExplosionSpritePrefix) + std::string(toString(id)), kExplosionSortingOrder);
+            break;
+        case RoleBehaviour::Strike:
+            strike<SpellExplosion>(root, r, asset.strikeDelay, std::string(toString(id)), kShotSortingOrder);
+            break;
+        case RoleBehaviour::ShootingStar:
+            strike<ShootingStarProjectile>(root, r, asset.strikeDelay, std::string(toString(id)), kShotSortingOrder);
+            break;
+        case RoleBehaviour::ThunderStrike:
+            strike<ThunderCallingProjectile>(root, r, asset.strikeDelay, std::string(toString(id)), kShotSortingOrder);
+            break;
+        case RoleBehaviour::ThunderStrikeStun:
+            strike<DragonSparkProjectileAwakened>(root, r, asset.strikeDelay, std::string(toString(id)),
+                                                  kShotSortingOrder);
+            break;
+        case RoleBehaviour::BlackHole: field<BlackHoleProjectile>(root, r, id); break;
+        case RoleBehaviour::Hellfire: field<HellfireProjectile>(root, r, id); break;
+        case RoleBehaviour::IceField: field<IceFieldProjectile>(root, r, id); break;
+        case RoleBehaviour::Bomb: {
+            // No collider: a bomb always lasts until it bursts.
+            auto* p = root.addComponent<BombProjectile>();
+            p->scaler = SceneObject::create("Body", &root);
+            addPicture(*p->scaler, std::string(toString(id)), kGroundSortingOrder);
             break;
         }
+        case RoleBehaviour::LaserFirst: laser(root, LaserTarget::First, id); break;
+        case RoleBehaviour::LaserRandom: laser(root, LaserTarget::Random, id); break;
+        case RoleBehaviour::ForkLightning: bolt<ForkLightningProjectile>(root, id); break;
+        case RoleBehaviour::ChainLightning: bolt<ChainLightningProjectile>(root, id); break;
     }
 }
 
@@ -178,6 +261,14 @@ ObjectPoolerInactive* addPool(SceneObject& root, const char* name, const std::st
     pool->initSize = size;
     pool->templateObject = engine::TemplateStore::load(shotPathName);
     return pool;
+}
+
+// The flip-book frames of a bolt: "<spell>/1", "<spell>/2", … below level 6, "<spell>Lv6/1", … from it.
+std::vector<std::string> boltFrames(SpellId spellId, std::string_view suffix) {
+    std::vector<std::string> frames;
+    for (int i = 1; i <= kBoltFrames; ++i)
+        frames.push_back(std::string(toString(spellId)) + std::string(suffix) + "/" + std::to_string(i));
+    return frames;
 }
 
 void buildDirector(SceneObject& root, const SpellRosterEntry& row, const SpellTemplateAsset& asset) {
@@ -205,6 +296,23 @@ void buildDirector(SceneObject& root, const SpellRosterEntry& row, const SpellTe
         case DirectorBehaviour::RollingStone: director = root.addComponent<RollingStoneDirector>(); break;
         case DirectorBehaviour::Spark: director = root.addComponent<SparkDirector>(); break;
         case DirectorBehaviour::Tornado: director = root.addComponent<TornadoDirector>(); break;
+        case DirectorBehaviour::RoadPoint: director = root.addComponent<RoadPointSpellDirector>(); break;
+        case DirectorBehaviour::FirstEnemy: director = root.addComponent<HellfireDirector>(); break;
+        case DirectorBehaviour::RandomEnemy: director = root.addComponent<ThunderCallingDirector>(); break;
+        case DirectorBehaviour::ForkLightning: {
+            auto* forks = root.addComponent<ForkLightningDirector>();
+            forks->listSpriteLightning = boltFrames(row.spellId, "");
+            forks->listSpriteLightninglv6 = boltFrames(row.spellId, "Lv6");
+            director = forks;
+            break;
+        }
+        case DirectorBehaviour::ChainLightning: {
+            auto* chain = root.addComponent<ChainLightningDirector>();
+            chain->listSpriteLightning = boltFrames(row.spellId, "");
+            chain->listSpriteLightningLv6 = boltFrames(row.spellId, "Lv6");
+            director = chain;
+            break;
+        }
     }
     director->explodeOnProjectileHit = asset.explodeOnProjectileHit;
     const SpellRole& awakened = row.awakenedRole();

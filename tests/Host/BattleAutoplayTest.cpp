@@ -54,7 +54,7 @@ TEST(BattleAutoplay, OneSeedPlaysTheSameBattleByteForByte) {
 }
 
 TEST(BattleAutoplay, TheFrameCapQuitsTheBattleAndAnUnknownStageIsRefused) {
-    const RunResult capped = runBattle("--battle 1 --seed 7 --frames 600", 3);
+    const RunResult capped = runBattle("--battle 1 --seed 7 --frames 1100", 3);
     EXPECT_EQ(capped.status, 0);
     EXPECT_EQ(lastLine(capped.out), "autoplay: result lose round 1/20 kills 3 complete 5%");
     EXPECT_NE(runBattle("--battle 999 --seed 7", 4).status, 0);

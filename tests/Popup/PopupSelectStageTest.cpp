@@ -4,6 +4,8 @@
 
 #include "Engine/Button.h"
 #include "Engine/CanvasGroup.h"
+#include "Engine/Input.h"
+#include "Engine/UiHitTest.h"
 #include "Engine/Text.h"
 #include "Popup/ILvNodeStage.h"
 #include "Popup/PopupBuyStamina.h"
@@ -112,7 +114,10 @@ TEST_F(PopupSelectStageTest, TappingPicksAStageAndTappingItAgainLetsItGo) {
 
 TEST_F(PopupSelectStageTest, EnteringStageOneSpendsThreeStaminaAndLoadsTheBattle) {
     PopupSelectStage* popup = open();
-    node(0)->onClick();
+    // Tapped where a player would: the first chapter's first stage, then the button it brings up.
+    engine::Input::click(engine::uiWorldRect(*node(0)->owner()).center());
+    step();
+    ASSERT_EQ(popup->selectedNode(), node(0));
     StaminaStore::setStamina(2);
     popup->onClickButtonEnter();
     EXPECT_EQ(StaminaStore::stamina(), 2) << "short: nothing spent";
@@ -122,8 +127,11 @@ TEST_F(PopupSelectStageTest, EnteringStageOneSpendsThreeStaminaAndLoadsTheBattle
     EXPECT_TRUE(hub->isAlreadyShown<PopupSelectStage>());
     EXPECT_FALSE(battleLoaded());
 
+    hub->shownPopup<PopupBuyStamina>()->Close();
+    step(2);
     StaminaStore::setStamina(30);
-    popup->onClickButtonEnter();
+    engine::Input::click(engine::uiWorldRect(*popup->buttonEnter->owner()).center());
+    step();
     EXPECT_EQ(StaminaStore::stamina(), 27);
     EXPECT_EQ(GameSession::stageId(), 1);
     EXPECT_EQ(GameSession::playMode(), PlayMode::Stage);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Application.h"
+#include "Engine/Canvas.h"
 #include "Engine/SceneManager.h"
 #include "Framework/Utility/SceneNames.h"
 #include "Helper/DungeonManager.h"
@@ -20,8 +22,12 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         PopupTemplates::registerAll();
-        // Popups live on the hub, which outlives the scene they were opened in.
-        hub->canvasTransform = engine::SceneObject::create("Popups", hub->owner());
+        // Popups live on the hub's canvas, which outlives the scene they were opened in; the screen
+        // is the design's, so taps land where a player's would.
+        engine::Screen::setSize(1080, 1920);
+        engine::SceneObject* canvas = engine::SceneObject::create("Popups", hub->owner()).get();
+        canvas->addComponent<engine::Canvas>();
+        hub->canvasTransform = canvas;
         engine::SceneManager::registerScene(std::string(SceneNames::battle), [] {});
         GameSession::setStageId(0, 0);
         startStores();
@@ -29,6 +35,7 @@ protected:
     void TearDown() override {
         GameSession::setStageId(0, 0);
         dungeons.reset();
+        engine::Screen::reset();
         StoreTest::TearDown();
     }
     void startStores() {

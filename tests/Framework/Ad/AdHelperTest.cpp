@@ -127,5 +127,28 @@ TEST_F(AdHelperTest, TheRemoveAdsOfferComesEveryThirdAd) {
     AdHelper::checkForShowingPopupRemoveAd({});  // no follow-up is fine
 }
 
+TEST_F(AdHelperTest, AnInterstitialNotShownResetsAThirdCountAndAdFreePlayersNeverSeeOne) {
+    int finished = 0;
+    const auto show = [&finished] { AdHelper::showInterstitialAdValidated([&finished] { ++finished; }); };
+    AdHelper::adShowingCount = 3;
+    show();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(AdHelper::adShowingCount, 0);
+
+    skipAllAds();
+    show();
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "frozen while it shows";
+    step(2);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_EQ(AdHelper::adShowingCount, 1);
+
+    PurchaseManager::setPurchasedAdFree();
+    show();
+    EXPECT_EQ(finished, 3);
+    EXPECT_EQ(AdHelper::adShowingCount, 1);
+    EXPECT_EQ(adEvents, (std::vector<std::string>{"Show other", "Hide other"}));
+}
+
 }  // namespace
 }  // namespace Quorin

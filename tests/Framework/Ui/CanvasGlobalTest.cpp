@@ -343,7 +343,10 @@ TEST_F(CanvasGlobalTest, EveryEntryPointOpensItsPopupWithItsData) {
              offers.Add(std::make_shared<SpellUpgradeAsset>(), 1.0f);
              return h.showPopupUpgradeSkill(std::move(offers));
          },
-         [](Popup& p) { return static_cast<PopupUpgradeSkill&>(p).listRatedAsset.Count() == 1; }},
+         [](Popup& p) {
+             const auto& preset = static_cast<PopupUpgradeSkill&>(p).presetRatedAsset;
+             return preset && preset->Count() == 1;
+         }},
         {"SpellInfo", q("PopupSpellInfo"), "PopupSpellInfo",
          [&](CanvasGlobal& h) -> Popup* { return h.showPopupSpellInfo(spell); },
          [&](Popup& p) { return static_cast<PopupSpellInfo&>(p).spellAsset == spell; }},

@@ -42,7 +42,7 @@ TEST_F(SpellRosterTest, EverySpellOfTheShippedPackBuildsItsDirectorAndPools) {
         EXPECT_FALSE(activeShots(d->projectileAwakenedPooler.get()).empty());
         engine::SceneObject::destroy(d->owner());
     }
-    EXPECT_EQ(standIns, 14);  // the laser's template holds a plain centre-point director
+    EXPECT_EQ(standIns, 0);  // every family is built
 }
 
 TEST_F(SpellRosterTest, RolesComeFromTheClassTree) {

@@ -1,0 +1,212 @@
+#include "Popup/PopupResult.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AssetData/PersistenceAsset.h"
+#include "Engine/SceneManager.h"
+#include "Framework/Ad/AdHelper.h"
+#include "Framework/Ad/PurchaseManager.h"
+#include "Framework/Utility/EventBus.h"
+#include "Framework/Utility/EventRecords.h"
+#include "Framework/Utility/InitScript.h"
+#include "Framework/Utility/SceneNames.h"
+#include "Helper/CurrencyStore.h"
+#include "Helper/DungeonManager.h"
+#include "Helper/RelicManager.h"
+#include "Helper/StageProgress.h"
+#include "Helper/StoreBindings.h"
+#include "Helper/TimedRewardManager.h"
+#include "tests/Framework/Utility/TempPrefStore.h"
+#include "tests/Helper/StoreTestSupport.h"
+#include "tests/Meta/BattleHudFixture.h"
+
+namespace Quorin::test {
+namespace {
+
+struct Grant {
+    RewardType type;
+    std::int32_t amount;
+    bool operator==(const Grant&) const = default;
+};
+
+std::vector<Grant> grants(const std::vector<PackageItem>& lines) {
+    std::vector<Grant> out;
+    for (const auto& l : lines) out.push_back({l.rewardType, l.amount});
+    return out;
+}
+
+class PopupResultTest : public BattleHudTest, public EventListener<AdActionEvent> {
+protected:
+    void SetUp() override {
+        BattleHudTest::SetUp();
+        resetAllCurrencies();
+        StoreBindings::bind();
+        TimedRewardManager::lateInit();
+        StageProgress::init();  // reads the fresh store
+        for (HeroGrade grade : {HeroGrade::Common, HeroGrade::Magic, HeroGrade::Rare, HeroGrade::Epic,
+                                HeroGrade::Legendary, HeroGrade::Mythic}) {
+            auto relic = std::make_shared<RelicAsset>();
+            relic->id = kRelicId;
+            relic->grade = grade;
+            registry.listRelic.push_back(relic);
+        }
+        relics.init();
+        relics.lateInit();
+        dungeons.init();
+        AdHelper::adShowingCount = 0;
+        PurchaseManager::init();
+        stage->totalRounds = 20;
+        stage->bossRoundId = 20;
+        stage->listReward = {PackageItem(RewardType::Gold, 100, 0), PackageItem(RewardType::Diamond, 20, 0)};
+        GameSession::setStageId(3, 1);
+        EventBus::AddListener<AdActionEvent>(this);
+    }
+    void TearDown() override {
+        EventBus::RemoveListener<AdActionEvent>(this);
+        AdHelper::adShowingCount = 0;
+        resetAllCurrencies();
+        BattleHudTest::TearDown();
+    }
+    void OnEvent(AdActionEvent e) override {
+        if (e.adFormat == AdFormat::Interstitial && e.adAction == AdActionEvent::AdAction::Show) ++interstitials;
+    }
+
+    // Plays to round `round`, ends the battle and lets the result set itself up.
+    PopupResult* finishAt(int round, BattleResult result) {
+        makeBattle();
+        stepUntilRound(round);
+        result == BattleResult::Win ? director->onBossDied() : director->quitGame();
+        stepSeconds(1.1);
+        PopupResult* popup = hub->shownPopup<PopupResult>();
+        step();
+        return popup;
+    }
+    static void skipAllAds() {
+        auto* init = SceneObject::create("init")->addComponent<InitScript>(InitScript::StartupPlan{});
+        init->skipAllAds = true;
+    }
+    static int doublesLeft() {
+        return TimedRewardManager::getRewardSnapshot(TimedRewardId::ResultDouble, false).availableCount;
+    }
+
+    static constexpr std::int32_t kRelicId = 9;
+    TempPrefStore store;
+    PersistenceAsset registry;
+    RelicManager relics;
+    DungeonManager dungeons;
+    int interstitials = 0;
+};
+
+TEST_F(PopupResultTest, ALossScalesTheRewardsAndStillSavesTheBestWave) {
+    PopupResult* popup = finishAt(4, BattleResult::Lose);  // round index 3 of 20: 15 %
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isWin);
+    EXPECT_EQ(grants(popup->listReward), (std::vector<Grant>{{RewardType::Gold, 15}, {RewardType::Diamond, 3}}));
+    store.reopen();
+    resetAllCurrencies();
+    EXPECT_EQ(GoldCurrency::value(), 15);
+    EXPECT_EQ(DiamondCurrency::value(), 3);
+    EXPECT_EQ(StageProgress::getStageMaxPassedWaveNumber(2), 3);
+    EXPECT_EQ(StageProgress::reachedIndex(), 0) << "a loss opens no stage";
+    EXPECT_FALSE(popup->nodeNextStage_Retry->isPositive()) << "retry, not next stage";
+    stepSeconds(0.5);
+    EXPECT_EQ(popup->panelReward->listItemReward().size(), 2u);
+}
+
+TEST_F(PopupResultTest, DungeonRewardsShrinkOnALossExceptInTheTimeDungeon) {
+    const struct {
+        std::int32_t stageId;
+        RewardType type;
+        int min, max;
+    } cases[] = {
+        {1001, RewardType::Gold, 120, 180},  // 800-1200 at wave 1, times 15 %
+        {3001, RewardType::TimeRune, 2, 2},  // 0.5 a round at round 4, not reduced
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stageId);
+        GameSession::setStageId(c.stageId, c.stageId);
+        PopupResult* popup = finishAt(4, BattleResult::Lose);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->listReward.size(), 1u);
+        EXPECT_EQ(popup->listReward[0].rewardType, c.type);
+        EXPECT_GE(popup->listReward[0].amount, c.min);
+        EXPECT_LE(popup->listReward[0].amount, c.max);
+        popup->Close();
+        SceneObject::destroy(battle);
+        step();
+    }
+}
+
+TEST_F(PopupResultTest, DoublingAWinGrantsAllButTheRelicOnceAndSkipsTheInterstitial) {
+    FreeAdTicketCurrency::setValue(2, true);
+    PopupResult* popup = finishAt(20, BattleResult::Win);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->listReward.size(), 3u);
+    EXPECT_EQ(grants({popup->listReward[0], popup->listReward[1]}),
+              (std::vector<Grant>{{RewardType::Gold, 100}, {RewardType::Diamond, 20}}));
+    EXPECT_EQ(popup->listReward[2].rewardType, RewardType::Relic);
+    const std::int32_t relicCards = relics.sReserveCard->getReservedCards(kRelicId);
+    EXPECT_EQ(relicCards, popup->listReward[2].amount - 1) << "the first card owns the relic";
+    EXPECT_EQ(StageProgress::reachedIndex(), 3) << "the next stage opens";
+    EXPECT_EQ(StageProgress::getStageMaxPassedWaveNumber(2), 20);
+    ASSERT_EQ(doublesLeft(), 3);
+
+    popup->onClickButtonDoubleReward();
+    popup->onClickButtonDoubleReward();  // paid with the second ticket, were it taken
+    EXPECT_TRUE(popup->isDoubled);
+    EXPECT_FALSE(popup->buttonDouble->interactable());
+    store.reopen();
+    resetAllCurrencies();
+    EXPECT_EQ(GoldCurrency::value(), 200);
+    EXPECT_EQ(DiamondCurrency::value(), 40);
+    EXPECT_EQ(FreeAdTicketCurrency::value(), 1);
+    EXPECT_EQ(doublesLeft(), 2);
+    EXPECT_EQ(relics.sLevel->getLevel(kRelicId), 1);
+    EXPECT_EQ(relics.sReserveCard->getReservedCards(kRelicId), relicCards) << "the relic is not doubled";
+    stepSeconds(1);
+    for (const auto& row : popup->panelReward->listItemReward()) {
+        if (row->packageReward().rewardType == RewardType::Relic) continue;
+        EXPECT_EQ(row->rewardIcon()->textAmount->text, std::to_string(row->packageReward().amount * 2));
+    }
+
+    skipAllAds();
+    bool lobby = false;
+    engine::SceneManager::registerScene(std::string(SceneNames::lobby), [&lobby] { lobby = true; });
+    popup->onClickButtonConfirm();
+    popup->onClickButtonRetry();  // a second way out is ignored
+    stepSeconds(2);
+    EXPECT_TRUE(lobby);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), SceneNames::lobby);
+    EXPECT_EQ(interstitials, 0);
+}
+
+TEST_F(PopupResultTest, LeavingWithoutDoublingShowsTheInterstitial) {
+    skipAllAds();
+    PopupResult* popup = finishAt(20, BattleResult::Win);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(popup->nodeNextStage_Retry->itemPositive->activeSelf()) << "stage 4 is not in the content";
+    registry.mapStageAsset[4] = std::make_shared<StageAsset>();
+    bool battleLoaded = false;
+    engine::SceneManager::registerScene(std::string(SceneNames::battle), [&battleLoaded] { battleLoaded = true; });
+    popup->onClickButtonNextStage();
+    stepSeconds(2);
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_TRUE(battleLoaded);
+    EXPECT_EQ(GameSession::stageId(), 4);
+}
+
+TEST_F(PopupResultTest, TheRewardsAndTheProgressAreOneCommit) {
+    RefusedKey refused(store.file(), "StageMaxPassedWave_2");
+    finishAt(4, BattleResult::Lose);
+    store.reopen();
+    resetAllCurrencies();
+    EXPECT_EQ(GoldCurrency::value(), 0);
+    EXPECT_EQ(StageProgress::getStageMaxPassedWaveNumber(2), 0);
+}
+
+}  // namespace
+}  // namespace Quorin::test
