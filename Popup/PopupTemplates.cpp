@@ -339,7 +339,7 @@ ILvUpgradeSkill* upgradeCard(SceneObject& parent, const char* name, engine::Vect
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     card->icon = icon;
-    card->textName = textBox(*o, "Name", {290, 56}, {0, 30}, 38);
+    card->textName = textBox(*o, "Name", {290, 56}, {0, 30}, 32);
     card->textLevel = textBox(*o, "Level", {290, 44}, {0, -20}, 32);
     SceneObject* marker = box(*o, "MarkerClass", {200, 44}, {0, -70});
     auto* markerIcon = box(*marker, "Icon", {36, 36}, {-80, 0})->addComponent<engine::Image>();

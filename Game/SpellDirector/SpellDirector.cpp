@@ -291,10 +291,4 @@ engine::Vector3 CenterPointSpellDirector::getProjectilePosition(std::int32_t /*p
     return p->shootingPoint ? p->shootingPoint->position() : p->owner()->position();
 }
 
-void StandInSpellDirector::setData(Player* player, std::shared_ptr<SpellAsset> spellAsset, std::int32_t level) {
-    engine::Log::warning(kLogTopic, "spell " + spellName(spellAsset.get()) +
-                                        ": its family is not built yet; it fires stand-in straight flyers");
-    CenterPointSpellDirector::setData(player, std::move(spellAsset), level);
-}
-
 }  // namespace Quorin

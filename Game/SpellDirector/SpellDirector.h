@@ -181,11 +181,4 @@ protected:
     engine::Vector3 getProjectilePosition(std::int32_t projectileIndex) override;
 };
 
-// A director of a family not built yet: a centre-point director that says so once when it is set
-// up; its template fires stand-in straight flyers.
-class StandInSpellDirector : public CenterPointSpellDirector {
-public:
-    void setData(Player* player, std::shared_ptr<SpellAsset> spellAsset, std::int32_t level) override;
-};
-
 }  // namespace Quorin

@@ -55,7 +55,6 @@ enum class RoleBehaviour : std::uint8_t {
     Spark,                 // forward from a random enemy, stunning when trained
     Tornado,               // forward from a random enemy
     DustDevil,             // a tornado that slows
-    StandIn,               // a family not built yet: a logged straight flyer
     // Area and strike spells.
     BlackHole,           // still field pulsing its trigger, slowing on each hit
     Hellfire,            // still field pulsing its trigger, slowing when trained to
@@ -85,7 +84,6 @@ enum class DirectorBehaviour : std::uint8_t {
     RollingStone, // at the first enemy
     Spark,        // at a random enemy's place
     Tornado,      // at a random enemy's centre
-    StandIn,      // a family not built yet: a logged centre-point director
     RoadPoint,       // each shot at a random road point
     FirstEnemy,      // each shot under the first listed enemy
     RandomEnemy,     // each shot on a random listed enemy
@@ -128,20 +126,6 @@ using F = SpellFamily;
 using G = SpellGroup;
 using S = SpellId;
 constexpr SpellRole none{};
-
-// The families of the second spells issue fire a stand-in straight flyer until they are built.
-constexpr SpellRosterEntry standIn(S id, G group, F family, std::string_view director, std::string_view projectile,
-                                   std::string_view awakened, std::string_view explosion,
-                                   D directorBehaviour = D::StandIn) {
-    return {id,
-            group,
-            family,
-            director,
-            directorBehaviour,
-            {projectile, StandIn},
-            {awakened, awakened.empty() ? None : StandIn},
-            {explosion, explosion.empty() ? None : Explosion}};
-}
 
 constexpr std::array<SpellRosterEntry, 49> kRoster{{
     {S::Fireball, G::FireBall, F::AimedFlyer, "FireballDirector", D::CenterPoint,
@@ -264,11 +248,6 @@ public:
         if (n < 1 || n > static_cast<std::int32_t>(roster_detail::kRoster.size())) return nullptr;
         return &roster_detail::kRoster[static_cast<std::size_t>(n - 1)];
     }
-    static constexpr bool isBuilt(SpellFamily f) {
-        return f == SpellFamily::AimedFlyer || f == SpellFamily::SteeringMissile || f == SpellFamily::TurningFlyer ||
-               f == SpellFamily::RoadTraveller || f == SpellFamily::AreaStrike || f == SpellFamily::Beam;
-    }
-
     // The content pack against the roster: each spell in its row's group, a template explosion
     // only where the row has an explosion class, and one wherever the row's shots explode.
     static void checkPack(const PersistenceContent& content, std::vector<engine::JsonError>& errors);

@@ -171,8 +171,7 @@ void buildShot(SceneObject& root, RoleBehaviour behaviour, const SpellTemplateAs
     const SpellId id = asset.spellId;
     switch (behaviour) {
         case RoleBehaviour::None: break;
-        case RoleBehaviour::FlyStraight:
-        case RoleBehaviour::StandIn: shot<FlyStraightProjectile>(root, r, id)->projectileDirection = FacingAxis::Up; break;
+        case RoleBehaviour::FlyStraight: shot<FlyStraightProjectile>(root, r, id)->projectileDirection = FacingAxis::Up; break;
         case RoleBehaviour::EnergyBall: shot<EnergyBallProjectile>(root, r, id)->projectileDirection = FacingAxis::Up; break;
         case RoleBehaviour::Fireball: shot<FireballProjectile>(root, r, id)->projectileDirection = FacingAxis::Up; break;
         case RoleBehaviour::IceBolt: shot<IceBoltProjectile>(root, r, id)->projectileDirection = FacingAxis::Up; break;
@@ -276,7 +275,6 @@ void buildDirector(SceneObject& root, const SpellRosterEntry& row, const SpellTe
     switch (row.directorBehaviour) {
         case DirectorBehaviour::CenterPoint: director = root.addComponent<CenterPointSpellDirector>(); break;
         case DirectorBehaviour::Missile: director = root.addComponent<MissileDirector>(); break;
-        case DirectorBehaviour::StandIn: director = root.addComponent<StandInSpellDirector>(); break;
         case DirectorBehaviour::BabyDragon:
         case DirectorBehaviour::ChaosDragon: {
             DragonDirector* dragon = nullptr;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "AssetData/PersistenceAsset.h"
+#include "Engine/Input.h"
 #include "Engine/SceneManager.h"
+#include "Engine/UiHitTest.h"
 #include "Framework/Ad/AdHelper.h"
 #include "Framework/Ad/PurchaseManager.h"
 #include "Framework/Utility/EventBus.h"
@@ -176,7 +178,9 @@ TEST_F(PopupResultTest, DoublingAWinGrantsAllButTheRelicOnceAndSkipsTheInterstit
     skipAllAds();
     bool lobby = false;
     engine::SceneManager::registerScene(std::string(SceneNames::lobby), [&lobby] { lobby = true; });
-    popup->onClickButtonConfirm();
+    // The lobby button takes a click at its centre.
+    engine::Input::click(engine::uiWorldRect(*popup->owner()->findChild("Panel/ButtonConfirm")).center());
+    step();
     popup->onClickButtonRetry();  // a second way out is ignored
     stepSeconds(2);
     EXPECT_TRUE(lobby);

@@ -8,6 +8,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Input.h"
+#include "Engine/UiHitTest.h"
 #include "Framework/Ad/AdHelper.h"
 #include "Framework/Utility/InitScript.h"
 #include "Game/IngameResourceHolder.h"
@@ -169,7 +170,9 @@ TEST_F(PopupUpgradeSkillTest, SurplusCardsGoAShortPresetIsIgnoredAndAPickApplies
         if (card->upgradeAsset()->spellId() == SpellId::Pistol) pistolCard = card.get();
     ASSERT_NE(pistolCard, nullptr);
     EXPECT_EQ(pistolCard->textLevel->text, "Lv.2");
-    popup->onSelectCard(pistolCard);
+    stepSeconds(1);  // slid in
+    engine::Input::click(engine::uiWorldRect(*pistolCard->owner()).center());
+    step();
     popup->onSelectCard(popup->listItem[0].get());
     EXPECT_EQ(player->getSpellLevel(SpellId::Pistol), 2);
     EXPECT_TRUE(player->listSpellTraining().empty());

@@ -22,7 +22,6 @@ TEST_F(SpellRosterTest, EverySpellOfTheShippedPackBuildsItsDirectorAndPools) {
     ASSERT_TRUE(registry.load(errors));
     engine::ContentFiles::setRoot("");
     SpellTemplates::registerAll(registry);
-    int standIns = 0;
     for (const SpellRosterEntry& row : SpellRoster::all()) {
         SCOPED_TRACE(std::string(row.templateName()));
         EXPECT_EQ(registry.getSpell(row.spellId)->spellGroup, row.group);
@@ -33,16 +32,12 @@ TEST_F(SpellRosterTest, EverySpellOfTheShippedPackBuildsItsDirectorAndPools) {
         EXPECT_TRUE(d->projectilePooler);
         EXPECT_TRUE(d->projectileAwakenedPooler);
         EXPECT_EQ(static_cast<bool>(d->explosionPooler), registry.getSpellTemplate(row.spellId)->hasExplosion);
-        const bool standIn = dynamic_cast<StandInSpellDirector*>(d) != nullptr;
-        EXPECT_EQ(standIn, !SpellRoster::isBuilt(row.family) && row.directorBehaviour == DirectorBehaviour::StandIn);
-        standIns += standIn;
         // Every spell fires at both levels: level 1 and, awakened, level 6.
         d->setData(player, registry.getSpell(row.spellId), 6);
         battleStep();
         EXPECT_FALSE(activeShots(d->projectileAwakenedPooler.get()).empty());
         engine::SceneObject::destroy(d->owner());
     }
-    EXPECT_EQ(standIns, 0);  // every family is built
 }
 
 TEST_F(SpellRosterTest, RolesComeFromTheClassTree) {
