@@ -24,6 +24,7 @@
 #include "Helper/StageProgress.h"
 #include "Meta/MetaBuySpell.h"
 #include "Meta/MetaWaveBonus.h"
+#include "Popup/ILvWaveBonus.h"
 #include "Popup/PopupBossAppear.h"
 #include "Popup/PopupClaimEquipment.h"
 #include "Popup/PopupCurse.h"
@@ -190,9 +191,11 @@ bool BattleAutoplay::isNew(Popup* popup) const {
     return popup && std::find(closing_.begin(), closing_.end(), engine::Handle<Popup>(popup)) == closing_.end();
 }
 
+void BattleAutoplay::markHandled(Popup* popup) { closing_.emplace_back(popup); }
+
 bool BattleAutoplay::closeOnce(Popup* popup) {
     if (!isNew(popup)) return false;
-    closing_.emplace_back(popup);
+    markHandled(popup);
     popup->Close();
     return true;
 }
@@ -200,39 +203,35 @@ bool BattleAutoplay::closeOnce(Popup* popup) {
 void BattleAutoplay::handlePopups() {
     CanvasGlobal* hub = CanvasGlobal::instance();
     PlayerMain* player = PlayerMain::instance();
-    const IngameResourceHolder* holder = IngameResourceHolder::instance();
     if (!hub || !player) return;
 
-    if (auto* popup = hub->shownPopup<PopupWaveBonus>(); isNew(popup)) {
-        MetaWaveBonus* meta = MetaWaveBonus::instance();
-        if (meta && holder && !holder->listWaveBonusAsset.empty() && holder->listWaveBonusAsset.front()) {
-            const auto& bonus = *holder->listWaveBonusAsset.front();
-            BattleTrace::line("choose wave bonus " + std::to_string(bonus.id));
-            meta->onGetWaveBonus(bonus);
+    // The choice popups deal when they start and spin before they can be confirmed: each is
+    // answered once, as soon as it can be.
+    if (auto* popup = hub->shownPopup<PopupWaveBonus>(); isNew(popup) && !popup->listItem.empty()) {
+        ILvWaveBonus* card = popup->listItem.front().get();
+        if (card && card->waveBonusAsset()) {
+            BattleTrace::line("choose wave bonus " + std::to_string(card->waveBonusAsset()->id));
+            markHandled(popup);
+            popup->onSelectCard(*card);
         }
-        closeOnce(popup);
     }
-    if (auto* popup = hub->shownPopup<PopupCurse>(); isNew(popup)) {
-        MetaWaveBonus* meta = MetaWaveBonus::instance();
-        if (meta && holder && !holder->listCurseAsset.empty() && holder->listCurseAsset.front()) {
-            const auto& curse = *holder->listCurseAsset.front();
-            BattleTrace::line("choose curse " + std::to_string(curse.id));
-            meta->onGetCursed(curse);
-        }
-        closeOnce(popup);
+    if (auto* popup = hub->shownPopup<PopupCurse>(); isNew(popup) && popup->spinner.canConfirm()) {
+        BattleTrace::line("choose curse " + std::to_string(popup->spinner.result()->id));
+        markHandled(popup);
+        popup->onClickButtonConfirm();
     }
-    if (auto* popup = hub->shownPopup<PopupClaimEquipment>(); isNew(popup)) {
-        std::shared_ptr<EquipmentAsset> piece = popup->enforcedEquipment;
-        if (!piece && holder && !holder->listEquipmentAsset.empty()) piece = holder->listEquipmentAsset.front();
-        if (piece) {
-            BattleTrace::line("claim equipment " + std::to_string(piece->id));
-            player->addNewEquipment(piece);
-        }
-        closeOnce(popup);
+    if (auto* popup = hub->shownPopup<PopupFate>(); isNew(popup) && popup->spinner.canConfirm()) {
+        BattleTrace::line("claim fate " + std::to_string(popup->spinner.result()->id));
+        markHandled(popup);
+        popup->onClickButtonConfirm();
+    }
+    if (auto* popup = hub->shownPopup<PopupClaimEquipment>(); isNew(popup) && popup->claimedEquipment()) {
+        BattleTrace::line("claim equipment " + std::to_string(popup->claimedEquipment()->id));
+        markHandled(popup);
+        popup->onClickButtonGet();
     }
     if (auto* popup = hub->shownPopup<PopupUpgradeSkill>(); isNew(popup)) pickCard(*popup, *player);
     // Popups that ask for nothing are closed as they show.
-    closeOnce(hub->shownPopup<PopupFate>());
     closeOnce(hub->shownPopup<PopupListEquipment>());
     closeOnce(hub->shownPopup<PopupSpellInfo>());
     closeOnce(hub->shownPopup<PopupGameSpeedBoost>());

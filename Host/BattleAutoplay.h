@@ -21,12 +21,12 @@ namespace host {
 // the session (no stamina or ticket is charged), seeds the battle and loads the battle scene.
 //
 // The policy, checked once a frame while the battle runs:
-// - choices: the first card. A wave bonus takes the first wave bonus of the battle's list, a
-//   curse the first curse, an equipment drop the piece it offers (else the first of the list), a
-//   level-up the next level of the first spell held that has one (an awakening only with the
-//   class rune), else the first spell of the content not held while fewer than six are held, else
-//   the first training not taken; of the level-up cards dealt, the one that comes first in that
-//   order. Choices are confirmed at once.
+// - choices: the first card. A wave bonus takes the popup's first card; a curse, a fate and an
+//   equipment drop are confirmed once their popup shows its result; a level-up takes the next
+//   level of the first spell held that has one (an awakening only with the class rune), else the
+//   first spell of the content not held while fewer than six are held, else the first training
+//   not taken; of the level-up cards dealt, the one that comes first in that order. Choices are
+//   confirmed at once.
 // - buying: whenever no popup is open, the battle runs, something is left to offer and the coins
 //   reach the level-up price (10, then 5 more per purchase), the HUD's buy button is pressed (or,
 //   without one, the price is paid and the level-up choice opens, paused).
@@ -88,6 +88,8 @@ private:
     void fail(const std::string& message);
     // A shown popup not yet handled.
     bool isNew(Quorin::Popup* popup) const;
+    // A shown popup answered: it closes itself.
+    void markHandled(Quorin::Popup* popup);
     // Closes a shown popup once; false when it was closed already.
     bool closeOnce(Quorin::Popup* popup);
 

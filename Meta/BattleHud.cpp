@@ -31,10 +31,12 @@
 #include "Game/HeroSkeletalPreview.h"
 #include "Game/PlayerMain.h"
 #include "Meta/MetaBossAppearance.h"
+#include "Meta/MetaBuyEquipment.h"
 #include "Meta/MetaBuySpell.h"
 #include "Meta/MetaEnemyDie.h"
 #include "Meta/MetaEnemyLimit.h"
 #include "Meta/MetaEnemySpawningPortal.h"
+#include "Meta/MetaFate.h"
 #include "Meta/MetaGameSpeed.h"
 #include "Meta/MetaIngameToast.h"
 #include "Meta/MetaVfxFloatingCoin.h"
@@ -287,6 +289,24 @@ void buildSpeedAndPause(SceneObject* bottom) {
               44);
 }
 
+// Just above the bottom band on its right: the fate draw and the equipment purchase, each with its
+// price, and the equipment inventory.
+void buildFateAndEquipment(SceneObject* bottom) {
+    constexpr float kRow = BattleHud::kBottomBandHeight / 2 + 50;
+    SceneObject* fateObject = place(bottom, "Fate", {200, kRow}, {140, 80});
+    auto* fate = fateObject->addComponent<MetaFate>();
+    bindClick(fateObject, "HudButtonFate", fate, &MetaFate::onClickButtonBuy);
+    text(fateObject, "Title", {0, 18}, {140, 40}, 28)->text = "Fate";
+    fate->textPrice = text(fateObject, "Price", {0, -18}, {140, 40}, 30);
+    SceneObject* buyObject = place(bottom, "Equipment", {355, kRow}, {150, 80});
+    auto* equipment = buyObject->addComponent<MetaBuyEquipment>();
+    bindClick(buyObject, "HudButtonEquipment", equipment, &MetaBuyEquipment::onClickButtonBuy);
+    text(buyObject, "Title", {0, 18}, {150, 40}, 28)->text = "Gear";
+    equipment->textPrice = text(buyObject, "Price", {0, -18}, {150, 40}, 30);
+    bindClick(place(bottom, "Inventory", {485, kRow}, {90, 80}), "HudButtonInventory", equipment,
+              &MetaBuyEquipment::onClickButtonInventory, "Bag", 28);
+}
+
 // The hit and coin effects: the particle pools stay in the world (drawn through the camera); the
 // numbers and rising coins are canvas pictures in a layer that lays the world over the HUD.
 void buildNoticesAndEffects(SceneObject* hud, SceneObject* worldLayer) {
@@ -362,6 +382,7 @@ void BattleHud::build(SceneObject& root, SceneObject& hud, PlayerMain& player) {
     buildWaveProgress(top);
     buildBuySpell(bottom, buildSpellSlots(bottom));
     buildSpeedAndPause(bottom);
+    buildFateAndEquipment(bottom);
     buildNoticesAndEffects(&hud, worldLayer);
 
     auto* holder = child(&hud, "GameplayUiHolder")->addComponent<GameplayUiHolder>();

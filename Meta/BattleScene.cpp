@@ -5,6 +5,7 @@
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Camera.h"
 #include "Engine/Collider2D.h"
+#include "Engine/Looks.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/SplinePath.h"
@@ -83,6 +84,13 @@ void fillResourceHolder(IngameResourceHolder& holder, const PersistenceContent& 
     holder.listWaveBonusAsset = content.listWaveBonusAsset;
     holder.listFateAsset = content.listFateAsset;
     holder.listCurseAsset = content.listCurseAsset;
+    // Frames of the choice and equipment cards are looks named after the grade; a grade's text
+    // colour is its frame's edge.
+    for (const auto& [grade, name] : EnumTable<GradeColor>::entries) {
+        holder.mapUpgradeGradeFrame[grade] = "GradeFrame" + std::string(name);
+        const engine::Look& look = engine::Looks::of("GradeFrame" + std::string(name));
+        holder.mapUpgradeGradeColor[grade] = look.outline.value_or(look.color);
+    }
 }
 
 }  // namespace

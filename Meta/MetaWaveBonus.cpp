@@ -49,9 +49,23 @@ void MetaWaveBonus::OnEvent(OnNewRoundStart /*newEvent*/) {
     ++offerCount;
     std::function<Popup*()> opener;
     if (GameSession::isModeDungeonEndless() && offerCount % kCurseEveryOffers == 0)
-        opener = [] { return static_cast<Popup*>(CanvasGlobal::instance()->showPopupCurse()); };
+        opener = [] {
+            PopupCurse* popup = CanvasGlobal::instance()->showPopupCurse();
+            if (popup)
+                popup->onGetCursed = [](const CurseAsset& curse) {
+                    if (MetaWaveBonus* meta = instance()) meta->onGetCursed(curse);
+                };
+            return static_cast<Popup*>(popup);
+        };
     else
-        opener = [] { return static_cast<Popup*>(CanvasGlobal::instance()->showPopupWaveBonus()); };
+        opener = [] {
+            PopupWaveBonus* popup = CanvasGlobal::instance()->showPopupWaveBonus();
+            if (popup)
+                popup->onPickWaveBonus = [](const WaveBonusAsset& bonus) {
+                    if (MetaWaveBonus* meta = instance()) meta->onPickWaveBonus(bonus);
+                };
+            return static_cast<Popup*>(popup);
+        };
     startRoutine(showOfferDelayed(std::move(opener)));
 }
 
@@ -70,7 +84,7 @@ void MetaWaveBonus::OnEvent(OnBonusAssetAddedEvent newEvent) {
     if (newEvent.asset) addHistoryItem(*newEvent.asset);
 }
 
-void MetaWaveBonus::onGetWaveBonus(const WaveBonusAsset& a) {
+void MetaWaveBonus::onPickWaveBonus(const WaveBonusAsset& a) {
     if (PlayerMain* player = PlayerMain::instance()) player->addWaveBonus(a);
     addHistoryItem(a);
 }

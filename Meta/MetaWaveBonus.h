@@ -53,7 +53,7 @@ public:
     void OnEvent(OnBonusAssetAddedEvent newEvent) override;
 
     // From the wave-bonus popup: applied to the main player, and one history row.
-    void onGetWaveBonus(const WaveBonusAsset& a);
+    void onPickWaveBonus(const WaveBonusAsset& a);
     // From the curse popup: applied to the main player, whose event adds the history row.
     void onGetCursed(const CurseAsset& asset);
     void addHistoryItem(const WaveBonusAsset& a);

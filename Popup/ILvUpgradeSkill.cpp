@@ -4,12 +4,12 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/LayoutGroup.h"
-#include "Engine/Tweens.h"
 #include "Engine/Vector.h"
 #include "Framework/Utility/StringUtility.h"
 #include "Game/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
 #include "Helper/SpellCatalog.h"
+#include "Popup/ChoiceCardMotion.h"
 #include "Popup/PopupUpgradeSkill.h"
 
 namespace Quorin {
@@ -71,28 +71,7 @@ void ILvUpgradeSkill::setData(std::shared_ptr<SpellUpgradeAsset> upgradeAsset) {
 }
 
 void ILvUpgradeSkill::showSelectedAnimation(bool isSelected) {
-    engine::SceneObject* o = owner();
-    engine::Handle<engine::SceneObject> h(o);
-    engine::Handle<engine::CanvasGroup> group = canvasGroup;
-    const auto scaleTo = [h](float scale) {
-        return engine::Tweens::to([h] { return h ? h->localScale() : engine::Vector3::one(); },
-                                  [h](engine::Vector3 s) {
-                                      if (h) h->setLocalScale(s);
-                                  },
-                                  engine::Vector3::one() * scale, kAnimationSeconds);
-    };
-    const auto fade = [group](float delay) {
-        if (!group) return;
-        engine::Tweens::to([group] { return group ? group->alpha : 0.0f; },
-                           [group](float a) {
-                               if (group) group->alpha = a;
-                           },
-                           0.0f, kAnimationSeconds)
-            .setDelay(delay)
-            .setLink(group->owner());
-    };
-    scaleTo(isSelected ? kPickedScale : kOtherScale).setTarget(o).setLink(o);
-    fade(isSelected ? kAnimationSeconds : 0);
+    ChoiceCardMotion::showSelected(*owner(), canvasGroup.get(), isSelected);
 }
 
 void ILvUpgradeSkill::onClick() {

@@ -20,27 +20,24 @@
 #include "Framework/Ui/ButtonText.h"
 #include "Framework/Ui/ItemResource.h"
 #include "Game/PrefabCatalog.h"
+#include "Popup/BattleChoiceTemplates.h"
 #include "Popup/PopupBlackMarket.h"
 #include "Popup/PopupBossAppear.h"
 #include "Popup/PopupBuyIapPackage.h"
 #include "Popup/PopupBuyStamina.h"
-#include "Popup/PopupClaimEquipment.h"
 #include "Popup/PopupClaimReward.h"
 #include "Popup/PopupCollection.h"
 #include "Popup/PopupConfirmSellSpell.h"
 #include "Popup/PopupCumulativeReward.h"
-#include "Popup/PopupCurse.h"
 #include "Popup/PopupDailyDeal.h"
 #include "Popup/PopupDailyReward.h"
 #include "Popup/PopupDungeonStage.h"
 #include "Popup/PopupEventAttendance.h"
-#include "Popup/PopupFate.h"
 #include "Popup/PopupFreeAdTicket.h"
 #include "Popup/PopupGamePaused.h"
 #include "Popup/PopupGameSpeedBoost.h"
 #include "Popup/PopupHeroInfo.h"
 #include "Popup/PopupIngameToast.h"
-#include "Popup/PopupListEquipment.h"
 #include "Popup/PopupListEvent.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Popup/PopupNewCard.h"
@@ -67,7 +64,6 @@
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
-#include "Popup/PopupWaveBonus.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -435,6 +431,7 @@ void PopupTemplates::registerAll() {
     roundWarning();
     gamePaused();
     gameSpeedBoost();
+    BattleChoiceTemplates::registerAll();
     rewardIcons();
     result();
     upgradeSkill();
@@ -443,14 +440,10 @@ void PopupTemplates::registerAll() {
     bare<PopupDailyReward>();
     bare<PopupNickName>();
     bare<PopupBlackMarket>();
-    bare<PopupCurse>();
     bare<PopupNewCard>();
     bare<PopupRating>();
     bare<PopupDailyDeal>();
     bare<PopupQuest>();
-    bare<PopupListEquipment>();
-    bare<PopupWaveBonus>();
-    bare<PopupFate>();
     bare<PopupSetting>();
     bare<PopupCollection>();
     bare<PopupTower>();
@@ -463,7 +456,6 @@ void PopupTemplates::registerAll() {
     bare<PopupResearchSpell>();
 
     bare<PopupHeroInfo>();
-    bare<PopupClaimEquipment>();
     bare<PopupConfirmSellSpell>();
     bare<PopupClaimReward>();
     bare<PopupSpellInfo>();

@@ -5,15 +5,13 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/SceneObject.h"
-#include "Engine/Tweens.h"
 #include "Framework/Ad/AdHelper.h"
-#include "Framework/Ui/UiWidthScaler.h"
-#include "Framework/Utility/Device.h"
 #include "Framework/Utility/StringUtility.h"
 #include "Game/BattleConstants.h"
 #include "Game/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
 #include "Helper/SpellCatalog.h"
+#include "Popup/ChoiceCardMotion.h"
 
 namespace Quorin {
 
@@ -84,7 +82,6 @@ void PopupUpgradeSkill::setUp() {
         Close();
         return;
     }
-    const float offscreenX = Device::DESIGN_WIDTH / std::max(UiWidthScaler::WidthScaleAll(), 0.01f);
     for (std::size_t i = 0; i < listItem.size(); ++i) {
         ILvUpgradeSkill* card = listItem[i].get();
         if (!card) continue;
@@ -94,20 +91,8 @@ void PopupUpgradeSkill::setUp() {
         }
         card->setData(listRatedAsset.TakeRandomObject());
         engine::SceneObject* o = card->owner();
-        engine::Vector3 p = o->localPosition();
-        o->setLocalPosition({offscreenX, p.y, p.z});
-        engine::Tweens::kill(o);
-        engine::Handle<engine::SceneObject> h(o);
-        engine::Tweens::to([h] { return h ? h->localPosition().x : 0.0f; },
-                           [h](float x) {
-                               if (!h) return;
-                               engine::Vector3 q = h->localPosition();
-                               h->setLocalPosition({x, q.y, q.z});
-                           },
-                           i < cardPositions.size() ? cardPositions[i] : p.x, kSlideSeconds)
-            .setDelay(kSlideDelay + kSlideStagger * static_cast<float>(i))
-            .setTarget(o)
-            .setLink(o);
+        ChoiceCardMotion::slideIn(*o, i < cardPositions.size() ? cardPositions[i] : o->localPosition().x,
+                                  static_cast<int>(i));
     }
     std::erase_if(listItem, [](const engine::Handle<ILvUpgradeSkill>& c) { return !c || c->owner()->isDestroyPending(); });
 }

@@ -69,13 +69,16 @@ public:
     // Entry i with probability weight_i / total. No draw for zero or one entry (the one entry wins
     // whatever its weight); otherwise one float draw r in [0, total], and the first entry whose
     // running sum reaches r wins, so a boundary goes to the earlier entry. Negative or non-finite
-    // weights can leave the walk without a winner: then the last entry wins.
-    T getRandomObject() const {
+    // weights can leave the walk without a winner: then the last entry wins. Draws from the shared
+    // source, or from `source` (anything with range(float, float), such as a RandomStream).
+    T getRandomObject() const { return getRandomObject(sharedSource_); }
+    template <typename Source>
+    T getRandomObject(Source& source) const {
         if (objects.empty()) return T{};
         if (objects.size() == 1) return objects.front().GetObject();
         float total = 0;
         for (const Entry& e : objects) total += e.GetWeight();
-        const float r = engine::Random::range(0.0f, total);
+        const float r = source.range(0.0f, total);
         float running = 0;  // same order and precision as the total, so the last sum equals it
         for (const Entry& e : objects) {
             running += e.GetWeight();
@@ -86,8 +89,10 @@ public:
 
     // Draws, then removes the drawn candidate's last entry (not necessarily the entry drawn);
     // its other entries stay. The empty value on an empty randomizer.
-    T TakeRandomObject() {
-        T x = getRandomObject();
+    T TakeRandomObject() { return TakeRandomObject(sharedSource_); }
+    template <typename Source>
+    T TakeRandomObject(Source& source) {
+        T x = getRandomObject(source);
         Remove(x);
         return x;
     }
@@ -97,6 +102,11 @@ public:
     auto end() const { return objects.end(); }
 
 private:
+    struct SharedSource {
+        float range(float min, float max) const { return engine::Random::range(min, max); }
+    };
+    static constexpr SharedSource sharedSource_{};
+
     std::size_t checked(int index) const {
         if (index < 0 || index >= Count()) throw std::out_of_range("WeightedRandomizer: index outside the entries");
         return static_cast<std::size_t>(index);

@@ -168,7 +168,7 @@ TEST_F(MetaWaveBonusTest, EachChoiceGivesOneHistoryRowInItsKindsColours) {
     fate.description = "Magic +{0}%";
     fate.value1 = 0.3f;
 
-    meta->onGetWaveBonus(bonus);
+    meta->onPickWaveBonus(bonus);
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_FALSE(meta->markerNoHistory->activeSelf());
     meta->onGetCursed(curse);  // the row comes through the player's event

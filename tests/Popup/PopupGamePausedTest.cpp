@@ -5,7 +5,7 @@
 #include "Engine/Input.h"
 #include "Framework/Utility/SettingsStore.h"
 #include "Meta/MetaEnemyLimit.h"
-#include "Popup/PopupWaveBonus.h"
+#include "Popup/PopupListEquipment.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
 #include "tests/Meta/BattleHudFixture.h"
 
@@ -58,15 +58,15 @@ TEST_F(PopupGamePausedTest, EveryOpeningPausesAndEveryWayOutResumes) {
     }
 }
 
-TEST_F(PopupGamePausedTest, OverAChoiceItResumesOnlyWhatItPaused) {
-    Popup* choice = hub->showPopupWaveBonus();
+TEST_F(PopupGamePausedTest, OverAnotherPausingPopupItResumesOnlyWhatItPaused) {
+    Popup* choice = hub->showPopupListEquipment();
     director->showPopupWithPausing(choice);
     openPause();
     step();
     engine::Input::pressBackKey();
     stepSeconds(0.5);
     EXPECT_FALSE(pauseShown());
-    EXPECT_TRUE(director->isPaused()) << "the choice still holds the battle";
+    EXPECT_TRUE(director->isPaused()) << "the other popup still holds the battle";
     choice->Close();
     stepSeconds(0.5);
     EXPECT_FALSE(director->isPaused());

@@ -323,7 +323,7 @@ TEST_F(CanvasGlobalTest, EveryEntryPointOpensItsPopupWithItsData) {
          }},
         {"ClaimEquipment", q("PopupClaimEquipment"), "PopupClaimEquipment",
          [&](CanvasGlobal& h) -> Popup* { return h.showPopupClaimEquipment(equipment); },
-         [&](Popup& p) { return static_cast<PopupClaimEquipment&>(p).enforcedEquipment == equipment; }},
+         [&](Popup& p) { return static_cast<PopupClaimEquipment&>(p).forcedEquipment == equipment; }},
         {"ConfirmSellSpell", q("PopupConfirmSellSpell"), "PopupConfirmSellSpell",
          [&](CanvasGlobal& h) -> Popup* { return h.showPopupConfirmSellSpell(120, [&] { confirmed = true; }); },
          [&](Popup& p) {

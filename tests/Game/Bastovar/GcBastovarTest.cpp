@@ -13,9 +13,9 @@
 #include "Game/Player.h"
 #include "Helper/GameSession.h"
 #include "Helper/StageProgress.h"
-#include "Popup/PopupCurse.h"
+#include "Popup/PopupListEquipment.h"
 #include "Popup/PopupResult.h"
-#include "Popup/PopupWaveBonus.h"
+#include "Popup/PopupSpellInfo.h"
 #include "tests/Framework/Ui/PopupFixture.h"
 
 namespace Quorin::test {
@@ -259,9 +259,9 @@ TEST_F(GcBastovarTest, TheEndlessDungeonReadsItsOwnCurve) {
 TEST_F(GcBastovarTest, PausingPopupsNestAndTheBattleRunsOnlyWhenAllAreClosed) {
     open();
     ASSERT_EQ(director->roundId(), 1);
-    auto* outer = hub->showPopupWaveBonus();
+    auto* outer = hub->showPopupListEquipment();
     director->showPopupWithPausing(outer);
-    auto* inner = hub->showPopupCurse();
+    auto* inner = hub->showPopupSpellInfo(nullptr);
     int innerClosed = 0;
     director->showPopupWithPausing(inner, [&] { ++innerClosed; });
     director->showPopupWithPausing(inner, [&] { ++innerClosed; });  // the same popup holds once
@@ -283,7 +283,7 @@ TEST_F(GcBastovarTest, PausingPopupsNestAndTheBattleRunsOnlyWhenAllAreClosed) {
 
     // pause() and a popup hold it together.
     director->pause();
-    auto* popup = hub->showPopupWaveBonus();
+    auto* popup = hub->showPopupListEquipment();
     director->showPopupWithPausing(popup);
     popup->Close();
     step(2);
@@ -296,7 +296,7 @@ TEST_F(GcBastovarTest, PausingPopupsNestAndTheBattleRunsOnlyWhenAllAreClosed) {
 
 TEST_F(GcBastovarTest, APopupGoneWithoutClosingLetsTheBattleGo) {
     open();
-    auto* popup = hub->showPopupWaveBonus();
+    auto* popup = hub->showPopupListEquipment();
     director->showPopupWithPausing(popup);
     SceneObject::destroy(popup->owner());
     step(2);
