@@ -372,8 +372,10 @@ void SceneDrawer::drawText(const Text& text) {
                               mean(g.topLeft.a, g.topRight.a, g.bottomLeft.a, g.bottomRight.a)});
     }
     if (color.a <= 0) return;
-    // The glyphs grow and shrink with the label's scale, as its rectangle does.
-    const float pixelSize = text.fontSize * scale() * std::fabs(text.owner()->lossyScale().y);
+    // The glyphs grow and shrink with the label's own scale (a number popping up); its parents'
+    // scales place and size its rectangle only, so a label laid over the world (scaled to world
+    // units) keeps its font size.
+    const float pixelSize = text.fontSize * scale() * std::fabs(text.owner()->localScale().y);
     drawLines(plainText(text.text), toPixels(uiWorldRect(*text.owner())), pixelSize, static_cast<int>(text.alignment), color);
 }
 

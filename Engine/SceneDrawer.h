@@ -30,6 +30,7 @@ class TextRasterizer;
 // A UI object's rectangles, shapes and text turn with it about its pivot (uiWorldAngle).
 // Nothing has art: a sprite, mesh or object name is drawn as its look (Looks), a UI image without
 // a sprite as a plain rectangle in its colour.
+// A label's glyphs follow its own scale only; its parents' scales size its rectangle.
 //
 // Screen space (Canvas) maps onto the canvas uniformly: the screen's width fills the canvas's
 // width, the origin sits at its centre and y goes up.
