@@ -27,7 +27,7 @@
 #include "Game/Bastovar/TimedParticle.h"
 #include "Game/Bastovar/UiBossHp.h"
 #include "Game/Bastovar/UiIngameCounter.h"
-#include "Game/Lobby/UiEdgeAnchor.h"
+#include "Framework/Ui/UiEdgeAnchor.h"
 #include "Game/HeroSkeletalPreview.h"
 #include "Game/PlayerMain.h"
 #include "Meta/MetaBossAppearance.h"

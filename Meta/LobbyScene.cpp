@@ -32,7 +32,7 @@
 #include "Game/Lobby/PageResearch.h"
 #include "Game/Lobby/PageShop.h"
 #include "Game/Lobby/PageWorld.h"
-#include "Game/Lobby/UiEdgeAnchor.h"
+#include "Framework/Ui/UiEdgeAnchor.h"
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
 #include "Meta/UiButtonSelectDungeon.h"

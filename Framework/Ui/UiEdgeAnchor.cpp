@@ -1,4 +1,4 @@
-#include "Game/Lobby/UiEdgeAnchor.h"
+#include "Framework/Ui/UiEdgeAnchor.h"
 
 #include <algorithm>
 
