@@ -242,7 +242,7 @@ void LobbyScene::build() {
     panel->canvasGroup = group;
     panel->extendScrollbarMainPage = true;
     panel->scrollbarHandPadding = kHandPadding;
-    const auto x = [count](int i) { return (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kWidth; };
+    const auto x = [](int i) { return (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kWidth; };
     PageHero* hero = page<PageHero>(content, 0, x(0));
     heroTabs(hero->owner(), *hero);
     panel->pageViews.emplace_back(hero);
