@@ -388,7 +388,7 @@ void spellInfo() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupSpellInfo>(), [](SceneObject& root) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupSpellInfo>();
-        SceneObject* panel = box(root, "Panel", {820, 900}, {0, 0});
+        SceneObject* panel = box(root, "Panel", {820, 960}, {0, 0});
         panel->addComponent<engine::Image>()->sprite = "SpellInfoPanel";
         auto* icon = box(*panel, "Icon", {220, 220}, {0, 260})->addComponent<engine::Image>();
         icon->preserveAspect = true;
@@ -401,17 +401,17 @@ void spellInfo() {
         popup->textLevel = textBox(*nameRow, "Level", {160, 64}, {0, 0}, 38);
         popup->markerClass = classMarker(*panel, {0, 40});
         popup->textEffect = textBox(*panel, "Effect", {740, 200}, {0, -100}, 32);
-        popup->buttonSell = captionedButton(*panel, popup, "ButtonSell", "SpellInfoButtonSell", {380, 120}, {-200, -330},
+        popup->buttonSell = captionedButton(*panel, popup, "ButtonSell", "SpellInfoButtonSell", {380, 120}, {-200, -300},
                                             "Sell", &PopupSpellInfo::onClickButtonSell);
         popup->buttonSell->m_Text->owner()->rect().size = {380, 60};
         popup->buttonSell->m_Text->owner()->setAnchoredPosition({0, 22});
         popup->textSellingPrice = textBox(*popup->buttonSell->owner(), "Price", {380, 50}, {0, -30}, 34);
         popup->textSellingPrice->raycastTarget = false;
-        SceneObject* cannot = box(*panel, "MarkerCannotSold", {380, 50}, {-200, -420});
-        textBox(*cannot, "Label", {380, 50}, {0, 0}, 28)->text = "The hero's own spell cannot be sold";
+        SceneObject* cannot = box(*panel, "MarkerCannotSold", {740, 50}, {0, -410});
+        textBox(*cannot, "Label", {740, 50}, {0, 0}, 30)->text = "The hero's own spell cannot be sold";
         cannot->setActive(false);
         popup->markerCannotSold = cannot;
-        captionedButton<Popup>(*panel, popup, "ButtonClose", "SpellInfoButtonClose", {380, 120}, {200, -330}, "Close",
+        captionedButton<Popup>(*panel, popup, "ButtonClose", "SpellInfoButtonClose", {380, 120}, {200, -300}, "Close",
                                &Popup::Close);
         for (engine::Text* t : {popup->textName.get(), popup->textLevel.get(), popup->textEffect.get()})
             t->raycastTarget = false;
