@@ -147,7 +147,7 @@ PopupUpgradeSkill* CanvasGlobal::showPopupUpgradeSkill(
 
 PopupSpellInfo* CanvasGlobal::showPopupSpellInfo(std::shared_ptr<SpellAsset> spellAsset) {
     auto* popup = openPopupInternal<PopupSpellInfo>();
-    popup->setSpell(std::move(spellAsset));
+    popup->setData(std::move(spellAsset));
     return popup;
 }
 

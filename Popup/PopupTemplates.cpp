@@ -322,6 +322,19 @@ void result() {
     });
 }
 
+// The class marker: a diamond in the class colour with the class name beside it.
+IconImageText* classMarker(SceneObject& parent, engine::Vector2 at) {
+    SceneObject* marker = box(parent, "MarkerClass", {200, 44}, at);
+    auto* markerIcon = box(*marker, "Icon", {36, 36}, {-80, 0})->addComponent<engine::Image>();
+    markerIcon->sprite = "UpgradeClassMarker";
+    markerIcon->raycastTarget = false;
+    auto* markerClass = marker->addComponent<IconImageText>();
+    markerClass->icon = markerIcon;
+    markerClass->textContent = textBox(*marker, "Text", {150, 44}, {20, 0}, 28);
+    markerClass->textContent->raycastTarget = false;
+    return markerClass;
+}
+
 // A card: its frame, the awakening frame over it, the spell's icon, name, level, class marker and
 // effect; a tap anywhere on it picks it.
 ILvUpgradeSkill* upgradeCard(SceneObject& parent, const char* name, engine::Vector2 at) {
@@ -341,12 +354,7 @@ ILvUpgradeSkill* upgradeCard(SceneObject& parent, const char* name, engine::Vect
     card->icon = icon;
     card->textName = textBox(*o, "Name", {290, 56}, {0, 30}, 32);
     card->textLevel = textBox(*o, "Level", {290, 44}, {0, -20}, 32);
-    SceneObject* marker = box(*o, "MarkerClass", {200, 44}, {0, -70});
-    auto* markerIcon = box(*marker, "Icon", {36, 36}, {-80, 0})->addComponent<engine::Image>();
-    markerIcon->sprite = "UpgradeClassMarker";
-    auto* markerClass = marker->addComponent<IconImageText>();
-    markerClass->icon = markerIcon;
-    markerClass->textContent = textBox(*marker, "Text", {150, 44}, {20, 0}, 28);
+    IconImageText* markerClass = classMarker(*o, {0, -70});
     card->markerClass = markerClass;
     card->textEffect = textBox(*o, "Effect", {280, 170}, {0, -180}, 26);
     for (engine::Text* t : {card->textName.get(), card->textLevel.get(), card->textEffect.get(),
@@ -373,6 +381,55 @@ void upgradeSkill() {
         popup->textCountRefresh = textBox(root, "CountRefresh", {380, 50}, {-210, -450}, 34);
         popup->buttonRefreshAd = captionedButton(root, popup, "ButtonRefreshAd", "UpgradeButtonAd", {380, 120},
                                                  {210, -360}, "Refresh (Ad)", &PopupUpgradeSkill::onClickButtonRefreshAd);
+    });
+}
+
+void spellInfo() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupSpellInfo>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupSpellInfo>();
+        SceneObject* panel = box(root, "Panel", {820, 960}, {0, 0});
+        panel->addComponent<engine::Image>()->sprite = "SpellInfoPanel";
+        auto* icon = box(*panel, "Icon", {220, 220}, {0, 260})->addComponent<engine::Image>();
+        icon->preserveAspect = true;
+        icon->raycastTarget = false;
+        popup->icon = icon;
+        // The name's row is laid out again whenever the name changes.
+        SceneObject* nameRow = box(*panel, "NameRow", {760, 64}, {0, 110});
+        nameRow->addComponent<engine::HorizontalLayoutGroup>()->spacing = 16;
+        popup->textName = textBox(*nameRow, "Name", {560, 64}, {0, 0}, 46);
+        popup->textLevel = textBox(*nameRow, "Level", {160, 64}, {0, 0}, 38);
+        popup->markerClass = classMarker(*panel, {0, 40});
+        popup->textEffect = textBox(*panel, "Effect", {740, 200}, {0, -100}, 32);
+        popup->buttonSell = captionedButton(*panel, popup, "ButtonSell", "SpellInfoButtonSell", {380, 120}, {-200, -300},
+                                            "Sell", &PopupSpellInfo::onClickButtonSell);
+        popup->buttonSell->m_Text->owner()->rect().size = {380, 60};
+        popup->buttonSell->m_Text->owner()->setAnchoredPosition({0, 22});
+        popup->textSellingPrice = textBox(*popup->buttonSell->owner(), "Price", {380, 50}, {0, -30}, 34);
+        popup->textSellingPrice->raycastTarget = false;
+        SceneObject* cannot = box(*panel, "MarkerCannotSold", {740, 50}, {0, -410});
+        textBox(*cannot, "Label", {740, 50}, {0, 0}, 30)->text = "The hero's own spell cannot be sold";
+        cannot->setActive(false);
+        popup->markerCannotSold = cannot;
+        captionedButton<Popup>(*panel, popup, "ButtonClose", "SpellInfoButtonClose", {380, 120}, {200, -300}, "Close",
+                               &Popup::Close);
+        for (engine::Text* t : {popup->textName.get(), popup->textLevel.get(), popup->textEffect.get()})
+            t->raycastTarget = false;
+    });
+}
+
+void confirmSellSpell() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupConfirmSellSpell>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupConfirmSellSpell>();
+        SceneObject* panel = box(root, "Panel", {760, 460}, {0, 0});
+        panel->addComponent<engine::Image>()->sprite = "SellConfirmPanel";
+        popup->textPrice = textBox(*panel, "Price", {680, 160}, {0, 80}, 40);
+        popup->textPrice->raycastTarget = false;
+        captionedButton(*panel, popup, "ButtonConfirm", "SellConfirmOk", {300, 120}, {-170, -120}, "Sell",
+                        &PopupConfirmSellSpell::onClickButtonConfirm);
+        captionedButton<Popup>(*panel, popup, "ButtonClose", "SellConfirmCancel", {300, 120}, {170, -120}, "Cancel",
+                               &Popup::Close);
     });
 }
 
@@ -435,6 +492,8 @@ void PopupTemplates::registerAll() {
     rewardIcons();
     result();
     upgradeSkill();
+    spellInfo();
+    confirmSellSpell();
     WorldTemplates::registerAll();
 
     bare<PopupDailyReward>();
@@ -456,9 +515,7 @@ void PopupTemplates::registerAll() {
     bare<PopupResearchSpell>();
 
     bare<PopupHeroInfo>();
-    bare<PopupConfirmSellSpell>();
     bare<PopupClaimReward>();
-    bare<PopupSpellInfo>();
     bare<PopupOpenChest>();
     bare<PopupSoulRitual>();
     bare<PopupResearchDetail>();
