@@ -35,6 +35,7 @@
 #include "Framework/Ui/UiEdgeAnchor.h"
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
+#include "Meta/MetaCumulativeReward.h"
 #include "Meta/UiButtonSelectDungeon.h"
 #include "Meta/UiButtonSelectStage.h"
 
@@ -168,6 +169,14 @@ void worldEnterButton(SceneObject* page) {
     text("Label", o, {0, 0}, {460, 150}, "Battle", 56);
     UiButtonSelectStage::create(*page)->setAnchoredPosition({-230, -460});
     UiButtonSelectDungeon::create(*page)->setAnchoredPosition({230, -460});
+    // The idle reward's entrance, hidden until it opens.
+    SceneObject* idle = image("ButtonIdleReward", page, {360, 160}, {260, 120}, "WorldEntrance")->owner();
+    text("Label", idle, {0, 0}, {260, 120}, "Idle reward", 36);
+    auto* entrance = idle->addComponent<MetaCumulativeReward>();
+    const engine::Handle<MetaCumulativeReward> target(entrance);
+    idle->addComponent<engine::Button>()->onClick.add([target] {
+        if (MetaCumulativeReward* e = target.get()) e->onClick();
+    });
 }
 
 LobbyPageScrollbarItem* barItem(SceneObject* bar, int index) {

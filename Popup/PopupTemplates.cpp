@@ -64,6 +64,7 @@
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
+#include "Popup/RewardTemplates.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -489,6 +490,7 @@ void PopupTemplates::registerAll() {
     gamePaused();
     gameSpeedBoost();
     BattleChoiceTemplates::registerAll();
+    RewardTemplates::registerAll();
     rewardIcons();
     result();
     upgradeSkill();
@@ -507,16 +509,12 @@ void PopupTemplates::registerAll() {
     bare<PopupCollection>();
     bare<PopupTower>();
     bare<PopupResearchHero>();
-    bare<PopupQuickReward>();
     bare<PopupFreeAdTicket>();
-    bare<PopupCumulativeReward>();
     bare<PopupBuyStamina>();
     bare<PopupListEvent>();
     bare<PopupResearchSpell>();
 
     bare<PopupHeroInfo>();
-    bare<PopupClaimReward>();
-    bare<PopupOpenChest>();
     bare<PopupSoulRitual>();
     bare<PopupResearchDetail>();
     bare<PopupRemoveAd>();
