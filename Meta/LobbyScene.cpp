@@ -19,6 +19,7 @@
 #include "Framework/Ui/NotificationNode.h"
 #include "Framework/Ui/UiResourceCoin.h"
 #include "Framework/Ui/UiResourceCrystal.h"
+#include "Framework/Ui/UiButtonSetting.h"
 #include "Framework/Ui/UiResourceDiamond.h"
 #include "Framework/Utility/MusicPlayer.h"
 #include "Framework/Utility/SceneNames.h"
@@ -36,6 +37,9 @@
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
 #include "Meta/MetaCumulativeReward.h"
+#include "Meta/PopupQueueMeta.h"
+#include "Meta/QuitGameMeta.h"
+#include "Meta/StartupPopupQueuingMeta.h"
 #include "Meta/UiButtonSelectDungeon.h"
 #include "Meta/UiButtonSelectStage.h"
 
@@ -131,6 +135,15 @@ HudDirector* buildHud(SceneObject* canvas) {
     director->mapHud[LobbyHudKind::Research] = hudBlock(hud, "HudResearch", false, true);
     director->mapHud[LobbyHudKind::Shop] = hudBlock(hud, "HudShop", true, true);
     for (const auto& [kind, block] : director->mapHud) block->setActive(kind == LobbyHudKind::Battle);
+    // The settings button, under the counters on every page.
+    SceneObject* setting = image("ButtonSetting", hud, {kWidth / 2 - 70, -kHudHeight / 2 - 60}, {100, 100},
+                                 "LobbyButtonSetting")->owner();
+    text("Label", setting, {0, 0}, {100, 100}, "Set", 30);
+    auto* settingButton = setting->addComponent<UiButtonSetting>();
+    const engine::Handle<UiButtonSetting> target(settingButton);
+    setting->addComponent<engine::Button>()->onClick.add([target] {
+        if (UiButtonSetting* b = target.get()) b->onClick();
+    });
     return director;
 }
 
@@ -226,6 +239,10 @@ void LobbyScene::registerScene() { engine::SceneManager::registerScene(std::stri
 void LobbyScene::build() {
     SceneObject* lobby = SceneObject::create("Lobby").get();
     lobby->addComponent<StaminaRecoverMeta>();
+    // The launch popups go through the lobby's popup queue, one after another.
+    lobby->addComponent<PopupQueueMeta>();
+    lobby->addComponent<StartupPopupQueuingMeta>();
+    lobby->addComponent<QuitGameMeta>();
     fillResourceHolder(*SceneObject::create("LobbyResourceHolder", lobby)->addComponent<LobbyResourceHolder>());
 
     // Made inactive, then switched on at once, so the panel finds its parts linked when created.

@@ -64,6 +64,7 @@
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
+#include "Popup/LaunchTemplates.h"
 #include "Popup/RewardTemplates.h"
 #include "Popup/WorldTemplates.h"
 
@@ -491,6 +492,7 @@ void PopupTemplates::registerAll() {
     gameSpeedBoost();
     BattleChoiceTemplates::registerAll();
     RewardTemplates::registerAll();
+    LaunchTemplates::registerAll();
     rewardIcons();
     result();
     upgradeSkill();
@@ -499,13 +501,11 @@ void PopupTemplates::registerAll() {
     WorldTemplates::registerAll();
 
     bare<PopupDailyReward>();
-    bare<PopupNickName>();
     bare<PopupBlackMarket>();
     bare<PopupNewCard>();
     bare<PopupRating>();
     bare<PopupDailyDeal>();
     bare<PopupQuest>();
-    bare<PopupSetting>();
     bare<PopupCollection>();
     bare<PopupTower>();
     bare<PopupResearchHero>();
