@@ -37,6 +37,7 @@
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
 #include "Meta/MetaCumulativeReward.h"
+#include "Meta/PickNameMeta.h"
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/QuitGameMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
@@ -243,6 +244,7 @@ void LobbyScene::build() {
     lobby->addComponent<PopupQueueMeta>();
     lobby->addComponent<StartupPopupQueuingMeta>();
     lobby->addComponent<QuitGameMeta>();
+    lobby->addComponent<PickNameMeta>();
     fillResourceHolder(*SceneObject::create("LobbyResourceHolder", lobby)->addComponent<LobbyResourceHolder>());
 
     // Made inactive, then switched on at once, so the panel finds its parts linked when created.
