@@ -42,6 +42,7 @@
 #include "Meta/QuitGameMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
 #include "Meta/UiButtonSelectDungeon.h"
+#include "Meta/ShopPageLayout.h"
 #include "Meta/UiButtonSelectStage.h"
 
 namespace Quorin {
@@ -279,7 +280,9 @@ void LobbyScene::build() {
     worldEnterButton(world->owner());
     panel->pageViews.emplace_back(world);
     panel->pageViews.emplace_back(page<PageResearch>(content, 3, x(3)));
-    panel->pageViews.emplace_back(page<PageShop>(content, 4, x(4)));
+    PageShop* shop = page<PageShop>(content, 4, x(4));
+    ShopPageLayout::build(*shop, *scroll);
+    panel->pageViews.emplace_back(shop);
     // The start page glides in from the first; the others show as they become current.
     for (int i = 1; i < count; ++i) panel->pageViews[static_cast<std::size_t>(i)]->owner()->setActive(false);
 
