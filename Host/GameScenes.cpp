@@ -10,6 +10,7 @@
 #include "Engine/TemplateStore.h"
 #include "Engine/Text.h"
 #include "Engine/AudioSource.h"
+#include "Framework/Ad/IngamePausingTracker.h"
 #include "Framework/Utility/InitScript.h"
 #include "Framework/Utility/LoadingScene.h"
 #include "Framework/Utility/SceneNames.h"
@@ -111,6 +112,8 @@ void GameScenes::buildPersistentServices() {
     init->addComponent<InitScript>(GameStartupPlan::make());
     // The session record lives on the initializer's object, which survives every scene.
     init->addComponent<SessionRecorder>();
+    // So is the record of why the game itself sends the app to the background (ads, rating).
+    init->addComponent<IngamePausingTracker>();
     buildSoundManager();
     // The SDK facade starts the native SDK itself at its first frame and keeps itself across scene
     // loads; its configuration comes from the content folder's kelvrasdk files.
