@@ -64,6 +64,7 @@
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
+#include "Popup/QuestEventTemplates.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -495,6 +496,7 @@ void PopupTemplates::registerAll() {
     spellInfo();
     confirmSellSpell();
     WorldTemplates::registerAll();
+    QuestEventTemplates::registerAll();
 
     bare<PopupDailyReward>();
     bare<PopupNickName>();
@@ -502,7 +504,6 @@ void PopupTemplates::registerAll() {
     bare<PopupNewCard>();
     bare<PopupRating>();
     bare<PopupDailyDeal>();
-    bare<PopupQuest>();
     bare<PopupSetting>();
     bare<PopupCollection>();
     bare<PopupTower>();
