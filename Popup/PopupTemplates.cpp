@@ -65,6 +65,7 @@
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
+#include "Popup/QuestEventTemplates.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -541,6 +542,7 @@ void PopupTemplates::registerAll() {
     spellInfo();
     confirmSellSpell();
     WorldTemplates::registerAll();
+    QuestEventTemplates::registerAll();
 
     bare<PopupDailyReward>();
     bare<PopupNickName>();
@@ -548,7 +550,6 @@ void PopupTemplates::registerAll() {
     bare<PopupNewCard>();
     rating();
     bare<PopupDailyDeal>();
-    bare<PopupQuest>();
     bare<PopupSetting>();
     bare<PopupCollection>();
     bare<PopupTower>();
