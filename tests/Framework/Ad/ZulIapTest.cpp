@@ -18,6 +18,7 @@
 #include "KelvraSDK/bridge/KelvraSDKNativeStandIn.h"
 #include "Meta/IapMeta.h"
 #include "Popup/PopupTemplates.h"
+#include "tests/Framework/Utility/TempPrefStore.h"
 #include "tests/Helper/StoreTestSupport.h"
 
 namespace Quorin::test {
@@ -159,6 +160,20 @@ TEST_F(ZulIapTest, APushThatRepeatsOrComesAfterARestartGrantsOnce) {
     EXPECT_EQ(GoldCurrency::value(), 5000);
     EXPECT_EQ(PurchaseManager::getPurchasedCount(PackageType::Gold1), 1);
     EXPECT_EQ(consumed(), (std::vector<std::string>{"5", "6", "6", "6"}));
+}
+
+TEST_F(ZulIapTest, AGrantWhoseCommitFailsIsGrantedAfterTheRestart) {
+    PurchaseManager::buyProduct(PackageType::Gold1);
+    {
+        RefusedKey refused(store.file(), "iap.purchasedCount.Gold1");
+        push({{9, "gold.1"}});  // the grant's commit fails whole, and the app dies
+    }
+    restartApp();
+    EXPECT_EQ(GoldCurrency::value(), 0);
+    EXPECT_EQ(ZulIap::pendingProductId(), "gold.1") << "cleared only with the grant";
+    push({{9, "gold.1"}});
+    EXPECT_EQ(GoldCurrency::value(), 5000);
+    EXPECT_EQ(PurchaseManager::getPurchasedCount(PackageType::Gold1), 1);
 }
 
 TEST_F(ZulIapTest, ARefusedOrMissingPaymentIsReportedAsFailed) {
