@@ -8,6 +8,8 @@
 #include "Engine/Text.h"
 #include "Framework/Ui/NotificationNode.h"
 #include "Framework/Ui/UiEdgeAnchor.h"
+#include "Meta/MetaDailyReward.h"
+#include "Meta/MetaEventAttendance.h"
 #include "Meta/MetaQuest.h"
 
 namespace Quorin {
@@ -66,6 +68,8 @@ void LobbyRewardEntrances::build(SceneObject& page, NotificationNode* pageNode) 
     shineImage->raycastTarget = false;
     shine->setActive(false);
     quest->fxShine = shine;
+    entrance<MetaEventAttendance>(page, pageNode, 1, "ButtonEvents", "LobbyEntranceEvents", "Events");
+    entrance<MetaDailyReward>(page, pageNode, 2, "ButtonDaily", "LobbyEntranceDaily", "Daily");
 }
 
 }  // namespace Quorin

@@ -8,7 +8,8 @@ namespace Quorin {
 
 class NotificationNode;
 
-// The World page's column of reward entrances under the top bar: the quest button (MetaQuest),
+// The World page's column of reward entrances under the top bar: quests (MetaQuest), events
+// (MetaEventAttendance, from the second stage on) and the daily login reward (MetaDailyReward),
 // each with its red dot under the page's own notification node, so the lobby refreshes them with
 // the page.
 class LobbyRewardEntrances {

@@ -544,7 +544,6 @@ void PopupTemplates::registerAll() {
     WorldTemplates::registerAll();
     QuestEventTemplates::registerAll();
 
-    bare<PopupDailyReward>();
     bare<PopupNickName>();
     bare<PopupBlackMarket>();
     bare<PopupNewCard>();
@@ -558,7 +557,6 @@ void PopupTemplates::registerAll() {
     bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
     bare<PopupBuyStamina>();
-    bare<PopupListEvent>();
     bare<PopupResearchSpell>();
 
     bare<PopupHeroInfo>();
@@ -567,8 +565,6 @@ void PopupTemplates::registerAll() {
     bare<PopupSoulRitual>();
     bare<PopupResearchDetail>();
     bare<PopupRemoveAd>();
-    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance7Day));
-    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance14Day));
     bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));

@@ -1,5 +1,6 @@
 #include "Popup/QuestEventTemplates.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -17,11 +18,19 @@
 #include "Framework/Ui/ItemText.h"
 #include "Framework/Ui/SliderText.h"
 #include "Framework/Ui/TweenAnimation.h"
+#include "Framework/Ui/UiCountdownBehaviour.h"
+#include "Framework/Ui/CanvasGlobal.h"
 #include "Game/PrefabCatalog.h"
 #include "Helper/QuestManager.h"
+#include "Popup/ILvDailyReward.h"
+#include "Popup/ILvEvent.h"
+#include "Popup/ILvEventAttendance.h"
 #include "Popup/ItemQuest.h"
 #include "Popup/ItemQuestMilestone.h"
 #include "Popup/PanelQuest.h"
+#include "Popup/PopupDailyReward.h"
+#include "Popup/PopupEventAttendance.h"
+#include "Popup/PopupListEvent.h"
 #include "Popup/PopupQuest.h"
 
 namespace Quorin {
@@ -204,11 +213,154 @@ void popupQuest() {
     });
 }
 
+// ---- Events
+
+void rowEvent(SceneObject& parent, PopupListEvent* popup, AttendanceEventId id, const char* name, const char* caption,
+              float y) {
+    SceneObject* o = picture(parent, name, {780, 220}, {0, y}, "EventRow");
+    auto* row = o->addComponent<ILvEvent>();
+    row->eventId = id;
+    onTap(*o, row, &ILvEvent::onClick);
+    label(*o, "Title", {700, 70}, {0, 40}, 46, caption);
+    SceneObject* time = box(*o, "TimeLeft", {700, 50}, {0, -40});
+    auto* countdown = time->addComponent<UiCountdownBehaviour>();
+    countdown->textCountdown = label(*time, "Text", {700, 50}, {0, 0}, 32);
+    row->uiCountdown = countdown;
+    SceneObject* dot = picture(*o, "Alarm", {50, 50}, {370, 90}, "NotificationDot", false);
+    dot->setActive(false);
+    row->markerAlarm = dot;
+    (void)popup;
+}
+
+void popupListEvent() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupListEvent>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupListEvent>();
+        picture(root, "Panel", {900, 860}, {0, 0}, "EventPanel");
+        label(root, "Title", {600, 90}, {0, 340}, 60, "Events");
+        closeButton(root, popup, {380, 360});
+        rowEvent(root, popup, AttendanceEventId::Attendance14Day, "Event14Day", "14-Day Attendance", 120);
+        rowEvent(root, popup, AttendanceEventId::Attendance7Day, "Event7Day", "7-Day Attendance", -150);
+    });
+}
+
+constexpr Vector2 kDayCell{230, 270};
+constexpr int kDayColumns = 4;
+
+ILvEventAttendance* dayCell(SceneObject& parent, int index, Vector2 at) {
+    SceneObject* o = picture(parent, ("Day" + std::to_string(index + 1)).c_str(), kDayCell, at, "EventDay");
+    auto* cell = o->addComponent<ILvEventAttendance>();
+    cell->textDay = label(*o, "Day", {220, 50}, {0, 105}, 32);
+    cell->itemResourceContainer = box(*o, "Reward", {140, 140}, {0, 20});
+    cell->markerLocked = picture(*o, "MarkerLocked", kDayCell, {0, 0}, "EventDayLocked", false);
+    SceneObject* ready = picture(*o, "MarkerReadyClaim", kDayCell, {0, 0}, "EventDayReady");
+    onTap(*ready, cell, &ILvEventAttendance::onClickToClaimReward);
+    label(*ready, "Label", {220, 50}, {0, -105}, 30, "Claim");
+    cell->markerReadyClaim = ready;
+    SceneObject* claimed = picture(*o, "MarkerClaimed", kDayCell, {0, 0}, "EventDayClaimed", false);
+    label(*claimed, "Label", {220, 50}, {0, -105}, 30, "Claimed");
+    cell->markerClaimed = claimed;
+    for (SceneObject* marker : {cell->markerLocked.get(), ready, claimed}) marker->setActive(false);
+    return cell;
+}
+
+void popupEventAttendance(std::string_view key, AttendanceEventId id, int days, const char* title) {
+    engine::TemplateStore::registerTemplate(
+        PrefabCatalog::getPathPopup<PopupEventAttendance>(std::string(key)), [id, days, title](SceneObject& root) {
+            root.rect().stretch = true;
+            auto* popup = root.addComponent<PopupEventAttendance>();
+            popup->eventId = id;
+            const int rows = (days + kDayColumns - 1) / kDayColumns;
+            const float gridHeight = static_cast<float>(rows) * (kDayCell.y + 20);
+            const float panelHeight = gridHeight + 360;
+            picture(root, "Panel", {1040, panelHeight}, {0, 0}, "EventPanel");
+            label(root, "Title", {700, 90}, {0, panelHeight / 2 - 80}, 56, title);
+            closeButton(root, popup, {440, panelHeight / 2 - 70});
+            SceneObject* time = box(root, "TimeLeft", {900, 50}, {0, panelHeight / 2 - 160});
+            auto* countdown = time->addComponent<UiCountdownBehaviour>();
+            countdown->textCountdown = label(*time, "Text", {900, 50}, {0, 0}, 34);
+            popup->uiTimeLeft = countdown;
+            const float top = gridHeight / 2 - (kDayCell.y + 20) / 2 - 60;
+            for (int i = 0; i < days; ++i) {
+                const int row = i / kDayColumns;
+                const int column = i % kDayColumns;
+                const int inRow = std::min(kDayColumns, days - row * kDayColumns);
+                const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * (kDayCell.x + 20);
+                const float y = top - static_cast<float>(row) * (kDayCell.y + 20);
+                popup->listItem.emplace_back(dayCell(root, i, {x, y}));
+            }
+        });
+}
+
+// ---- Daily login reward
+
+ILvDailyReward* dailyCell(SceneObject& parent, int day, Vector2 size, Vector2 at) {
+    SceneObject* o = picture(parent, ("Day" + std::to_string(day)).c_str(), size, at, "DailyRewardDay", false);
+    auto* cell = o->addComponent<ILvDailyReward>();
+    cell->textDay = label(*o, "Day", {size.x, 50}, {0, size.y / 2 - 35}, 34);
+    SceneObject* diamonds = box(*o, "Diamonds", size, {0, 0});
+    picture(*diamonds, "Icon", {110, 110}, {0, 5}, "Sprites/RewardIcons/Diamond", false);
+    cell->textAmount = label(*diamonds, "Amount", {size.x, 50}, {0, -size.y / 2 + 45}, 36);
+    if (day == 7) {
+        auto* node = o->addComponent<ItemNode>();
+        node->itemPositive = diamonds;
+        SceneObject* hero = box(*o, "Hero", size, {0, 0});
+        picture(*hero, "Portrait", {130, 130}, {0, 5}, "Sprites/CharacterPreviews/21", false);
+        label(*hero, "Caption", {size.x, 50}, {0, -size.y / 2 + 45}, 34, "Hero card");
+        hero->setActive(false);
+        node->itemNegative = hero;
+        cell->nodeDiamondHero = node;
+    }
+    cell->markerLocked = picture(*o, "MarkerLocked", size, {0, 0}, "DailyRewardLocked", false);
+    cell->decorReadyClaim = picture(*o, "DecorReadyClaim", size, {0, 0}, "DailyRewardReady", false);
+    SceneObject* claimed = picture(*o, "MarkerClaimed", size, {0, 0}, "DailyRewardClaimed", false);
+    label(*claimed, "Label", {size.x, 60}, {0, 0}, 36, "Claimed");
+    cell->markerClaimed = claimed;
+    for (SceneObject* marker : {cell->markerLocked.get(), cell->decorReadyClaim.get(), claimed}) marker->setActive(false);
+    return cell;
+}
+
+template <typename P>
+ButtonText* textButton(SceneObject& parent, P* popup, const char* name, const char* sprite, Vector2 size, Vector2 at,
+                       const char* caption, void (P::*onClick)()) {
+    SceneObject* o = picture(parent, name, size, at, sprite);
+    auto* button = o->addComponent<ButtonText>();
+    button->m_Text = label(*o, "Label", size, {0, 0}, 40, caption);
+    onTap(*o, popup, onClick);
+    return button;
+}
+
+void popupDailyReward() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupDailyReward>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupDailyReward>();
+        picture(root, "Panel", {1040, 1500}, {0, 0}, "DailyRewardPanel");
+        label(root, "Title", {700, 90}, {0, 660}, 60, "Daily Reward");
+        closeButton(root, popup, {440, 670});
+        constexpr Vector2 kCell{300, 300};
+        for (int day = 1; day <= 6; ++day) {
+            const int row = (day - 1) / 3;
+            const int column = (day - 1) % 3;
+            popup->listItemDailyReward.emplace_back(dailyCell(
+                root, day, kCell, {(static_cast<float>(column) - 1) * (kCell.x + 20), 420 - static_cast<float>(row) * (kCell.y + 20)}));
+        }
+        popup->listItemDailyReward.emplace_back(dailyCell(root, 7, {940, 300}, {0, -220}));
+        popup->buttonGet = textButton(root, popup, "ButtonGet", "DailyRewardButtonGet", {420, 130}, {-230, -560}, "Claim",
+                                      &PopupDailyReward::onClickButtonGet);
+        popup->buttonAdx3 = textButton(root, popup, "ButtonAdx3", "DailyRewardButtonAd", {420, 130}, {230, -560},
+                                       "Claim x3 (Ad)", &PopupDailyReward::onClickButtonGetX3);
+    });
+}
+
 }  // namespace
 
 void QuestEventTemplates::registerAll() {
     rowQuest();
     popupQuest();
+    popupListEvent();
+    popupEventAttendance(CanvasGlobal::kKeyAttendance7Day, AttendanceEventId::Attendance7Day, 7, "7-Day Attendance");
+    popupEventAttendance(CanvasGlobal::kKeyAttendance14Day, AttendanceEventId::Attendance14Day, 14, "14-Day Attendance");
+    popupDailyReward();
 }
 
 }  // namespace Quorin
