@@ -35,6 +35,7 @@
 #include "Framework/Ui/UiEdgeAnchor.h"
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
+#include "Meta/ResearchPageLayout.h"
 #include "Meta/UiButtonSelectDungeon.h"
 #include "Meta/UiButtonSelectStage.h"
 
@@ -218,6 +219,7 @@ void LobbyScene::build() {
     SceneObject* lobby = SceneObject::create("Lobby").get();
     lobby->addComponent<StaminaRecoverMeta>();
     fillResourceHolder(*SceneObject::create("LobbyResourceHolder", lobby)->addComponent<LobbyResourceHolder>());
+    ResearchPageLayout::registerTowerModels();
 
     // Made inactive, then switched on at once, so the panel finds its parts linked when created.
     SceneObject* canvas = SceneObject::create("LobbyCanvas").get();
@@ -249,8 +251,11 @@ void LobbyScene::build() {
     panel->pageViews.emplace_back(page<PageRelic>(content, 1, x(1)));
     PageWorld* world = page<PageWorld>(content, 2, x(2));
     worldEnterButton(world->owner());
+    ResearchPageLayout::buildTowerAndCollection(*world->owner());
     panel->pageViews.emplace_back(world);
-    panel->pageViews.emplace_back(page<PageResearch>(content, 3, x(3)));
+    PageResearch* research = page<PageResearch>(content, 3, x(3));
+    ResearchPageLayout::buildResearchPage(*research->owner());
+    panel->pageViews.emplace_back(research);
     panel->pageViews.emplace_back(page<PageShop>(content, 4, x(4)));
     // The start page glides in from the first; the others show as they become current.
     for (int i = 1; i < count; ++i) panel->pageViews[static_cast<std::size_t>(i)]->owner()->setActive(false);

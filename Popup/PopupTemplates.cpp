@@ -62,6 +62,8 @@
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
+#include "Popup/ResearchTemplates.h"
+#include "Popup/TowerCollectionTemplates.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
 #include "Popup/WorldTemplates.h"
@@ -495,6 +497,8 @@ void PopupTemplates::registerAll() {
     spellInfo();
     confirmSellSpell();
     WorldTemplates::registerAll();
+    ResearchTemplates::registerAll();
+    TowerCollectionTemplates::registerAll();
 
     bare<PopupDailyReward>();
     bare<PopupNickName>();
@@ -504,21 +508,15 @@ void PopupTemplates::registerAll() {
     bare<PopupDailyDeal>();
     bare<PopupQuest>();
     bare<PopupSetting>();
-    bare<PopupCollection>();
-    bare<PopupTower>();
-    bare<PopupResearchHero>();
     bare<PopupQuickReward>();
     bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
     bare<PopupBuyStamina>();
     bare<PopupListEvent>();
-    bare<PopupResearchSpell>();
 
     bare<PopupHeroInfo>();
     bare<PopupClaimReward>();
     bare<PopupOpenChest>();
-    bare<PopupSoulRitual>();
-    bare<PopupResearchDetail>();
     bare<PopupRemoveAd>();
     bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance7Day));
     bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance14Day));
