@@ -1,20 +1,16 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "AssetData/Vocabulary.h"
 #include "Framework/Ad/PackagePurchaseRecord.h"
 
 namespace Quorin {
 
-// The one road from the research, ritual and tower screens' purchase buttons to the in-app
-// purchase flow, and the price they show for a store product.
+// The one road from the ritual and tower screens' purchase buttons to the in-app purchase flow,
+// and the price they show for a store product.
 class StorePurchase {
 public:
-    static constexpr std::string_view kLogTopic = "StorePurchase";
-    static constexpr std::string_view kPricePlaceholder = "-";
-
     static void buy(PackageType packageType);
     // The record travels with the purchase (a tower's id, for one).
     static void buy(const PackagePurchaseRecord& goodCache);
