@@ -88,8 +88,9 @@ void ResearchPageLayout::buildResearchPage(SceneObject& page) {
 }
 
 void ResearchPageLayout::buildTowerAndCollection(SceneObject& page) {
-    entranceOn<MetaTower>(page, "Towers", {260, 120}, {-380, 560}, "TowerEntry", "Towers");
-    entranceOn<MetaCollection>(page, "Collection", {260, 120}, {380, 560}, "CollectionEntry", "Collection");
+    // On the right: the left column holds the reward entrances.
+    entranceOn<MetaTower>(page, "Towers", {240, 120}, {400, 600}, "TowerEntry", "Towers");
+    entranceOn<MetaCollection>(page, "Collection", {240, 120}, {400, 450}, "CollectionEntry", "Collection");
     SceneObject* shown = box(page, "CurrentTower", {220, 220}, {0, 480});
     auto* current = shown->addComponent<UiCurrentPickTower>();
     current->container = box(*shown, "Container", {220, 220}, {0, 0});

@@ -67,6 +67,7 @@
 #include "Popup/TowerCollectionTemplates.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
+#include "Popup/QuestEventTemplates.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -545,27 +546,23 @@ void PopupTemplates::registerAll() {
     WorldTemplates::registerAll();
     ResearchTemplates::registerAll();
     TowerCollectionTemplates::registerAll();
+    QuestEventTemplates::registerAll();
 
-    bare<PopupDailyReward>();
     bare<PopupNickName>();
     bare<PopupBlackMarket>();
     bare<PopupNewCard>();
     rating();
     bare<PopupDailyDeal>();
-    bare<PopupQuest>();
     bare<PopupSetting>();
     bare<PopupQuickReward>();
     bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
     bare<PopupBuyStamina>();
-    bare<PopupListEvent>();
 
     bare<PopupHeroInfo>();
     bare<PopupClaimReward>();
     bare<PopupOpenChest>();
     bare<PopupRemoveAd>();
-    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance7Day));
-    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance14Day));
     bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
