@@ -36,12 +36,14 @@
 #include "Framework/Ui/UiEdgeAnchor.h"
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
+#include "Meta/LobbyRewardEntrances.h"
 #include "Meta/MetaCumulativeReward.h"
 #include "Meta/PickNameMeta.h"
+#include "Meta/ResearchPageLayout.h"
+#include "Meta/UiButtonSelectDungeon.h"
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/QuitGameMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
-#include "Meta/UiButtonSelectDungeon.h"
 #include "Meta/ShopPageLayout.h"
 #include "Meta/UiButtonSelectStage.h"
 
@@ -184,6 +186,7 @@ void worldEnterButton(SceneObject* page) {
     text("Label", o, {0, 0}, {460, 150}, "Battle", 56);
     UiButtonSelectStage::create(*page)->setAnchoredPosition({-230, -460});
     UiButtonSelectDungeon::create(*page)->setAnchoredPosition({230, -460});
+    LobbyRewardEntrances::build(*page, page->getComponent<NotificationNode>());
     // The idle reward's entrance, hidden until it opens.
     SceneObject* idle = image("ButtonIdleReward", page, {360, 160}, {260, 120}, "WorldEntrance")->owner();
     text("Label", idle, {0, 0}, {260, 120}, "Idle reward", 36);
@@ -247,6 +250,7 @@ void LobbyScene::build() {
     lobby->addComponent<QuitGameMeta>();
     lobby->addComponent<PickNameMeta>();
     fillResourceHolder(*SceneObject::create("LobbyResourceHolder", lobby)->addComponent<LobbyResourceHolder>());
+    ResearchPageLayout::registerTowerModels();
 
     // Made inactive, then switched on at once, so the panel finds its parts linked when created.
     SceneObject* canvas = SceneObject::create("LobbyCanvas").get();
@@ -278,8 +282,11 @@ void LobbyScene::build() {
     panel->pageViews.emplace_back(page<PageRelic>(content, 1, x(1)));
     PageWorld* world = page<PageWorld>(content, 2, x(2));
     worldEnterButton(world->owner());
+    ResearchPageLayout::buildTowerAndCollection(*world->owner());
     panel->pageViews.emplace_back(world);
-    panel->pageViews.emplace_back(page<PageResearch>(content, 3, x(3)));
+    PageResearch* research = page<PageResearch>(content, 3, x(3));
+    ResearchPageLayout::buildResearchPage(*research->owner());
+    panel->pageViews.emplace_back(research);
     PageShop* shop = page<PageShop>(content, 4, x(4));
     ShopPageLayout::build(*shop, *scroll);
     panel->pageViews.emplace_back(shop);

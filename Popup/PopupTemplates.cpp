@@ -63,9 +63,12 @@
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
+#include "Popup/ResearchTemplates.h"
+#include "Popup/TowerCollectionTemplates.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
 #include "Popup/LaunchTemplates.h"
+#include "Popup/QuestEventTemplates.h"
 #include "Popup/RewardTemplates.h"
 #include "Popup/WorldTemplates.h"
 
@@ -545,27 +548,19 @@ void PopupTemplates::registerAll() {
     spellInfo();
     confirmSellSpell();
     WorldTemplates::registerAll();
+    ResearchTemplates::registerAll();
+    TowerCollectionTemplates::registerAll();
+    QuestEventTemplates::registerAll();
 
-    bare<PopupDailyReward>();
     bare<PopupBlackMarket>();
     bare<PopupNewCard>();
     rating();
     bare<PopupDailyDeal>();
-    bare<PopupQuest>();
-    bare<PopupCollection>();
-    bare<PopupTower>();
-    bare<PopupResearchHero>();
     bare<PopupFreeAdTicket>();
     bare<PopupBuyStamina>();
-    bare<PopupListEvent>();
-    bare<PopupResearchSpell>();
 
     bare<PopupHeroInfo>();
-    bare<PopupSoulRitual>();
-    bare<PopupResearchDetail>();
     bare<PopupRemoveAd>();
-    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance7Day));
-    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance14Day));
     bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
