@@ -36,6 +36,7 @@
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
 #include "Meta/UiButtonSelectDungeon.h"
+#include "Meta/FreeAdTicketMeta.h"
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/ShopPageLayout.h"
 #include "Meta/UiButtonSelectStage.h"
@@ -220,6 +221,7 @@ void LobbyScene::build() {
     SceneObject* lobby = SceneObject::create("Lobby").get();
     lobby->addComponent<StaminaRecoverMeta>();
     lobby->addComponent<PopupQueueMeta>();
+    lobby->addComponent<FreeAdTicketMeta>();
     fillResourceHolder(*SceneObject::create("LobbyResourceHolder", lobby)->addComponent<LobbyResourceHolder>());
 
     // Made inactive, then switched on at once, so the panel finds its parts linked when created.

@@ -64,6 +64,7 @@
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
+#include "Popup/ShopTemplates.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -495,22 +496,19 @@ void PopupTemplates::registerAll() {
     spellInfo();
     confirmSellSpell();
     WorldTemplates::registerAll();
+    ShopTemplates::registerAll();
 
     bare<PopupDailyReward>();
     bare<PopupNickName>();
-    bare<PopupBlackMarket>();
     bare<PopupNewCard>();
     bare<PopupRating>();
-    bare<PopupDailyDeal>();
     bare<PopupQuest>();
     bare<PopupSetting>();
     bare<PopupCollection>();
     bare<PopupTower>();
     bare<PopupResearchHero>();
     bare<PopupQuickReward>();
-    bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
-    bare<PopupBuyStamina>();
     bare<PopupListEvent>();
     bare<PopupResearchSpell>();
 
@@ -519,10 +517,8 @@ void PopupTemplates::registerAll() {
     bare<PopupOpenChest>();
     bare<PopupSoulRitual>();
     bare<PopupResearchDetail>();
-    bare<PopupRemoveAd>();
     bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance7Day));
     bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance14Day));
-    bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
     bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));

@@ -7,6 +7,7 @@
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Input.h"
 #include "Engine/Text.h"
+#include "Game/Lobby/PageShop.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/StoreBindings.h"
 #include "Popup/ItemPackageNonIap.h"
@@ -50,6 +51,9 @@ TEST_F(ShopPageLayoutTest, ATapOnACellsPriceBuysIt) {
     EXPECT_EQ(item->textPrice->text, "100");
     EXPECT_EQ(item->textLimit->text, "Daily limit: <color=#7CE85A>3</color>/3");
     engine::SceneObject* button = cell->findChild("ButtonBuy");
+    // Scrolled up into view, as a player would.
+    static_cast<PageShop*>(panel->pageViews[LobbyMainPanel::PAGE_SHOP_INDEX].get())->listScroll->scrollBy({0, -centreOf(*button).y});
+    step();
     ASSERT_TRUE(engine::uiWorldRect(*page).contains(centreOf(*button)));
     engine::Input::click(centreOf(*button));
     step();
