@@ -11,6 +11,7 @@
 #include "Framework/Ui/ButtonText.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/ItemNode.h"
+#include "Framework/Ui/NotificationNode.h"
 #include "Framework/Ui/UiResourceFreeAdTicket.h"
 #include "Framework/Ui/UiEdgeAnchor.h"
 #include "Game/Lobby/LobbyMainPanel.h"
@@ -151,7 +152,16 @@ ItemPackageNonIap* priced(Flow& flow, PackageType type, TimedRewardId counter, b
     return item;
 }
 
-void freePerDay(Flow& flow, PackageType type, TimedRewardId counter) {
+// A red dot on a cell, counted in the Shop page's own.
+void dotOn(SceneObject* cell, NotificationNode* pageNode) {
+    SceneObject* dot = image("Dot", cell, {140, 170}, {40, 40}, "NotificationDot");
+    dot->setActive(false);
+    auto* node = cell->addComponent<NotificationNode>();
+    node->iconAlarm = dot;
+    if (pageNode) pageNode->addSubNode(node);
+}
+
+void freePerDay(Flow& flow, PackageType type, TimedRewardId counter, NotificationNode* pageNode) {
     auto* item = nonIapCell<ItemGetFreePerDay>(flow, type);
     item->timedRewardId = counter;
     if (const TimedRewardInfo* info = TimedRewardManager::getRewardInfo(counter)) item->rewardInfo = *info;
@@ -169,6 +179,7 @@ void freePerDay(Flow& flow, PackageType type, TimedRewardId counter) {
     item->textPrice = regular;
     item->nodePrice = looks;
     item->itemTextFreeCount = text("FreeCount", o, {0, -160}, {kCell.x - 10, 40}, "", 24);
+    dotOn(o, pageNode);
 }
 
 template <typename Item>
@@ -237,7 +248,7 @@ void thirtyDayPack(Flow& flow, PackageType type) {
 }
 
 // The lobby's free diamonds, the free-ad tickets (the counter opens their screen) and stamina.
-void freeOffers(Flow& flow) {
+void freeOffers(Flow& flow, NotificationNode* pageNode) {
     SceneObject* diamonds = flow.cell("FreeDiamond");
     auto* meta = diamonds->addComponent<GetFreeDiamondMeta>();
     image("Icon", diamonds->findChild("IconHolder"), {0, 0}, {140, 140}, "Sprites/RewardIcons/Diamond");
@@ -257,9 +268,8 @@ void freeOffers(Flow& flow) {
     image("Icon", tickets->findChild("IconHolder"), {0, 0}, {140, 140}, "Sprites/RewardIcons/FreeAdTicket");
     auto* counter = tickets->addComponent<UiResourceFreeAdTicket>();
     counter->textValue = text("Amount", tickets, {0, -20}, {kCell.x - 20, 50}, "0", 36);
-    SceneObject* dot = image("Dot", tickets, {130, 150}, {40, 40}, "NotificationDot");
-    dot->setActive(false);
-    counter->redNotice = dot;
+    dotOn(tickets, pageNode);
+    counter->redNotice = tickets->findChild("Dot");
     const engine::Handle<UiResourceFreeAdTicket> ticketCounter(counter);
     button("ButtonOpen", tickets, {0, -90}, "ShopButton", "Get", [ticketCounter] {
         if (ticketCounter) ticketCounter->onClick();
@@ -323,11 +333,12 @@ void ShopPageLayout::build(PageShop& page, ScrollRectBase& pager) {
     using T = PackageType;
     using Id = TimedRewardId;
     flow.section("Free");
-    freeOffers(flow);
+    NotificationNode* pageNode = page.getComponent<NotificationNode>();
+    freeOffers(flow, pageNode);
     flow.section("Offers");
     offers(flow);
     flow.section("Chests");
-    freePerDay(flow, T::NormalChest, Id::NormalChestAd);
+    freePerDay(flow, T::NormalChest, Id::NormalChestAd, pageNode);
     priced(flow, T::NormalChest, Id::NormalChestGold, true);
     priced(flow, T::PremiumChest, Id::None, true);
     priced(flow, T::SpecialChest, Id::SpecialChestDiamond, true);

@@ -10,6 +10,7 @@
 #include "Game/Lobby/PageShop.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/StoreBindings.h"
+#include "Helper/TimedRewardManager.h"
 #include "Popup/ItemPackageNonIap.h"
 #include "Popup/PopupListPackageReward.h"
 #include "tests/Game/Lobby/LobbyFixture.h"
@@ -61,6 +62,19 @@ TEST_F(ShopPageLayoutTest, ATapOnACellsPriceBuysIt) {
     EXPECT_EQ(GoldCurrency::value(), 5000);
     EXPECT_NE(hub->shownPopup<PopupListPackageReward>(), nullptr);
     EXPECT_EQ(item->textLimit->text, "Daily limit: <color=#7CE85A>2</color>/3");
+}
+
+// The Shop's button carries a red dot while the day's free chest waits.
+TEST_F(ShopPageLayoutTest, TheShopsDotShowsWhileAFreeClaimWaits) {
+    build();
+    step(2);
+    engine::SceneObject* dot = barItem(LobbyMainPanel::PAGE_SHOP_INDEX)->findChild("Dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(dot->activeSelf());
+    TimedRewardManager::clearRemainingReward(TimedRewardId::NormalChestAd);
+    CheckNotificationEvent::trigger();
+    step(2);
+    EXPECT_FALSE(dot->activeSelf());
 }
 
 }  // namespace
