@@ -21,6 +21,7 @@
 #include "Helper/StoreBindings.h"
 #include "Helper/GameStartupPlan.h"
 #include "Helper/QuestManager.h"
+#include "KelvraSDK/bridge/KelvraSDK.h"
 #include "Meta/LobbyScene.h"
 #include "Popup/PopupTemplates.h"
 
@@ -114,6 +115,9 @@ void GameScenes::buildPersistentServices() {
     // So is the record of why the game itself sends the app to the background (ads, rating).
     init->addComponent<IngamePausingTracker>();
     buildSoundManager();
+    // The SDK facade starts the native SDK itself at its first frame and keeps itself across scene
+    // loads; its configuration comes from the content folder's kelvrasdk files.
+    engine::SceneObject::create("KelvraSDK")->addComponent<KelvraSDKNS::KelvraSDK>();
     // The popup hub keeps itself across scene loads; a later copy removes itself.
     if (auto hub = engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))
         engine::SceneObject::instantiate(*hub);

@@ -35,9 +35,10 @@
 #include "Framework/Ui/UiEdgeAnchor.h"
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
+#include "Meta/LobbyRewardEntrances.h"
+#include "Meta/PopupQueueMeta.h"
 #include "Meta/UiButtonSelectDungeon.h"
 #include "Meta/FreeAdTicketMeta.h"
-#include "Meta/PopupQueueMeta.h"
 #include "Meta/ShopPageLayout.h"
 #include "Meta/UiButtonSelectStage.h"
 
@@ -171,6 +172,7 @@ void worldEnterButton(SceneObject* page) {
     text("Label", o, {0, 0}, {460, 150}, "Battle", 56);
     UiButtonSelectStage::create(*page)->setAnchoredPosition({-230, -460});
     UiButtonSelectDungeon::create(*page)->setAnchoredPosition({230, -460});
+    LobbyRewardEntrances::build(*page, page->getComponent<NotificationNode>());
 }
 
 LobbyPageScrollbarItem* barItem(SceneObject* bar, int index) {

@@ -65,6 +65,7 @@
 #include "Popup/PopupUpgradeSkill.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
+#include "Popup/QuestEventTemplates.h"
 #include "Popup/ShopTemplates.h"
 #include "Popup/WorldTemplates.h"
 
@@ -543,19 +544,17 @@ void PopupTemplates::registerAll() {
     confirmSellSpell();
     WorldTemplates::registerAll();
     ShopTemplates::registerAll();
+    QuestEventTemplates::registerAll();
 
-    bare<PopupDailyReward>();
     bare<PopupNickName>();
     bare<PopupNewCard>();
     rating();
-    bare<PopupQuest>();
     bare<PopupSetting>();
     bare<PopupCollection>();
     bare<PopupTower>();
     bare<PopupResearchHero>();
     bare<PopupQuickReward>();
     bare<PopupCumulativeReward>();
-    bare<PopupListEvent>();
     bare<PopupResearchSpell>();
 
     bare<PopupHeroInfo>();
@@ -563,8 +562,6 @@ void PopupTemplates::registerAll() {
     bare<PopupOpenChest>();
     bare<PopupSoulRitual>();
     bare<PopupResearchDetail>();
-    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance7Day));
-    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance14Day));
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
     bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));
