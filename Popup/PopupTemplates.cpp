@@ -63,6 +63,8 @@
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
+#include "Popup/ResearchTemplates.h"
+#include "Popup/TowerCollectionTemplates.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
 #include "Popup/QuestEventTemplates.h"
@@ -544,24 +546,20 @@ void PopupTemplates::registerAll() {
     confirmSellSpell();
     WorldTemplates::registerAll();
     ShopTemplates::registerAll();
+    ResearchTemplates::registerAll();
+    TowerCollectionTemplates::registerAll();
     QuestEventTemplates::registerAll();
 
     bare<PopupNickName>();
     bare<PopupNewCard>();
     rating();
     bare<PopupSetting>();
-    bare<PopupCollection>();
-    bare<PopupTower>();
-    bare<PopupResearchHero>();
     bare<PopupQuickReward>();
     bare<PopupCumulativeReward>();
-    bare<PopupResearchSpell>();
 
     bare<PopupHeroInfo>();
     bare<PopupClaimReward>();
     bare<PopupOpenChest>();
-    bare<PopupSoulRitual>();
-    bare<PopupResearchDetail>();
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
     bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));
