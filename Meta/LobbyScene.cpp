@@ -39,6 +39,7 @@
 #include "Meta/ResearchPageLayout.h"
 #include "Meta/UiButtonSelectDungeon.h"
 #include "Meta/FreeAdTicketMeta.h"
+#include "Meta/PopupQueueMeta.h"
 #include "Meta/ShopPageLayout.h"
 #include "Meta/UiButtonSelectStage.h"
 
