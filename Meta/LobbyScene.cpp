@@ -36,7 +36,6 @@
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
 #include "Meta/LobbyRewardEntrances.h"
-#include "Meta/PopupQueueMeta.h"
 #include "Meta/UiButtonSelectDungeon.h"
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/ShopPageLayout.h"
@@ -222,7 +221,6 @@ void LobbyScene::registerScene() { engine::SceneManager::registerScene(std::stri
 void LobbyScene::build() {
     SceneObject* lobby = SceneObject::create("Lobby").get();
     lobby->addComponent<StaminaRecoverMeta>();
-    lobby->addComponent<PopupQueueMeta>();
     lobby->addComponent<PopupQueueMeta>();
     fillResourceHolder(*SceneObject::create("LobbyResourceHolder", lobby)->addComponent<LobbyResourceHolder>());
 
