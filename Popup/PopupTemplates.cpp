@@ -63,6 +63,8 @@
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
+#include "Popup/ResearchTemplates.h"
+#include "Popup/TowerCollectionTemplates.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
 #include "Popup/QuestEventTemplates.h"
@@ -542,6 +544,8 @@ void PopupTemplates::registerAll() {
     spellInfo();
     confirmSellSpell();
     WorldTemplates::registerAll();
+    ResearchTemplates::registerAll();
+    TowerCollectionTemplates::registerAll();
     QuestEventTemplates::registerAll();
 
     bare<PopupNickName>();
@@ -550,20 +554,14 @@ void PopupTemplates::registerAll() {
     rating();
     bare<PopupDailyDeal>();
     bare<PopupSetting>();
-    bare<PopupCollection>();
-    bare<PopupTower>();
-    bare<PopupResearchHero>();
     bare<PopupQuickReward>();
     bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
     bare<PopupBuyStamina>();
-    bare<PopupResearchSpell>();
 
     bare<PopupHeroInfo>();
     bare<PopupClaimReward>();
     bare<PopupOpenChest>();
-    bare<PopupSoulRitual>();
-    bare<PopupResearchDetail>();
     bare<PopupRemoveAd>();
     bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
