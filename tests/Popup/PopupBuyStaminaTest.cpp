@@ -28,6 +28,7 @@ TEST_F(PopupBuyStaminaTest, DiamondsBuyFifteenAndAShortfallBuysNothing) {
     closeShown(shownList());
 
     hub->showPopupBuyStamina();
+    popup = hub->shownPopup<PopupBuyStamina>();  // the closed one was destroyed
     step();
     popup->onClickButtonBuyWithDiamond();
     EXPECT_EQ(StaminaStore::stamina(), 17);
