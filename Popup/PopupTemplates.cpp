@@ -68,6 +68,7 @@
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
 #include "Popup/QuestEventTemplates.h"
+#include "Popup/ShopTemplates.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -544,26 +545,21 @@ void PopupTemplates::registerAll() {
     spellInfo();
     confirmSellSpell();
     WorldTemplates::registerAll();
+    ShopTemplates::registerAll();
     ResearchTemplates::registerAll();
     TowerCollectionTemplates::registerAll();
     QuestEventTemplates::registerAll();
 
     bare<PopupNickName>();
-    bare<PopupBlackMarket>();
     bare<PopupNewCard>();
     rating();
-    bare<PopupDailyDeal>();
     bare<PopupSetting>();
     bare<PopupQuickReward>();
-    bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
-    bare<PopupBuyStamina>();
 
     bare<PopupHeroInfo>();
     bare<PopupClaimReward>();
     bare<PopupOpenChest>();
-    bare<PopupRemoveAd>();
-    bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
     bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));
