@@ -41,6 +41,7 @@
 #include "Meta/PickNameMeta.h"
 #include "Meta/ResearchPageLayout.h"
 #include "Meta/UiButtonSelectDungeon.h"
+#include "Meta/FreeAdTicketMeta.h"
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/QuitGameMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
@@ -246,6 +247,7 @@ void LobbyScene::build() {
     lobby->addComponent<StaminaRecoverMeta>();
     // The launch popups go through the lobby's popup queue, one after another.
     lobby->addComponent<PopupQueueMeta>();
+    lobby->addComponent<FreeAdTicketMeta>();
     lobby->addComponent<StartupPopupQueuingMeta>();
     lobby->addComponent<QuitGameMeta>();
     lobby->addComponent<PickNameMeta>();

@@ -70,6 +70,7 @@
 #include "Popup/LaunchTemplates.h"
 #include "Popup/QuestEventTemplates.h"
 #include "Popup/RewardTemplates.h"
+#include "Popup/ShopTemplates.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -548,20 +549,15 @@ void PopupTemplates::registerAll() {
     spellInfo();
     confirmSellSpell();
     WorldTemplates::registerAll();
+    ShopTemplates::registerAll();
     ResearchTemplates::registerAll();
     TowerCollectionTemplates::registerAll();
     QuestEventTemplates::registerAll();
 
-    bare<PopupBlackMarket>();
     bare<PopupNewCard>();
     rating();
-    bare<PopupDailyDeal>();
-    bare<PopupFreeAdTicket>();
-    bare<PopupBuyStamina>();
 
     bare<PopupHeroInfo>();
-    bare<PopupRemoveAd>();
-    bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
     bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));
