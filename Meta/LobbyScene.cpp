@@ -44,6 +44,7 @@
 #include "Meta/FreeAdTicketMeta.h"
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/QuitGameMeta.h"
+#include "Meta/ShowingRatingMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"
 #include "Meta/ShopPageLayout.h"
 #include "Meta/UiButtonSelectStage.h"
@@ -249,6 +250,7 @@ void LobbyScene::build() {
     lobby->addComponent<PopupQueueMeta>();
     lobby->addComponent<FreeAdTicketMeta>();
     lobby->addComponent<StartupPopupQueuingMeta>();
+    lobby->addComponent<ShowingRatingMeta>();
     lobby->addComponent<QuitGameMeta>();
     lobby->addComponent<PickNameMeta>();
     fillResourceHolder(*SceneObject::create("LobbyResourceHolder", lobby)->addComponent<LobbyResourceHolder>());
