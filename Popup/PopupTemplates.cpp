@@ -67,7 +67,9 @@
 #include "Popup/TowerCollectionTemplates.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
+#include "Popup/LaunchTemplates.h"
 #include "Popup/QuestEventTemplates.h"
+#include "Popup/RewardTemplates.h"
 #include "Popup/ShopTemplates.h"
 #include "Popup/WorldTemplates.h"
 
@@ -539,6 +541,8 @@ void PopupTemplates::registerAll() {
     gamePaused();
     gameSpeedBoost();
     BattleChoiceTemplates::registerAll();
+    RewardTemplates::registerAll();
+    LaunchTemplates::registerAll();
     rewardIcons();
     result();
     upgradeSkill();
@@ -550,16 +554,10 @@ void PopupTemplates::registerAll() {
     TowerCollectionTemplates::registerAll();
     QuestEventTemplates::registerAll();
 
-    bare<PopupNickName>();
     bare<PopupNewCard>();
     rating();
-    bare<PopupSetting>();
-    bare<PopupQuickReward>();
-    bare<PopupCumulativeReward>();
 
     bare<PopupHeroInfo>();
-    bare<PopupClaimReward>();
-    bare<PopupOpenChest>();
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
     bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));
