@@ -21,6 +21,7 @@
 #include "Framework/Ui/ItemResource.h"
 #include "Game/PrefabCatalog.h"
 #include "Popup/BattleChoiceTemplates.h"
+#include "Popup/HeroTemplates.h"
 #include "Popup/PopupBlackMarket.h"
 #include "Popup/PopupBossAppear.h"
 #include "Popup/PopupBuyIapPackage.h"
@@ -36,11 +37,9 @@
 #include "Popup/PopupFreeAdTicket.h"
 #include "Popup/PopupGamePaused.h"
 #include "Popup/PopupGameSpeedBoost.h"
-#include "Popup/PopupHeroInfo.h"
 #include "Popup/PopupIngameToast.h"
 #include "Popup/PopupListEvent.h"
 #include "Popup/PopupListPackageReward.h"
-#include "Popup/PopupNewCard.h"
 #include "Popup/PopupNickName.h"
 #include "Popup/PopupOpenChest.h"
 #include "Popup/PopupQuest.h"
@@ -495,11 +494,11 @@ void PopupTemplates::registerAll() {
     spellInfo();
     confirmSellSpell();
     WorldTemplates::registerAll();
+    HeroTemplates::registerAll();
 
     bare<PopupDailyReward>();
     bare<PopupNickName>();
     bare<PopupBlackMarket>();
-    bare<PopupNewCard>();
     bare<PopupRating>();
     bare<PopupDailyDeal>();
     bare<PopupQuest>();
@@ -514,7 +513,6 @@ void PopupTemplates::registerAll() {
     bare<PopupListEvent>();
     bare<PopupResearchSpell>();
 
-    bare<PopupHeroInfo>();
     bare<PopupClaimReward>();
     bare<PopupOpenChest>();
     bare<PopupSoulRitual>();
