@@ -1,14 +1,19 @@
 #include <string>
 
+#include "Engine/Collider2D.h"
 #include "Engine/SkeletonAnimation.h"
 #include "Engine/TemplateStore.h"
 #include "Framework/Ui/ItemNode.h"
 #include "Game/Lobby/CharacterPreviewSkeletal.h"
 #include "Game/Lobby/CharacterStage.h"
+#include "Game/Lobby/ILvLobbyAcquirableHero.h"
 #include "Game/Lobby/ILvSelectCharacter.h"
 #include "Game/Lobby/PanelSelectCharacter.h"
 #include "Game/Lobby/SideDirectionTracker.h"
+#include "Game/Lobby/UiCurrentPickHero.h"
 #include "Game/Lobby/UiSliderReservedCard.h"
+#include "Game/HeroSkeletalPreview.h"
+#include "Popup/PopupHeroInfo.h"
 #include "Game/PrefabCatalog.h"
 #include "Popup/HeroScreenParts.h"
 #include "tests/Game/Lobby/HeroPagesFixture.h"
@@ -27,11 +32,15 @@ protected:
     }
     void TearDown() override {
         engine::TemplateStore::unregister(previewPath(21));
+        for (int id : {7, 8}) engine::TemplateStore::unregister(heroPreviewPath(id));
         HeroPagesTest::TearDown();
     }
     static std::string previewPath(int id) {
         return PrefabCatalog::joinPath(PrefabCatalog::kFolderCharacterAnimPreview,
                                        PrefabCatalog::formatName(PrefabCatalog::kCharacterPreviewFormat, id));
+    }
+    static std::string heroPreviewPath(int id) {
+        return PrefabCatalog::joinPath(PrefabCatalog::kFolderHeroPreview, PrefabCatalog::idName(id));
     }
     ILvSelectCharacter* item(int id) {
         SceneObject* o = SceneObject::create("Item" + std::to_string(id), root).get();
@@ -131,6 +140,49 @@ TEST_F(HeroWidgetsTest, TheSideTrackerTurnsTheChildTheWayTheTargetMoves) {
     moveBy(2);
     EXPECT_EQ(tracker->currentSide(), FacingSide::Right);
     EXPECT_FLOAT_EQ(picture->localScale().x, 1);
+}
+
+TEST_F(HeroWidgetsTest, ThePickedHerosPreviewIsMadeAgainOnlyWhenThePickChanged) {
+    for (int id : {7, 8})
+        engine::TemplateStore::registerTemplate(heroPreviewPath(id), [](SceneObject& o) {
+            o.addComponent<HeroSkeletalPreview>();
+            o.addComponent<engine::Collider2D>()->shape = engine::ColliderShape2D::Box;
+        });
+    SceneObject* o = SceneObject::create("CurrentPick", root).get();
+    o->setActive(false);
+    auto* pick = o->addComponent<UiCurrentPickHero>();
+    pick->interactable = false;
+    pick->container = SceneObject::create("Container", o);
+    o->setActive(true);
+    ASSERT_NE(pick->preview(), nullptr);
+    EXPECT_EQ(pick->shownHeroId(), 7);
+    EXPECT_FALSE(pick->preview()->getComponent<engine::Collider2D>()->enabled());
+    SceneObject* first = pick->preview();
+    o->setActive(false);
+    o->setActive(true);
+    EXPECT_EQ(pick->preview(), first);
+
+    HeroManager::sLevel->setOwned(8);
+    HeroManager::sCurrentPick->setId(8);
+    o->setActive(false);
+    o->setActive(true);
+    EXPECT_EQ(pick->shownHeroId(), 8);
+    EXPECT_NE(pick->preview(), first);
+}
+
+TEST_F(HeroWidgetsTest, ACardOfAHeroNotOwnedIsGreyAndOpensItsInfo) {
+    SceneObject* o = SceneObject::create("Acquirable", root).get();
+    auto* card = o->addComponent<ILvLobbyAcquirableHero>();
+    card->imageCard = o->addComponent<engine::Image>();
+    card->textGrade = SceneObject::create("Grade", o)->addComponent<engine::Text>();
+    card->setData(heroById(23));
+    EXPECT_EQ(card->imageCard->sprite, "heroes/23");
+    EXPECT_EQ(card->imageCard->color, ILvLobbyAcquirableHero::kGrayscaleTint);
+    EXPECT_EQ(card->textGrade->text, "Mythic");
+    card->onClick();
+    step();
+    ASSERT_NE(hub->shownPopup<PopupHeroInfo>(), nullptr);
+    EXPECT_EQ(hub->shownPopup<PopupHeroInfo>()->heroAsset()->id, 23);
 }
 
 }  // namespace
