@@ -1,7 +1,8 @@
 #include "Helper/GameStartupPlan.h"
 
 #include "Framework/Ad/AdManager.h"
-#include "Framework/Ad/AnalyticsHelper.h"
+#include "Framework/Ad/FirebaseHelper.h"
+#include "Framework/Ad/RatingHelper.h"
 #include "Framework/Utility/SettingsStore.h"
 #include "Helper/AttendanceEventManager.h"
 #include "Helper/CurrencyStore.h"
@@ -29,6 +30,8 @@ InitScript::StartupPlan GameStartupPlan::make() {
         {"StaminaStore::init", StaminaStore::init},
         {"SurvivalPassStore::init", SurvivalPassStore::init},
         {"StageProgress::init", StageProgress::init},
+        // An answer given in an earlier run keeps the prompt away.
+        {"RatingHelper::init", RatingHelper::init},
     };
 
     // The data managers, each taken through its singleton, in this order as they are built:
@@ -75,7 +78,7 @@ InitScript::StartupPlan GameStartupPlan::make() {
     };
 
     plan.outsideServices = {
-        {"AnalyticsHelper::init", &AnalyticsHelper::init},
+        {"FirebaseHelper::init", &FirebaseHelper::init},
         {"reserved", [] {}},
     };
     return plan;

@@ -1,6 +1,8 @@
 #include "Helper/StoreBindings.h"
 
+#include "AssetData/PersistenceAsset.h"
 #include "Framework/Ad/AdHelper.h"
+#include "Framework/Ad/PurchaseManager.h"
 #include "Framework/Ui/UiResourceCoin.h"
 #include "Framework/Ui/UiResourceCrystal.h"
 #include "Framework/Ui/UiResourceDiamond.h"
@@ -47,6 +49,12 @@ void StoreBindings::bind() {
     AdHelper::spendTicket = [] {
         FreeAdTicketCurrency::update(-1, true, false);
         FreeAdTicketCurrency::refreshUi();
+    };
+    // The registry holds its packages for the whole run.
+    PurchaseManager::packagePricing = [](PackageType type) -> const PackagePricing* {
+        const PersistenceAsset* registry = PersistenceAsset::instance();
+        const auto asset = registry ? registry->getProductPackage(type) : nullptr;
+        return asset ? &asset->packagePricing : nullptr;
     };
 }
 

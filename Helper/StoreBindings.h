@@ -4,7 +4,7 @@ namespace Quorin {
 
 // Binds what the layers below the stores read from them, once at start-up (and in tests): each
 // kind of resource counter on screen (its amount, and the store's redraw of the kind) and the
-// free-ad tickets the ad helper spends.
+// free-ad tickets the ad helper spends, and the product packages the purchase store looks up.
 class StoreBindings {
 public:
     static void bind();

@@ -10,6 +10,7 @@
 #include "Engine/TemplateStore.h"
 #include "Engine/Text.h"
 #include "Engine/AudioSource.h"
+#include "Framework/Ad/IngamePausingTracker.h"
 #include "Framework/Utility/InitScript.h"
 #include "Framework/Utility/LoadingScene.h"
 #include "Framework/Utility/SceneNames.h"
@@ -110,6 +111,8 @@ void GameScenes::buildPersistentServices() {
     init->addComponent<InitScript>(GameStartupPlan::make());
     // The session record lives on the initializer's object, which survives every scene.
     init->addComponent<SessionRecorder>();
+    // So is the record of why the game itself sends the app to the background (ads, rating).
+    init->addComponent<IngamePausingTracker>();
     buildSoundManager();
     // The popup hub keeps itself across scene loads; a later copy removes itself.
     if (auto hub = engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))

@@ -37,6 +37,8 @@
 #include "Helper/StaminaRecoverMeta.h"
 #include "Meta/LobbyHeroPages.h"
 #include "Meta/UiButtonSelectDungeon.h"
+#include "Meta/PopupQueueMeta.h"
+#include "Meta/ShopPageLayout.h"
 #include "Meta/UiButtonSelectStage.h"
 
 namespace Quorin {
@@ -218,6 +220,7 @@ void LobbyScene::registerScene() { engine::SceneManager::registerScene(std::stri
 void LobbyScene::build() {
     SceneObject* lobby = SceneObject::create("Lobby").get();
     lobby->addComponent<StaminaRecoverMeta>();
+    lobby->addComponent<PopupQueueMeta>();
     fillResourceHolder(*SceneObject::create("LobbyResourceHolder", lobby)->addComponent<LobbyResourceHolder>());
 
     // Made inactive, then switched on at once, so the panel finds its parts linked when created.
@@ -255,7 +258,9 @@ void LobbyScene::build() {
     worldEnterButton(world->owner());
     panel->pageViews.emplace_back(world);
     panel->pageViews.emplace_back(page<PageResearch>(content, 3, x(3)));
-    panel->pageViews.emplace_back(page<PageShop>(content, 4, x(4)));
+    PageShop* shop = page<PageShop>(content, 4, x(4));
+    ShopPageLayout::build(*shop, *scroll);
+    panel->pageViews.emplace_back(shop);
     // The start page glides in from the first; the others show as they become current.
     for (int i = 1; i < count; ++i) panel->pageViews[static_cast<std::size_t>(i)]->owner()->setActive(false);
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Engine/AudioClip.h"
 #include "Engine/Button.h"
 #include "Engine/Canvas.h"
 #include "Engine/CanvasGroup.h"
@@ -432,6 +433,51 @@ void confirmSellSpell() {
     });
 }
 
+// Five stars in a row, each a button passing its index, over the rate and feedback buttons.
+void rating() {
+    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupRating>(), [](SceneObject& root) {
+        root.rect().stretch = true;
+        auto* popup = root.addComponent<PopupRating>();
+        constexpr int kStars = 5;
+        constexpr float kStarSize = 150, kStarGap = 20;
+        for (int i = 0; i < kStars; ++i) {
+            const std::string name = "Star" + std::to_string(i);
+            SceneObject* o = box(root, name.c_str(), {kStarSize, kStarSize},
+                                 {(i - (kStars - 1) / 2.0f) * (kStarSize + kStarGap), 120});
+            o->addComponent<engine::Image>()->sprite = "RatingStarButton";
+            auto* star = o->addComponent<RatingStar>();
+            star->negative = box(*o, "Unlit", {kStarSize, kStarSize}, {0, 0});
+            star->negative->addComponent<engine::Image>()->sprite = "RatingStarUnlit";
+            star->positive = box(*o, "Lit", {kStarSize, kStarSize}, {0, 0});
+            star->positive->addComponent<engine::Image>()->sprite = "RatingStarLit";
+            engine::Handle<PopupRating> target(popup);  // retargeted into each copy
+            o->addComponent<engine::Button>()->onClick.add([target, i] {
+                if (PopupRating* p = target.get()) p->onTriggerStar(i);
+            });
+            popup->stars.emplace_back(star);
+            const std::string clip = "rating_star_" + std::to_string(i + 1);
+            engine::AudioClipRef sound = engine::AudioClips::find(clip);
+            popup->ratingSounds.push_back(sound ? sound : engine::AudioClips::add(clip, 0.5f));
+        }
+        textBox(root, "Title", {900, 100}, {0, 320}, 56)->text = "Enjoying the game?";
+        popup->textTapStar = box(root, "TextTapStar", {900, 80}, {0, -40});
+        popup->textTapStar->addComponent<engine::Text>()->text = "Tap a star to rate";
+        popup->textDoRate = box(root, "TextDoRate", {900, 80}, {0, -40});
+        popup->textDoRate->addComponent<engine::Text>()->text = "Thank you! Please rate us";
+        popup->textDoFeedback = box(root, "TextDoFeedback", {900, 80}, {0, -40});
+        popup->textDoFeedback->addComponent<engine::Text>()->text = "Tell us how we can do better";
+        auto* node = box(root, "Buttons", {600, 120}, {0, -200})->addComponent<ItemNode>();
+        node->itemPositive = captionedButton(*node->owner(), popup, "ButtonRate", "RatingButtonRate", {420, 120}, {0, 0},
+                                             "Rate", &PopupRating::onClickButtonRate)
+                                 ->owner();
+        node->itemNegative = captionedButton(*node->owner(), popup, "ButtonFeedback", "RatingButtonFeedback", {420, 120},
+                                             {0, 0}, "Send feedback", &PopupRating::onClickButtonSendFeedback)
+                                 ->owner();
+        popup->nodeButtonRate_Feedback = node;
+        captionedButton<Popup>(root, popup, "ButtonClose", "RatingButtonClose", {100, 100}, {420, 420}, "X", &Popup::Close);
+    });
+}
+
 void dialog(std::string_view id, bool twoButtons) {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<Dialog>(std::string(id)),
                                             [twoButtons](SceneObject& root) {
@@ -499,7 +545,7 @@ void PopupTemplates::registerAll() {
     bare<PopupDailyReward>();
     bare<PopupNickName>();
     bare<PopupBlackMarket>();
-    bare<PopupRating>();
+    rating();
     bare<PopupDailyDeal>();
     bare<PopupQuest>();
     bare<PopupSetting>();

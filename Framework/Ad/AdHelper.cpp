@@ -4,6 +4,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/Time.h"
+#include "Framework/Ad/AdAnalytics.h"
 #include "Framework/Ad/AdManager.h"
 #include "Framework/Ad/PurchaseManager.h"
 #include "Framework/Ui/CanvasGlobal.h"
@@ -33,33 +34,33 @@ void AdHelper::showRewardedVideoValidated(const std::string& itemId, std::functi
         if (onSuccess) onSuccess();
         return;
     }
-    AdManager* ads = AdManager::instance();
-    if (!ads->isRewardedAdReady()) {
+    if (!AdManager::isRewardedAdReady()) {
         showToast(kAdNotReadyText);
-        engine::Log::info(kLogTopic, "rewarded ad requested, none ready: " + itemId);
+        AdAnalytics::logEventRequestWatchRewardedAd(itemId);
         return;
     }
     engine::Time::setTimeScale(0);
-    ads->showRewardedVideo([onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](bool isSuccess) {
-        engine::Time::setTimeScale(1);
-        if (isSuccess) {
-            ++adShowingCount;
-            if (onSuccess) onSuccess();
-        } else if (onFailed) {
-            onFailed();
-        }
-    });
-    engine::Log::info(kLogTopic, "rewarded ad requested: " + itemId);
+    AdManager::showRewardedVideo(
+        [itemId, onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](bool isSuccess) {
+            engine::Time::setTimeScale(1);
+            if (isSuccess) {
+                ++adShowingCount;
+                if (onSuccess) onSuccess();
+                AdAnalytics::logEventWatchRewardedAdSuccess(itemId);
+            } else if (onFailed) {
+                onFailed();
+            }
+        });
+    AdAnalytics::logEventRequestWatchRewardedAd(itemId);
 }
 
 void AdHelper::showInterstitialAdValidated(std::function<void()> finishCallback) {
-    AdManager* ads = AdManager::instance();
-    const bool ready = ads->isInterstitialAdReady();
+    const bool ready = AdManager::isInterstitialAdReady();
     const bool adsFree = PurchaseManager::isAdsFree();
     if (ready && !adsFree) {
         ++adShowingCount;
         engine::Time::setTimeScale(0);
-        ads->showInterstitialAd([finishCallback = std::move(finishCallback)] {
+        AdManager::showInterstitialAd([finishCallback = std::move(finishCallback)] {
             engine::Time::setTimeScale(1);
             if (finishCallback) finishCallback();
         });
@@ -67,7 +68,7 @@ void AdHelper::showInterstitialAdValidated(std::function<void()> finishCallback)
     }
     if (adShowingCount % 3 == 0) adShowingCount = 0;
     if (finishCallback) finishCallback();
-    if (!ready && !adsFree) ads->loadInterstitialAd();
+    if (!ready && !adsFree) AdManager::loadInterstitialAd();
 }
 
 void AdHelper::checkForShowingPopupRemoveAd(std::function<void()> finishCallback) {

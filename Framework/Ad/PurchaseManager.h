@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "AssetData/PackageItem.h"
 #include "Framework/Ad/PackagePurchaseRecord.h"
 
 namespace Quorin {
@@ -30,6 +33,32 @@ public:
     // Whether the one-time store product was bought; false when never written.
     static bool isOneTimeProductPurchased(const std::string& pid);
     static void setPurchasedOneTimeProduct(const std::string& pid);
+
+    // The pricing of the first product package of that type; none without one. The content lies
+    // above this layer, which binds the lookup (StoreBindings); unbound, no package is known.
+    static inline const PackagePricing* (*packagePricing)(PackageType packageType) = nullptr;
+
+    // A product id is present and not empty.
+    static bool isValidPid(const std::string& pid) { return !pid.empty(); }
+    // Remembers what is being bought (saved at once) when the type has a product package with a
+    // valid product id; otherwise nothing. The payment itself is the purchase flow's, which
+    // completes this: until it is built no payment starts and no PurchaseSuccessEvent comes.
+    static void buyProduct(PackageType packageType);
+    // The package's price in hundredths as money (kPriceFormat); kNoPriceText without a package.
+    static std::string getFormattedLocalizedPrice(PackageType packageType);
+    static std::int32_t getPurchasedCount(PackageType packageType);
+    // Reads, adds one and stores (saved at once); the new count.
+    static std::int32_t increasePurchasedCount(PackageType packageType);
+
+    // The 30-day pack: the days claimed so far of the running pack (0: none running) and the
+    // date (yyyymmdd) of the last claim. Saved at once.
+    static std::int32_t getClaimedCount30LegendPack();
+    static void setClaimedCount30LegendPack(std::int32_t count);
+    static std::int32_t getLastDayClaimed30LegendPack();
+    static void setLastDayClaimed30LegendPack(std::int32_t day);
+
+    static constexpr std::string_view kPriceFormat = "${0:0.00}";
+    static constexpr std::string_view kNoPriceText = "--";
 
     static inline bool isPurchasedNoAds = false;
     static inline bool isPurchasedVipPack = false;

@@ -1,0 +1,286 @@
+#include "Meta/ShopPageLayout.h"
+
+#include <string>
+#include <vector>
+
+#include "AssetData/EnumNames.h"
+#include "Engine/Button.h"
+#include "Engine/Image.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Text.h"
+#include "Framework/Ui/ButtonText.h"
+#include "Framework/Ui/ItemNode.h"
+#include "Framework/Ui/UiEdgeAnchor.h"
+#include "Game/Lobby/LobbyMainPanel.h"
+#include "Game/Lobby/MainUIScrollRectInsideCtrl.h"
+#include "Game/Lobby/PageShop.h"
+#include "Game/Lobby/ScrollRectBase.h"
+#include "Helper/TimedRewardManager.h"
+#include "Popup/ItemPackageIap.h"
+#include "Popup/ItemPackageNonIap.h"
+
+namespace Quorin {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using Edge = UiEdgeAnchor::Edge;
+
+constexpr float kWidth = LobbyMainPanel::DESIGN_WIDTH;
+constexpr float kTopInset = 200;     // under the page's HUD
+constexpr float kBottomInset = 220;  // above the bottom bar
+constexpr Vector2 kCell{330, 380};
+constexpr float kGap = 20;
+constexpr float kTitleHeight = 90;
+constexpr int kColumns = 3;
+
+SceneObject* node(const std::string& name, SceneObject* parent, Vector2 centre, Vector2 size) {
+    SceneObject* o = SceneObject::create(name, parent).get();
+    o->setAnchoredPosition(centre);
+    o->rect().size = size;
+    return o;
+}
+
+SceneObject* image(const std::string& name, SceneObject* parent, Vector2 centre, Vector2 size, std::string sprite) {
+    SceneObject* o = node(name, parent, centre, size);
+    o->addComponent<engine::Image>()->sprite = std::move(sprite);
+    return o;
+}
+
+engine::Text* text(const std::string& name, SceneObject* parent, Vector2 centre, Vector2 size, std::string value,
+                   float fontSize) {
+    auto* t = node(name, parent, centre, size)->addComponent<engine::Text>();
+    t->text = std::move(value);
+    t->fontSize = fontSize;
+    t->alignment = engine::TextAlignment::Center;
+    t->raycastTarget = false;
+    return t;
+}
+
+// A button with its caption; the caption is returned.
+template <typename F>
+engine::Text* button(const std::string& name, SceneObject* parent, Vector2 centre, std::string sprite,
+                     std::string caption, F onClick) {
+    constexpr Vector2 kSize{280, 90};
+    SceneObject* o = image(name, parent, centre, kSize, std::move(sprite));
+    auto* b = o->addComponent<ButtonText>();
+    b->m_Text = text("Label", o, {0, 0}, kSize, std::move(caption), 34);
+    b->onClick.add(std::move(onClick));
+    return b->m_Text.get();
+}
+
+// Cells flow three to a row down the content, each section under its title.
+class Flow {
+public:
+    explicit Flow(SceneObject* content) : content_(content) {}
+
+    void section(const std::string& title) {
+        closeRow();
+        text("Section" + title, content_, {0, -(y_ + kTitleHeight / 2)}, {kWidth, kTitleHeight}, title, 48);
+        y_ += kTitleHeight;
+    }
+    // A cell's frame with the package's name, an icon holder and an amount text.
+    SceneObject* cell(PackageType type) {
+        const float x = (static_cast<float>(column_) - (kColumns - 1) / 2.0f) * (kCell.x + kGap);
+        SceneObject* o = image(std::string("Cell") + std::string(toString(type)), content_,
+                               {x, -(y_ + kCell.y / 2)}, kCell, "ShopCell");
+        text("Name", o, {0, 150}, {kCell.x - 20, 50}, std::string(toString(type)), 30);
+        node("IconHolder", o, {0, 50}, {140, 140});
+        if (++column_ == kColumns) closeRow();
+        return o;
+    }
+    float height() {
+        closeRow();
+        return y_;
+    }
+
+private:
+    void closeRow() {
+        if (column_ == 0) return;
+        column_ = 0;
+        y_ += kCell.y + kGap;
+    }
+
+    SceneObject* content_;
+    float y_ = 0;
+    int column_ = 0;
+};
+
+template <typename Item>
+Item* nonIapCell(Flow& flow, PackageType type) {
+    SceneObject* o = flow.cell(type);
+    auto* item = o->addComponent<Item>();
+    item->packageType = type;
+    item->iconHolder = o->findChild("IconHolder");
+    return item;
+}
+
+// Bought with its own price, or limited per period by `counter` (None: no limit).
+ItemPackageNonIap* priced(Flow& flow, PackageType type, TimedRewardId counter, bool chest = false) {
+    ItemPackageNonIap* item = nullptr;
+    if (counter == TimedRewardId::None) {
+        item = nonIapCell<ItemPackageNonIap>(flow, type);
+    } else {
+        auto* limited = nonIapCell<ItemPackageNonIapDailyLimit>(flow, type);
+        limited->timedRewardId = counter;
+        limited->textLimit = text("Limit", limited->owner(), {0, -160}, {kCell.x - 10, 40}, "", 24);
+        item = limited;
+    }
+    SceneObject* o = item->owner();
+    const engine::Handle<ItemPackageNonIap> target(item);
+    if (chest) {
+        auto* buyer = o->addComponent<ItemShopChest>();
+        const engine::Handle<ItemShopChest> chestButton(buyer);
+        item->textPrice = button("ButtonBuy", o, {0, -90}, "ShopButtonBuy", "", [target, chestButton] {
+            if (target && chestButton) chestButton->onClickButtonPurchase(*target);
+        });
+    } else {
+        item->textPrice = button("ButtonBuy", o, {0, -90}, "ShopButtonBuy", "", [target] {
+            if (target) target->onClick();
+        });
+    }
+    return item;
+}
+
+void freePerDay(Flow& flow, PackageType type, TimedRewardId counter) {
+    auto* item = nonIapCell<ItemGetFreePerDay>(flow, type);
+    item->timedRewardId = counter;
+    if (const TimedRewardInfo* info = TimedRewardManager::getRewardInfo(counter)) item->rewardInfo = *info;
+    SceneObject* o = item->owner();
+    const engine::Handle<ItemGetFreePerDay> target(item);
+    SceneObject* price = node("Price", o, {0, -90}, {280, 90});
+    auto* looks = price->addComponent<ItemNode3>();
+    auto click = [target] {
+        if (target) target->onClick();
+    };
+    looks->item1 = button("ButtonFree", price, {0, 0}, "ShopButtonFree", "Free", click)->owner()->parent();
+    looks->item2 = button("ButtonAd", price, {0, 0}, "ShopButtonAd", "Watch Ad", click)->owner()->parent();
+    engine::Text* regular = button("ButtonBuy", price, {0, 0}, "ShopButtonBuy", "", click);
+    looks->item3 = regular->owner()->parent();
+    item->textPrice = regular;
+    item->nodePrice = looks;
+    item->itemTextFreeCount = text("FreeCount", o, {0, -160}, {kCell.x - 10, 40}, "", 24);
+}
+
+template <typename Item>
+Item* iapCell(Flow& flow, PackageType type) {
+    SceneObject* o = flow.cell(type);
+    auto* item = o->addComponent<Item>();
+    item->packageType = type;
+    item->listTextRewardAmount.emplace_back(text("Amount", o, {0, 50}, {kCell.x - 20, 60}, "", 40));
+    return item;
+}
+
+template <typename Item>
+SceneObject* buyButton(Item* item, SceneObject* parent) {
+    const engine::Handle<Item> target(item);
+    engine::Text* price = button("ButtonBuy", parent, {0, -90}, "ShopButtonIap", "", [target] {
+        if (target) target->onClickButtonPurchase();
+    });
+    item->textPrice = price;
+    return price->owner()->parent();
+}
+
+void limitedProduct(Flow& flow, PackageType type, TimedRewardId counter) {
+    auto* item = iapCell<ItemPackageIapDailyLimit>(flow, type);
+    item->timedRewardId = counter;
+    buyButton(item, item->owner());
+    item->textLimit = text("Limit", item->owner(), {0, -160}, {kCell.x - 10, 40}, "", 24);
+}
+
+void diamondProduct(Flow& flow, PackageType type) {
+    auto* item = iapCell<ItemPackageIapDiamondShop>(flow, type);
+    buyButton(item, item->owner());
+    SceneObject* banner = node("BannerDouble", item->owner(), {0, 110}, {kCell.x, 50});
+    auto* double_ = banner->addComponent<ItemNode>();
+    double_->itemPositive = image("On", banner, {0, 0}, {kCell.x, 50}, "ShopBanner");
+    text("Label", double_->itemPositive.get(), {0, 0}, {kCell.x, 50}, "x2 on first purchase", 26);
+    double_->itemNegative = node("Off", banner, {0, 0}, {0, 0});
+    item->nodeBannerDouble = double_;
+}
+
+void adFreeProduct(Flow& flow) {
+    auto* item = iapCell<ItemPackageIapAdFree>(flow, PackageType::AdFree);
+    SceneObject* o = item->owner();
+    SceneObject* state = node("Buy", o, {0, -90}, {280, 90});
+    auto* looks = state->addComponent<ItemNode>();
+    looks->itemPositive = buyButton(item, state);
+    looks->itemNegative = image("Purchased", state, {0, 0}, {280, 90}, "ShopMarkerDone");
+    text("Label", looks->itemNegative.get(), {0, 0}, {280, 90}, "Ads removed", 30);
+    item->nodeButtonBuy_Activated = looks;
+}
+
+void thirtyDayPack(Flow& flow, PackageType type) {
+    auto* item = iapCell<ItemPackageIap30Legend>(flow, type);
+    SceneObject* o = item->owner();
+    item->buttonBuy = buyButton(item, o);
+    const engine::Handle<ItemPackageIap30Legend> target(item);
+    item->buttonClaim = button("ButtonClaim", o, {0, -90}, "ShopButtonClaim", "Claim", [target] {
+                            if (target) target->onClickButtonClaim();
+                        })->owner()->parent();
+    SceneObject* claimed = image("Claimed", o, {0, -90}, {280, 90}, "ShopMarkerDone");
+    text("Label", claimed, {0, 0}, {280, 90}, "Come back tomorrow", 26);
+    item->buttonClaimed = claimed;
+    SceneObject* left = node("LeftCount", o, {0, -160}, {kCell.x - 10, 40});
+    item->textLeftCountValue = text("Value", left, {0, 0}, {kCell.x - 10, 40}, "", 26);
+    item->groupLeftCount = left;
+}
+
+}  // namespace
+
+void ShopPageLayout::build(PageShop& page, ScrollRectBase& pager) {
+    SceneObject* view = node("ShopList", page.owner(), {0, 0}, {kWidth, 0});
+    view->addComponent<UiEdgeAnchor>(Edge::Fill, kTopInset, kBottomInset);
+    // Before the list's own scroll view, so a gesture's first move decides who scrolls.
+    view->addComponent<MainUIScrollRectInsideCtrl>()->anotherScrollRect = &pager;
+    auto* scroll = view->addComponent<ScrollRectBase>();
+    scroll->horizontal = false;
+    page.listScroll = scroll;
+    SceneObject* content = node("Content", view, {0, 0}, {kWidth, 0});
+    scroll->content = content;
+
+    Flow flow(content);
+    using T = PackageType;
+    using Id = TimedRewardId;
+    flow.section("Chests");
+    freePerDay(flow, T::NormalChest, Id::NormalChestAd);
+    priced(flow, T::NormalChest, Id::NormalChestGold, true);
+    priced(flow, T::PremiumChest, Id::None, true);
+    priced(flow, T::SpecialChest, Id::SpecialChestDiamond, true);
+    flow.section("Resources");
+    priced(flow, T::DiamondAd, Id::DiamondShopAd);
+    priced(flow, T::GoldAd, Id::GoldShopAd);
+    priced(flow, T::Gold1, Id::GoldPack1);
+    priced(flow, T::Gold2, Id::GoldPack2);
+    priced(flow, T::HeartAd, Id::HeartShopAd);
+    priced(flow, T::Heart1, Id::HeartPack1);
+    priced(flow, T::Heart2, Id::HeartPack2);
+    priced(flow, T::GoldenKey1, Id::GoldenKeyPack1);
+    priced(flow, T::GoldenKey2, Id::GoldenKeyPack2);
+    flow.section("Dungeon tickets");
+    priced(flow, T::GoldDungeonTicketAd, Id::GoldDungeonTicket);
+    priced(flow, T::SoulDungeonTicketAd, Id::SoulDungeonTicket);
+    priced(flow, T::TimeDungeonTicketAd, Id::TimeDungeonTicket);
+    priced(flow, T::GoldDungeonTicketDiamond, Id::GoldDungeonTicketDiamond);
+    priced(flow, T::SoulDungeonTicketDiamond, Id::SoulDungeonTicketDiamond);
+    priced(flow, T::TimeDungeonTicketDiamond, Id::TimeDungeonTicketDiamond);
+    flow.section("Diamonds");
+    for (T type : {T::Diamond1, T::Diamond2, T::Diamond3, T::Diamond4, T::Diamond5}) diamondProduct(flow, type);
+    flow.section("Packs");
+    limitedProduct(flow, T::MythicHero1, Id::MythicHero1);
+    limitedProduct(flow, T::MythicRelic1, Id::MythicRelic1);
+    limitedProduct(flow, T::LegendaryRelic1, Id::LegendaryRelic1);
+    limitedProduct(flow, T::ExclusiveGrowthBundle, Id::ExclusiveGrowthBundle);
+    limitedProduct(flow, T::HeartBundle, Id::HeartBundle);
+    thirtyDayPack(flow, T::CurrencyBundle);
+    adFreeProduct(flow);
+
+    // The list starts at its top.
+    const float height = flow.height();
+    content->rect().size = {kWidth, height};
+    for (SceneObject* child : content->children())
+        child->setAnchoredPosition(child->anchoredPosition() + Vector2{0, height / 2});
+}
+
+}  // namespace Quorin
