@@ -1,5 +1,7 @@
 #include "Engine/SceneDrawer.h"
 
+#include "Engine/ImmediateGui.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -97,6 +99,25 @@ void SceneDrawer::draw() {
     canvas_.clear(camera ? camera->backgroundColor.withAlpha(1) : Color::black());
     drawWorld();
     for (Canvas* c : UiHitTest::canvasesInDrawOrder()) drawCanvasTree(*c->owner(), true);
+    drawImmediateGui();
+}
+
+void SceneDrawer::drawImmediateGui() {
+    const auto& commands = ImmediateGui::commands();
+    if (commands.empty() || ImmediateGui::screenWidth() <= 0 || ImmediateGui::screenHeight() <= 0) return;
+    turn_ = {};
+    const float sx = static_cast<float>(canvas_.width()) / static_cast<float>(ImmediateGui::screenWidth());
+    const float sy = static_cast<float>(canvas_.height()) / static_cast<float>(ImmediateGui::screenHeight());
+    auto scaled = [&](Rect r) { return Rect{r.x * sx, r.y * sy, r.width * sx, r.height * sy}; };
+    for (const ImmediateGui::Command& c : commands) {
+        canvas_.pushClip(scaled(c.clip));
+        const Rect box = scaled(c.rect);
+        if (c.style.background) canvas_.fillRect(box, Color{0.22f, 0.24f, 0.3f, 0.92f});
+        // Top-left for labels, the middle for centred text (drawLines' alignment 0 and 4).
+        if (text_ && !c.text.empty())
+            drawLines(c.text, box, static_cast<float>(c.style.fontSize) * sy, c.style.centered ? 4 : 0, c.style.color);
+        canvas_.popClip();
+    }
 }
 
 float SceneDrawer::worldUnitPixels(const Camera* camera) const {

@@ -26,7 +26,9 @@ class TextRasterizer;
 //      at the origin with kPixelsPerUnit screen units a world unit;
 //   3. the canvases, bottom of the stack first (Canvas); within one, an object before its
 //      children and children in sibling order; a mask or scroll view clips what lies below it
-//      (a turned one to the upright box around it).
+//      (a turned one to the upright box around it);
+//   4. the immediate-mode interface of the last ImmediateGui drawing, its GUI space stretched
+//      over the canvas: button plates, then text, each clipped to its scroll views.
 // A UI object's rectangles, shapes and text turn with it about its pivot (uiWorldAngle).
 // Nothing has art: a sprite, mesh or object name is drawn as its look (Looks), a UI image without
 // a sprite as a plain rectangle in its colour.
@@ -55,6 +57,7 @@ private:
     Vector2 worldToPixels(Vector3 world, const Camera* camera) const;
     float worldUnitPixels(const Camera* camera) const;
     void drawCanvasTree(SceneObject& o, bool isCanvasRoot);
+    void drawImmediateGui();
     void drawImage(const Image& image);
     void drawText(const Text& text);
     void drawSlider(const Slider& slider);

@@ -11,7 +11,9 @@
 #include "Engine/Text.h"
 #include "Engine/AudioSource.h"
 #include "Framework/Ad/IngamePausingTracker.h"
+#include "Framework/Ad/ZulIap.h"
 #include "Framework/Utility/InitScript.h"
+#include "Meta/IapMeta.h"
 #include "Framework/Utility/LoadingScene.h"
 #include "Framework/Utility/SceneNames.h"
 #include "Framework/Utility/SessionRecorder.h"
@@ -21,6 +23,7 @@
 #include "Helper/StoreBindings.h"
 #include "Helper/GameStartupPlan.h"
 #include "Helper/QuestManager.h"
+#include "KelvraSDK/bridge/KelvraSDK.h"
 #include "Meta/LobbyScene.h"
 #include "Popup/PopupTemplates.h"
 
@@ -113,7 +116,13 @@ void GameScenes::buildPersistentServices() {
     init->addComponent<SessionRecorder>();
     // So is the record of why the game itself sends the app to the background (ads, rating).
     init->addComponent<IngamePausingTracker>();
+    // The purchase bridge and the grant of what it reports bought, for the whole run.
+    init->addComponent<ZulIap>();
+    init->addComponent<IapMeta>();
     buildSoundManager();
+    // The SDK facade starts the native SDK itself at its first frame and keeps itself across scene
+    // loads; its configuration comes from the content folder's kelvrasdk files.
+    engine::SceneObject::create("KelvraSDK")->addComponent<KelvraSDKNS::KelvraSDK>();
     // The popup hub keeps itself across scene loads; a later copy removes itself.
     if (auto hub = engine::TemplateStore::load(std::string(PopupTemplates::kHubPath)))
         engine::SceneObject::instantiate(*hub);

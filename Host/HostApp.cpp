@@ -8,6 +8,7 @@
 #include "Engine/Canvas.h"
 #include "Engine/ContentFiles.h"
 #include "Engine/FileLock.h"
+#include "Engine/ImmediateGui.h"
 #include "Engine/Log.h"
 #include "Engine/Looks.h"
 #include "Engine/PixelCanvas.h"
@@ -80,11 +81,17 @@ public:
         : options_(options), services_(services), drawer_(canvas_, services.text) {}
 
     engine::SceneDrawer& drawer() { return drawer_; }
+    // One drawing: the immediate-mode interface first asks its drawers, then the scene is drawn.
+    void draw() {
+        engine::ImmediateGui::drawFrame();
+        drawer_.draw();
+    }
     engine::PixelCanvas& canvas() { return canvas_; }
 
     // The window (or the headless picture) is `pixels` large: the screen follows it.
     void fit(engine::Vector2Int pixels) {
         canvas_.resize(pixels.x, pixels.y);
+        engine::ImmediateGui::setScreenSize(pixels.x, pixels.y);
         const engine::Vector2Int screen = HostApp::screenForWindow(pixels, services_.designSize);
         if (screen.x == engine::Screen::width() && screen.y == engine::Screen::height()) return;
         engine::Screen::setSize(screen.x, screen.y);
@@ -172,7 +179,7 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
             engine::Runtime::step(options_.frameTime);
             ++frame;
             if (output.screenshotDue(frame)) {
-                output.drawer().draw();
+                output.draw();
                 shotsOk = output.writeDue(frame) && shotsOk;
             }
         }
@@ -194,14 +201,14 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
                 engine::Runtime::step(options_.frameTime);
                 ++frame;
                 if (output.screenshotDue(frame)) {
-                    output.drawer().draw();
+                    output.draw();
                     drawnFrame = frame;
                     shotsOk = output.writeDue(frame) && shotsOk;
                 }
             }
             // Drawn once for each new frame (or new window size), however many steps it took.
             if (drawnFrame != frame) {
-                output.drawer().draw();
+                output.draw();
                 drawnFrame = frame;
             }
             if (presentedFrame != frame) {

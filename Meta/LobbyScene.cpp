@@ -36,6 +36,8 @@
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
 #include "Meta/LobbyHeroPages.h"
+#include "Meta/LobbyRewardEntrances.h"
+#include "Meta/ResearchPageLayout.h"
 #include "Meta/UiButtonSelectDungeon.h"
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/ShopPageLayout.h"
@@ -171,6 +173,7 @@ void worldEnterButton(SceneObject* page) {
     text("Label", o, {0, 0}, {460, 150}, "Battle", 56);
     UiButtonSelectStage::create(*page)->setAnchoredPosition({-230, -460});
     UiButtonSelectDungeon::create(*page)->setAnchoredPosition({230, -460});
+    LobbyRewardEntrances::build(*page, page->getComponent<NotificationNode>());
 }
 
 LobbyPageScrollbarItem* barItem(SceneObject* bar, int index) {
@@ -222,6 +225,7 @@ void LobbyScene::build() {
     lobby->addComponent<StaminaRecoverMeta>();
     lobby->addComponent<PopupQueueMeta>();
     fillResourceHolder(*SceneObject::create("LobbyResourceHolder", lobby)->addComponent<LobbyResourceHolder>());
+    ResearchPageLayout::registerTowerModels();
 
     // Made inactive, then switched on at once, so the panel finds its parts linked when created.
     SceneObject* canvas = SceneObject::create("LobbyCanvas").get();
@@ -256,8 +260,11 @@ void LobbyScene::build() {
     panel->pageViews.emplace_back(relic);
     PageWorld* world = page<PageWorld>(content, 2, x(2));
     worldEnterButton(world->owner());
+    ResearchPageLayout::buildTowerAndCollection(*world->owner());
     panel->pageViews.emplace_back(world);
-    panel->pageViews.emplace_back(page<PageResearch>(content, 3, x(3)));
+    PageResearch* research = page<PageResearch>(content, 3, x(3));
+    ResearchPageLayout::buildResearchPage(*research->owner());
+    panel->pageViews.emplace_back(research);
     PageShop* shop = page<PageShop>(content, 4, x(4));
     ShopPageLayout::build(*shop, *scroll);
     panel->pageViews.emplace_back(shop);

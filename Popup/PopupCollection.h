@@ -1,10 +1,28 @@
 #pragma once
 
-#include "Framework/Ui/Popup.h"
+#include "Engine/Object.h"
+#include "Framework/Ui/PopupSingleton.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace Quorin {
 
-// The collection screen. A bare popup until its screen is built.
-class PopupCollection : public Popup {};
+class PanelCollection;
+
+// The hero, relic and combination collections, one tab panel each; the hero panel opens first.
+// A panel builds its rows the first time it is shown.
+class PopupCollection : public PopupSingleton<PopupCollection> {
+public:
+    // Authored.
+    engine::Handle<PanelCollection> panelHero;
+    engine::Handle<PanelCollection> panelRelic;
+    engine::Handle<PanelCollection> panelCombination;
+    engine::Handle<engine::SceneObject> prefabCell;  // a UiCollectionCell
+
+protected:
+    void onFirstFrame() override;
+};
 
 }  // namespace Quorin

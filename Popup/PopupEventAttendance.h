@@ -1,11 +1,27 @@
 #pragma once
 
+#include <vector>
+
+#include "AssetData/Vocabulary.h"
+#include "Engine/Object.h"
 #include "Framework/Ui/Popup.h"
+#include "Framework/Ui/UiCountdownBehaviour.h"
 
 namespace Quorin {
 
-// The attendance event screen, from its 7-day and 14-day templates. A bare popup until its screen
-// is built.
-class PopupEventAttendance : public Popup {};
+class ILvEventAttendance;
+
+// An attendance event's screen, from its 7-day or 14-day template: one cell per day, day 1
+// first, and the time left in the event's active window.
+class PopupEventAttendance : public Popup {
+public:
+    // Authored.
+    AttendanceEventId eventId = AttendanceEventId::Attendance14Day;
+    engine::Handle<UiCountdownBehaviour> uiTimeLeft;
+    std::vector<engine::Handle<ILvEventAttendance>> listItem;
+
+protected:
+    void onFirstFrame() override;
+};
 
 }  // namespace Quorin

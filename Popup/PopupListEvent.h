@@ -4,7 +4,7 @@
 
 namespace Quorin {
 
-// The list of events. A bare popup until its screen is built.
+// The list of events: one ILvEvent button per attendance event, which opens that event's screen.
 class PopupListEvent : public Popup {};
 
 }  // namespace Quorin

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Framework/Ui/Popup.h"
+#include "Popup/PopupTraitResearch.h"
 
 namespace Quorin {
 
-// The hero research tree. A bare popup until its screen is built.
-class PopupResearchHero : public Popup {};
+// The hero research tree; its template sets the type.
+class PopupResearchHero : public PopupTraitResearch {};
 
 }  // namespace Quorin

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Framework/Ui/Popup.h"
+#include "Popup/PopupTraitResearch.h"
 
 namespace Quorin {
 
-// The spell research tree. A bare popup until its screen is built.
-class PopupResearchSpell : public Popup {};
+// The spell research tree; its template sets the type.
+class PopupResearchSpell : public PopupTraitResearch {};
 
 }  // namespace Quorin

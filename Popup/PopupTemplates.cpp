@@ -62,8 +62,11 @@
 #include "Popup/PopupStory.h"
 #include "Popup/PopupTower.h"
 #include "Popup/PopupUpgradeSkill.h"
+#include "Popup/ResearchTemplates.h"
+#include "Popup/TowerCollectionTemplates.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
+#include "Popup/QuestEventTemplates.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -541,31 +544,23 @@ void PopupTemplates::registerAll() {
     confirmSellSpell();
     WorldTemplates::registerAll();
     HeroTemplates::registerAll();
+    ResearchTemplates::registerAll();
+    TowerCollectionTemplates::registerAll();
+    QuestEventTemplates::registerAll();
 
-    bare<PopupDailyReward>();
     bare<PopupNickName>();
     bare<PopupBlackMarket>();
     rating();
     bare<PopupDailyDeal>();
-    bare<PopupQuest>();
     bare<PopupSetting>();
-    bare<PopupCollection>();
-    bare<PopupTower>();
-    bare<PopupResearchHero>();
     bare<PopupQuickReward>();
     bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
     bare<PopupBuyStamina>();
-    bare<PopupListEvent>();
-    bare<PopupResearchSpell>();
 
     bare<PopupClaimReward>();
     bare<PopupOpenChest>();
-    bare<PopupSoulRitual>();
-    bare<PopupResearchDetail>();
     bare<PopupRemoveAd>();
-    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance7Day));
-    bare<PopupEventAttendance>(std::string(CanvasGlobal::kKeyAttendance14Day));
     bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));

@@ -1,8 +1,11 @@
 # The layers of the program, lowest first. Code may include its own layer and those below it,
 # never one above:
-#   engine -> vocabulary -> framework -> battlevalues -> assetdata -> helper -> game -> popup
-#   -> meta -> kelvrasdk -> host
+#   engine -> kelvrasdk -> vocabulary -> framework -> battlevalues -> assetdata -> helper -> game
+#   -> popup -> meta -> host
 # - engine: Engine/, the platform; no game names in it.
+# - kelvrasdk: KelvraSDK/, the native SDK bridge. It stands on the engine alone and sits right
+#   above it, so that the framework's ad subsystem (Framework/Ad: the ad adapter and the purchase
+#   flow) can reach the ads and the account facades; the bridge needs nothing of the game.
 # - vocabulary: what every game layer speaks: the game's enumerations with their names
 #   (AssetData/Vocabulary.h, EnumNames.h, the battle's ranks, phases and results, the play modes)
 #   and the reward line (AssetData/PackageItem.h, with the MinMax ranges it holds).
@@ -17,11 +20,10 @@
 #   lobby and the object catalog.
 # - popup: Popup/, the popups, and the popup hub's named entry points.
 # - meta: Meta/, the feature controllers, which open popups.
-# - kelvrasdk: KelvraSDK/, the native SDK bridge.
 # - host: Host/, the executable, which assembles the game's scenes.
 # A file belongs to the first layer in this order whose pattern matches its path. tests/Engine is
 # held to the engine's layer, since its test binary links the engine alone.
-set(QUORIN_LAYERS engine vocabulary framework battlevalues assetdata helper game popup meta kelvrasdk host)
+set(QUORIN_LAYERS engine kelvrasdk vocabulary framework battlevalues assetdata helper game popup meta host)
 set(QUORIN_LAYER_engine "^(Engine|tests/Engine)/")
 set(QUORIN_LAYER_vocabulary "^(AssetData/(Vocabulary|EnumNames|PackageItem)\\.h|Framework/Utility/MinMax\\.(h|cpp)|Game/Bastovar/(EnemyRank|BattlePhase|BattleResult)\\.h|Helper/PlayMode\\.h)$")
 set(QUORIN_LAYER_framework "^(Framework/|Meta/PopupQueueMeta\\.(h|cpp)$)")

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Engine/Log.h"
+#include "Engine/PrefStore.h"
 #include "Engine/Time.h"
 #include "Framework/Ad/AdAnalytics.h"
 #include "Framework/Ad/AdManager.h"
@@ -25,6 +26,8 @@ void showToast(std::string_view message) {
 void AdHelper::showRewardedVideoValidated(const std::string& itemId, std::function<void()> onSuccess,
                                           std::function<void()> onFailed) {
     if (ticketCount && spendTicket && ticketCount() >= 1) {
+        // The ticket and what it pays for are one commit: a crash keeps both or neither.
+        engine::PrefStore::Batch batch;
         spendTicket();
         showToast(kTicketUsedText);
         if (onSuccess) onSuccess();

@@ -7,6 +7,7 @@
 #include "Engine/Time.h"
 #include "Framework/Ad/AdAnalytics.h"
 #include "Framework/Ad/IngamePausingTracker.h"
+#include "Framework/Ad/ZulAdAdapter.h"
 #include "Framework/Utility/EventRecords.h"
 #include "Framework/Utility/InitScript.h"
 #include "Framework/Utility/StringUtility.h"
@@ -83,8 +84,9 @@ engine::Routine AdManager::loadInterstitialDelayed(AdManager* self) {
 
 std::shared_ptr<AdAdapter> AdManager::createAdapter(std::int32_t digit) const {
     // Only the Zul network has an adapter.
-    if (digit != static_cast<std::int32_t>(AdNetwork::Zul) || !adapterFactory) return nullptr;
-    return adapterFactory(AdNetwork::Zul);
+    if (digit != static_cast<std::int32_t>(AdNetwork::Zul)) return nullptr;
+    if (adapterFactory) return adapterFactory(AdNetwork::Zul);
+    return std::make_shared<ZulAdAdapter>();
 }
 
 AdEventCallback AdManager::handlerFor(AdFormat format) {

@@ -44,8 +44,8 @@ public:
     static constexpr float kPausingResetAfterClose = 0.5f;
     static constexpr float kDefaultAppOpenTimeout = 2;
 
-    // Makes the adapter of a network; none for a network without one. The SDK bridge binds the
-    // real networks' adapters; unbound, no network has one.
+    // Makes the adapter of a network that has one (Zul); unbound, a ZulAdAdapter. Tests bind
+    // their own network here.
     using AdapterFactory = std::function<std::shared_ptr<AdAdapter>(AdNetwork)>;
     static inline AdapterFactory adapterFactory;
 

@@ -2,7 +2,10 @@
 
 namespace Quorin {
 
-void IngamePausingTracker::onCreate() { instance_ = engine::Handle<IngamePausingTracker>(this); }
+// The first one serves the run; a copy made when the first scene loads again goes with its object.
+void IngamePausingTracker::onCreate() {
+    if (!instance_) instance_ = engine::Handle<IngamePausingTracker>(this);
+}
 
 void IngamePausingTracker::onDestroy() {
     if (instance_.get() == this) instance_ = {};

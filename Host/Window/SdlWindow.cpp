@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "Engine/Application.h"
+#include "Engine/ImmediateGui.h"
 #include "Engine/Input.h"
 #include "Engine/PixelCanvas.h"
 #include "Engine/SceneDrawer.h"
@@ -59,9 +60,22 @@ void SdlWindow::translate(const SDL_Event& e, const engine::SceneDrawer& mapping
             if (e.button.button == SDL_BUTTON_LEFT) Input::pointerDown(at(e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) Input::pointerUp(at(e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                Input::pointerUp(at(e.button.x, e.button.y));
+                // The immediate-mode interface's GUI space is the window's pixels (HostApp).
+                engine::ImmediateGui::click({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                engine::ImmediateGui::setTouches({});
+            }
             break;
-        case SDL_MOUSEMOTION: Input::pointerMove(at(e.motion.x, e.motion.y)); break;
+        case SDL_MOUSEMOTION:
+            Input::pointerMove(at(e.motion.x, e.motion.y));
+            if (e.motion.state & SDL_BUTTON_LMASK) {
+                const float h = static_cast<float>(engine::ImmediateGui::screenHeight());
+                engine::ImmediateGui::setTouches({{engine::GuiTouch::Phase::Moved,
+                                                   {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)},
+                                                   {static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)}}});
+            }
+            break;
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
@@ -94,6 +108,10 @@ void SdlWindow::translate(const SDL_Event& e, const engine::SceneDrawer& mapping
 
 DisplayEvents SdlWindow::pump(const engine::SceneDrawer& mapping) {
     DisplayEvents out;
+    // A drag that did not move since the last pump holds still.
+    if (!engine::ImmediateGui::touches().empty())
+        engine::ImmediateGui::setTouches({{engine::GuiTouch::Phase::Stationary,
+                                           engine::ImmediateGui::touches()[0].position, {0, 0}}});
     SDL_Event e;
     while (SDL_PollEvent(&e)) translate(e, mapping, out);
     out.minimised = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;

@@ -13,6 +13,7 @@
 #include "Helper/CurrencyStore.h"
 #include "Popup/PopupRemoveAd.h"
 #include "Popup/PopupTemplates.h"
+#include "tests/Framework/Utility/TempPrefStore.h"
 #include "tests/Helper/StoreTestSupport.h"
 
 namespace Quorin {
@@ -72,6 +73,23 @@ TEST_F(AdHelperTest, ATicketPaysFirstEvenForAdFreePlayersAndWithoutAnAd) {
     EXPECT_EQ(successes, 2);
     EXPECT_TRUE(toasts().empty());
     EXPECT_TRUE(adEvents.empty());
+}
+
+TEST_F(AdHelperTest, ATicketAndWhatItPaysForAreOneCommit) {
+    FreeAdTicketCurrency::setValue(1, true);
+    const auto before = committed();
+    DiamondCurrency::update(5, true, false);
+    std::string diamondKey;
+    for (const auto& [key, value] : committed())
+        if (!before.count(key) || before.at(key) != value) diamondKey = key;
+    ASSERT_FALSE(diamondKey.empty());
+    {
+        test::RefusedKey refused(store.file(), diamondKey);
+        AdHelper::showRewardedVideoValidated("item", [] { DiamondCurrency::update(10, true, false); }, {});
+    }
+    restart();  // the commit failed and the app died
+    EXPECT_EQ(FreeAdTicketCurrency::value(), 1) << "no ticket spent for a reward that was not kept";
+    EXPECT_EQ(DiamondCurrency::value(), 5);
 }
 
 TEST_F(AdHelperTest, NoAdReadyShowsAToastAndCallsNothingBack) {

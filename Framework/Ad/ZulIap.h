@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Object.h"
+#include "Engine/Routine.h"
+#include "KelvraSDK/bean/ShopItemResult.h"
+#include "KelvraSDK/bean/SubscriptionData.h"
+#include "KelvraSDK/bridge/KelvraSDKAccount.h"
+
+namespace Quorin {
+
+// The purchase bridge to the publisher SDK's account and payment facade. 4 s after it starts it
+// listens for purchased items, logs in (retried every 5 s of real time until it succeeds) and asks
+// for the shop's product list, the subscriptions and the one-time items. A purchase names its
+// product as pending; the first push (or one-time or subscription answer) that holds it raises
+// PurchaseSuccessEvent, and every pushed item is consumed. A payment refused, or a push without
+// the pending consumable, raises PurchaseFailedEvent.
+//
+// The pending product is stored, and cleared in the same commit as the grant that the success
+// event starts: a restart between payment and grant still grants once, and a push that repeats
+// after the grant finds nothing pending and only consumes. Order ids are logged masked.
+//
+// Off the device the platform refuses every call: a refused payment fails the purchase, a
+// refused login or query is logged and not retried. Main thread only.
+class ZulIap : public engine::Component, public KelvraSDKNS::PurchaseItemsListener {
+public:
+    static constexpr float kStartDelay = 4;       // game seconds after the first frame
+    static constexpr float kLoginRetryDelay = 5;  // real seconds
+    // The shop list's item types.
+    static constexpr std::string_view kItemTypeConsumable = "consumable";
+    static constexpr std::string_view kItemTypeOneTime = "non_consumable";
+    static constexpr const char* kPendingProductKey = "iap.pendingProductId";
+
+    static ZulIap* instance() { return instance_.get(); }
+
+    // The last lists received; none (or empty) until the start-up queries answer.
+    static inline std::optional<std::vector<KelvraSDKNS::ShopItem>> shopItems;
+    static inline std::vector<KelvraSDKNS::OneTimeItem> oneTimeItems;
+    static inline std::vector<KelvraSDKNS::SubscriptionItem> subscriptionItems;
+    // The product of the purchase under way, if any.
+    static std::optional<std::string> pendingProductId();
+
+    void buyProduct(const std::string& pid);
+    static const KelvraSDKNS::ShopItem* getShopItem(const std::string& pid);
+    // Every product counts as consumable, and none as one-time, before the shop list arrives.
+    static bool isConsumableProduct(const std::string& pid);
+    static bool isOneTimeProduct(const std::string& pid);
+    static bool isSubscriptionProduct(const std::string& /*pid*/) { return false; }
+    static bool isSubscribedTo(const std::string& pid);
+    void querySubscription(std::function<void()> successCallback);
+    void restorePurchases();
+
+    // The facade's pushes (a null record: an empty message, ignored).
+    void getPurchaseItems(const KelvraSDKNS::PurchaseItems* purchaseItems) override;
+    void getOneTimeItems(const KelvraSDKNS::OneTimeItemList* oneTimeItemList) override;
+    void getSubscriptionItems(const KelvraSDKNS::SubscriptionData* data) override;
+
+    // "…1234": enough to match a log line with a support case, not the order itself.
+    static std::string maskedOrderId(std::int64_t gameOrderId);
+
+protected:
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onDestroy() override;
+
+private:
+    static engine::Routine startDelayed(ZulIap* self);
+    static engine::Routine retryLoginDelayed(ZulIap* self);
+    void tryLogin();
+    static void setPendingProductId(const std::optional<std::string>& pid);
+    // Raises PurchaseSuccessEvent with the pending product cleared in the same commit as the grant.
+    static void succeedPending();
+    static void failPending();
+
+    static inline engine::Handle<ZulIap> instance_;
+};
+
+}  // namespace Quorin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "AssetData/PackageItem.h"
+#include "Engine/Component.h"
+#include "Engine/Object.h"
+#include "Framework/Utility/EventBus.h"
+#include "Framework/Utility/EventRecords.h"
+
+namespace Quorin {
+
+// Grants what a purchase bought, on PurchaseSuccessEvent (heard while enabled): counts the
+// purchase and its day, then doubles a diamond pack's first purchase, unlocks the bought tower,
+// marks a ritual pass owned, or hands any other package's rewards to the reward list, which saves
+// them. The whole grant is one store commit.
+class IapMeta : public engine::Component, public EventListener<PurchaseSuccessEvent> {
+public:
+    static constexpr float kToastLifeTime = 1.5f;
+    static constexpr std::string_view kFirstPurchaseDoubledText = "First purchase bonus: diamonds doubled!";
+
+    static IapMeta* instance() { return instance_.get(); }
+
+    void OnEvent(PurchaseSuccessEvent event) override;
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    // Into the reward list, which saves them; saved directly when no list can open.
+    static void showGrantedRewards(std::vector<PackageItem> list);
+
+    static inline engine::Handle<IapMeta> instance_;
+};
+
+}  // namespace Quorin
