@@ -39,6 +39,7 @@
 #include "Meta/LobbyRewardEntrances.h"
 #include "Meta/ResearchPageLayout.h"
 #include "Meta/UiButtonSelectDungeon.h"
+#include "Meta/FreeAdTicketMeta.h"
 #include "Meta/PopupQueueMeta.h"
 #include "Meta/ShopPageLayout.h"
 #include "Meta/UiButtonSelectStage.h"
@@ -224,6 +225,7 @@ void LobbyScene::build() {
     SceneObject* lobby = SceneObject::create("Lobby").get();
     lobby->addComponent<StaminaRecoverMeta>();
     lobby->addComponent<PopupQueueMeta>();
+    lobby->addComponent<FreeAdTicketMeta>();
     fillResourceHolder(*SceneObject::create("LobbyResourceHolder", lobby)->addComponent<LobbyResourceHolder>());
     ResearchPageLayout::registerTowerModels();
 

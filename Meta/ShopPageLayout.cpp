@@ -9,13 +9,22 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Text.h"
 #include "Framework/Ui/ButtonText.h"
+#include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/ItemNode.h"
+#include "Framework/Ui/NotificationNode.h"
+#include "Framework/Ui/UiResourceFreeAdTicket.h"
 #include "Framework/Ui/UiEdgeAnchor.h"
 #include "Game/Lobby/LobbyMainPanel.h"
 #include "Game/Lobby/MainUIScrollRectInsideCtrl.h"
 #include "Game/Lobby/PageShop.h"
 #include "Game/Lobby/ScrollRectBase.h"
 #include "Helper/TimedRewardManager.h"
+#include "Meta/DailyDealMeta.h"
+#include "Meta/GetFreeDiamondMeta.h"
+#include "Meta/MetaBlackMarket.h"
+#include "Meta/MetaStarterPack.h"
+#include "Meta/StopAdMeta.h"
+#include "Popup/ILvShopAdFree.h"
 #include "Popup/ItemPackageIap.h"
 #include "Popup/ItemPackageNonIap.h"
 
@@ -81,11 +90,11 @@ public:
         y_ += kTitleHeight;
     }
     // A cell's frame with the package's name, an icon holder and an amount text.
-    SceneObject* cell(PackageType type) {
+    SceneObject* cell(PackageType type) { return cell(std::string(toString(type))); }
+    SceneObject* cell(const std::string& name) {
         const float x = (static_cast<float>(column_) - (kColumns - 1) / 2.0f) * (kCell.x + kGap);
-        SceneObject* o = image(std::string("Cell") + std::string(toString(type)), content_,
-                               {x, -(y_ + kCell.y / 2)}, kCell, "ShopCell");
-        text("Name", o, {0, 150}, {kCell.x - 20, 50}, std::string(toString(type)), 30);
+        SceneObject* o = image("Cell" + name, content_, {x, -(y_ + kCell.y / 2)}, kCell, "ShopCell");
+        text("Name", o, {0, 150}, {kCell.x - 20, 50}, name, 30);
         node("IconHolder", o, {0, 50}, {140, 140});
         if (++column_ == kColumns) closeRow();
         return o;
@@ -143,7 +152,16 @@ ItemPackageNonIap* priced(Flow& flow, PackageType type, TimedRewardId counter, b
     return item;
 }
 
-void freePerDay(Flow& flow, PackageType type, TimedRewardId counter) {
+// A red dot on a cell, counted in the Shop page's own.
+void dotOn(SceneObject* cell, NotificationNode* pageNode) {
+    SceneObject* dot = image("Dot", cell, {140, 170}, {40, 40}, "NotificationDot");
+    dot->setActive(false);
+    auto* node = cell->addComponent<NotificationNode>();
+    node->iconAlarm = dot;
+    if (pageNode) pageNode->addSubNode(node);
+}
+
+void freePerDay(Flow& flow, PackageType type, TimedRewardId counter, NotificationNode* pageNode) {
     auto* item = nonIapCell<ItemGetFreePerDay>(flow, type);
     item->timedRewardId = counter;
     if (const TimedRewardInfo* info = TimedRewardManager::getRewardInfo(counter)) item->rewardInfo = *info;
@@ -161,6 +179,7 @@ void freePerDay(Flow& flow, PackageType type, TimedRewardId counter) {
     item->textPrice = regular;
     item->nodePrice = looks;
     item->itemTextFreeCount = text("FreeCount", o, {0, -160}, {kCell.x - 10, 40}, "", 24);
+    dotOn(o, pageNode);
 }
 
 template <typename Item>
@@ -209,6 +228,7 @@ void adFreeProduct(Flow& flow) {
     looks->itemNegative = image("Purchased", state, {0, 0}, {280, 90}, "ShopMarkerDone");
     text("Label", looks->itemNegative.get(), {0, 0}, {280, 90}, "Ads removed", 30);
     item->nodeButtonBuy_Activated = looks;
+    o->addComponent<ILvShopAdFree>()->textAdFreePackPrice = item->textPrice;
 }
 
 void thirtyDayPack(Flow& flow, PackageType type) {
@@ -227,6 +247,75 @@ void thirtyDayPack(Flow& flow, PackageType type) {
     item->groupLeftCount = left;
 }
 
+// The lobby's free diamonds, the free-ad tickets (the counter opens their screen) and stamina.
+void freeOffers(Flow& flow, NotificationNode* pageNode) {
+    SceneObject* diamonds = flow.cell("FreeDiamond");
+    auto* meta = diamonds->addComponent<GetFreeDiamondMeta>();
+    image("Icon", diamonds->findChild("IconHolder"), {0, 0}, {140, 140}, "Sprites/RewardIcons/Diamond");
+    meta->textMenu = text("Amount", diamonds, {0, -20}, {kCell.x - 20, 50}, "", 36);
+    SceneObject* group = node("Count", diamonds, {0, -160}, {kCell.x - 10, 40});
+    meta->textCountLeft = text("Value", group, {0, 0}, {kCell.x - 10, 40}, "", 26);
+    meta->groupCount = group;
+    SceneObject* shine = image("Shine", diamonds, {0, 0}, kCell, "ShopShine");
+    shine->getComponent<engine::Image>()->raycastTarget = false;
+    meta->fxShine = shine;
+    const engine::Handle<GetFreeDiamondMeta> free(meta);
+    button("ButtonAd", diamonds, {0, -90}, "ShopButtonAd", "Watch Ad", [free] {
+        if (free) free->onClick();
+    });
+
+    SceneObject* tickets = flow.cell("FreeAdTickets");
+    image("Icon", tickets->findChild("IconHolder"), {0, 0}, {140, 140}, "Sprites/RewardIcons/FreeAdTicket");
+    auto* counter = tickets->addComponent<UiResourceFreeAdTicket>();
+    counter->textValue = text("Amount", tickets, {0, -20}, {kCell.x - 20, 50}, "0", 36);
+    dotOn(tickets, pageNode);
+    counter->redNotice = tickets->findChild("Dot");
+    const engine::Handle<UiResourceFreeAdTicket> ticketCounter(counter);
+    button("ButtonOpen", tickets, {0, -90}, "ShopButton", "Get", [ticketCounter] {
+        if (ticketCounter) ticketCounter->onClick();
+    });
+
+    SceneObject* stamina = flow.cell("Stamina");
+    image("Icon", stamina->findChild("IconHolder"), {0, 0}, {140, 140}, "Sprites/RewardIcons/Stamina");
+    button("ButtonOpen", stamina, {0, -90}, "ShopButton", "Refill", [] {
+        if (CanvasGlobal* hub = CanvasGlobal::instance()) hub->showPopupBuyStamina();
+    });
+}
+
+// The offers' entrances: the black market while its window is open, the daily deal, the ad-free
+// offer (until ads are removed) and the starter pack.
+void offers(Flow& flow) {
+    SceneObject* market = flow.cell("BlackMarket");
+    image("Icon", market->findChild("IconHolder"), {0, 0}, {140, 140}, "ShopIconBlackMarket");
+    auto* entrance = market->addComponent<MetaBlackMarket>();
+    const engine::Handle<MetaBlackMarket> marketEntrance(entrance);
+    entrance->buttonBlackMarket = button("ButtonOpen", market, {0, -90}, "ShopButton", "Open", [marketEntrance] {
+                                      if (marketEntrance) marketEntrance->onClick();
+                                  })->owner()->parent();
+    entrance->textTimeLeft = text("TimeLeft", market, {0, -160}, {kCell.x - 10, 40}, "", 26);
+
+    SceneObject* deal = flow.cell("DailyDeal");
+    image("Icon", deal->findChild("IconHolder"), {0, 0}, {140, 140}, "ShopIconDailyDeal");
+    const engine::Handle<DailyDealMeta> dealEntrance(deal->addComponent<DailyDealMeta>());
+    button("ButtonOpen", deal, {0, -90}, "ShopButton", "Open", [dealEntrance] {
+        if (dealEntrance) dealEntrance->onClick();
+    });
+
+    SceneObject* stopAd = flow.cell("RemoveAds");
+    image("Icon", stopAd->findChild("IconHolder"), {0, 0}, {140, 140}, "Sprites/RewardIcons/AdFree");
+    const engine::Handle<StopAdMeta> stop(stopAd->addComponent<StopAdMeta>());
+    button("ButtonOpen", stopAd, {0, -90}, "ShopButton", "Open", [stop] {
+        if (stop) stop->onClick();
+    });
+
+    SceneObject* starter = flow.cell("StarterPack");
+    image("Icon", starter->findChild("IconHolder"), {0, 0}, {140, 140}, "ShopIconStarterPack");
+    const engine::Handle<MetaStarterPack> pack(starter->addComponent<MetaStarterPack>());
+    button("ButtonOpen", starter, {0, -90}, "ShopButton", "Open", [pack] {
+        if (pack) pack->onClick();
+    });
+}
+
 }  // namespace
 
 void ShopPageLayout::build(PageShop& page, ScrollRectBase& pager) {
@@ -243,8 +332,13 @@ void ShopPageLayout::build(PageShop& page, ScrollRectBase& pager) {
     Flow flow(content);
     using T = PackageType;
     using Id = TimedRewardId;
+    flow.section("Free");
+    NotificationNode* pageNode = page.getComponent<NotificationNode>();
+    freeOffers(flow, pageNode);
+    flow.section("Offers");
+    offers(flow);
     flow.section("Chests");
-    freePerDay(flow, T::NormalChest, Id::NormalChestAd);
+    freePerDay(flow, T::NormalChest, Id::NormalChestAd, pageNode);
     priced(flow, T::NormalChest, Id::NormalChestGold, true);
     priced(flow, T::PremiumChest, Id::None, true);
     priced(flow, T::SpecialChest, Id::SpecialChestDiamond, true);

@@ -6,13 +6,13 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Text.h"
 #include "Framework/Ad/PackagePurchaseRecord.h"
+#include "Framework/Ad/PurchaseManager.h"
 #include "Framework/Ui/ButtonText.h"
 #include "Framework/Utility/NumberFormatter.h"
 #include "Game/PrefabCatalog.h"
 #include "Helper/PackageRewardService.h"
 #include "Helper/TowerManager.h"
 #include "Popup/PopupTower.h"
-#include "Popup/StorePurchase.h"
 
 namespace Quorin {
 
@@ -45,7 +45,7 @@ void ILvTower::updateUi() {
     show(buttonBuyIap, !ownedTower && pricing.isPricingIap());
     if (ownedTower) return;
     if (pricing.isPricingIap()) {
-        if (ButtonText* b = buttonBuyIap.get()) b->setText(StorePurchase::localizedPrice(PackageType::EternalTower));
+        if (ButtonText* b = buttonBuyIap.get()) b->setText(PurchaseManager::getFormattedLocalizedPrice(PackageType::EternalTower));
     } else {
         const std::string price = NumberFormatter::formatNumber(pricing.price);
         if (ButtonText* b = buttonBuyGold.get()) b->setText(price);
@@ -81,7 +81,7 @@ void ILvTower::equip() {
 void ILvTower::onClickButtonBuy() {
     if (!towerAsset || !TowerManager::sLevel || TowerManager::sLevel->isOwned(towerAsset->id)) return;
     if (towerAsset->pricing.isPricingIap()) {
-        StorePurchase::buy(PackagePurchaseRecord(towerAsset->packageType, towerAsset->id, 0));
+        PurchaseManager::buyProduct(PackagePurchaseRecord(towerAsset->packageType, towerAsset->id, 0));
         return;
     }
     const engine::Handle<ILvTower> self(this);

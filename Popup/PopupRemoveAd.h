@@ -1,16 +1,21 @@
 #pragma once
 
-#include "Framework/Ui/Popup.h"
+#include "Engine/Object.h"
+#include "Framework/Ui/ItemNode.h"
+#include "Popup/PopupBuyIapPackage.h"
 
 namespace Quorin {
 
-// The offer of the ad-free purchase. A stand-in that keeps its data until its screen is built.
-class PopupRemoveAd : public Popup {
+// The offer of the ad-free purchase, in its asking form when the game raises it by itself (after
+// every third ad) rather than the player opening it.
+class PopupRemoveAd : public PopupBuyIapPackage {
 public:
-    // The game raised the offer by itself (true) rather than the player opening it.
+    engine::Handle<ItemNode> nodeActiveAsking;
     bool isActiveAsking = false;
 
-    void setData(bool activeAsking) { isActiveAsking = activeAsking; }
+    PopupRemoveAd() { packageType = PackageType::AdFree; }
+
+    void setData(bool activeAsking);
 };
 
 }  // namespace Quorin

@@ -8,10 +8,10 @@
 #include "Engine/Log.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Text.h"
+#include "Framework/Ad/PurchaseManager.h"
 #include "Framework/Ui/ButtonText.h"
 #include "Framework/Ui/ItemNode.h"
 #include "Popup/ILvSoulRitual.h"
-#include "Popup/StorePurchase.h"
 
 namespace Quorin {
 
@@ -61,7 +61,7 @@ void PopupSoulRitual::refreshPass() {
     if (owned) return;
     if (ButtonText* button = buttonPurchasePass.get()) button->setText(ResearchManager::getSoulRitualPassName(ritualType));
     if (engine::Text* price = textPassPrice.get())
-        price->text = StorePurchase::localizedPrice(ResearchManager::getPackageTypeFromSoulRitualType(ritualType));
+        price->text = PurchaseManager::getFormattedLocalizedPrice(ResearchManager::getPackageTypeFromSoulRitualType(ritualType));
 }
 
 // The rows have their places once the layout has run.
@@ -90,11 +90,19 @@ void PopupSoulRitual::onItemPurchase(ILvSoulRitual& item) {
 
 void PopupSoulRitual::onClickButtonPurchasePass() {
     if (ResearchManager::isRitualPassPurchased(ritualType)) return;
-    StorePurchase::buy(ResearchManager::getPackageTypeFromSoulRitualType(ritualType));
+    PurchaseManager::buyProduct(ResearchManager::getPackageTypeFromSoulRitualType(ritualType));
 }
 
+// The grant that marks the pass owned hears the same event, before or after this popup: the
+// mark is read a frame later.
 void PopupSoulRitual::OnEvent(PurchaseSuccessEvent e) {
-    if (e.packageType == ResearchManager::getPackageTypeFromSoulRitualType(ritualType)) refreshPass();
+    if (e.packageType != ResearchManager::getPackageTypeFromSoulRitualType(ritualType)) return;
+    if (owner()->activeInHierarchy()) startRoutine(refreshPassNextFrame(this));
+}
+
+engine::Routine PopupSoulRitual::refreshPassNextFrame(PopupSoulRitual* self) {
+    co_await engine::wait::nextFrame();
+    self->refreshPass();
 }
 
 // The rows and what scrolls them are as tall as the rows, their top at the top of the view.

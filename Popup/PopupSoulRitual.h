@@ -58,6 +58,7 @@ private:
     void moveLineToRow(std::int32_t level);
     void fitLayout();
     static engine::Routine placeLineNextFrame(PopupSoulRitual* self);
+    static engine::Routine refreshPassNextFrame(PopupSoulRitual* self);
 };
 
 }  // namespace Quorin

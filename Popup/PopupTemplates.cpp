@@ -67,6 +67,7 @@
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
 #include "Popup/QuestEventTemplates.h"
+#include "Popup/ShopTemplates.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -544,24 +545,19 @@ void PopupTemplates::registerAll() {
     confirmSellSpell();
     WorldTemplates::registerAll();
     HeroTemplates::registerAll();
+    ShopTemplates::registerAll();
     ResearchTemplates::registerAll();
     TowerCollectionTemplates::registerAll();
     QuestEventTemplates::registerAll();
 
     bare<PopupNickName>();
-    bare<PopupBlackMarket>();
     rating();
-    bare<PopupDailyDeal>();
     bare<PopupSetting>();
     bare<PopupQuickReward>();
-    bare<PopupFreeAdTicket>();
     bare<PopupCumulativeReward>();
-    bare<PopupBuyStamina>();
 
     bare<PopupClaimReward>();
     bare<PopupOpenChest>();
-    bare<PopupRemoveAd>();
-    bare<PopupBuyIapPackage>(std::string(CanvasGlobal::kKeyStarterPack));
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
     bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));

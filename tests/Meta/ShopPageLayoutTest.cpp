@@ -7,8 +7,10 @@
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Input.h"
 #include "Engine/Text.h"
+#include "Game/Lobby/PageShop.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/StoreBindings.h"
+#include "Helper/TimedRewardManager.h"
 #include "Popup/ItemPackageNonIap.h"
 #include "Popup/PopupListPackageReward.h"
 #include "tests/Game/Lobby/LobbyFixture.h"
@@ -50,6 +52,9 @@ TEST_F(ShopPageLayoutTest, ATapOnACellsPriceBuysIt) {
     EXPECT_EQ(item->textPrice->text, "100");
     EXPECT_EQ(item->textLimit->text, "Daily limit: <color=#7CE85A>3</color>/3");
     engine::SceneObject* button = cell->findChild("ButtonBuy");
+    // Scrolled up into view, as a player would.
+    static_cast<PageShop*>(panel->pageViews[LobbyMainPanel::PAGE_SHOP_INDEX].get())->listScroll->scrollBy({0, -centreOf(*button).y});
+    step();
     ASSERT_TRUE(engine::uiWorldRect(*page).contains(centreOf(*button)));
     engine::Input::click(centreOf(*button));
     step();
@@ -57,6 +62,19 @@ TEST_F(ShopPageLayoutTest, ATapOnACellsPriceBuysIt) {
     EXPECT_EQ(GoldCurrency::value(), 5000);
     EXPECT_NE(hub->shownPopup<PopupListPackageReward>(), nullptr);
     EXPECT_EQ(item->textLimit->text, "Daily limit: <color=#7CE85A>2</color>/3");
+}
+
+// The Shop's button carries a red dot while the day's free chest waits.
+TEST_F(ShopPageLayoutTest, TheShopsDotShowsWhileAFreeClaimWaits) {
+    build();
+    step(2);
+    engine::SceneObject* dot = barItem(LobbyMainPanel::PAGE_SHOP_INDEX)->findChild("Dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(dot->activeSelf());
+    TimedRewardManager::clearRemainingReward(TimedRewardId::NormalChestAd);
+    CheckNotificationEvent::trigger();
+    step(2);
+    EXPECT_FALSE(dot->activeSelf());
 }
 
 }  // namespace

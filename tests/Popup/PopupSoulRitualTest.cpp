@@ -10,6 +10,7 @@
 #include "Framework/Ui/ItemNode.h"
 #include "Framework/Ui/SliderText.h"
 #include "Game/Lobby/UiSoulRitual.h"
+#include "Meta/IapMeta.h"
 #include "Popup/ILvSoulRitual.h"
 #include "Popup/PopupListPackageReward.h"
 #include "tests/Popup/ProgressionPopupFixture.h"
@@ -142,8 +143,11 @@ TEST_F(PopupSoulRitualTest, ChestsOpenOnceAfterTheirLevelAndPremiumOnesOnlyWithT
     EXPECT_EQ(PurchaseManager::getCachedPurchasingGood().packageType, PackageType::SoulRitualMage);
     EXPECT_FALSE(popup->nodePassActivated->isPositive());
     EXPECT_EQ(popup->buttonPurchasePass->m_Text->text, "Mage Pass");
-    PurchaseManager::setPurchasedOneTimeProduct("pass.mage");  // what the purchase flow marks
+    // The grant hears the purchase after the popup does.
+    engine::SceneObject::create("Iap")->addComponent<IapMeta>();
     PurchaseSuccessEvent::trigger();
+    EXPECT_TRUE(ResearchManager::isRitualPassPurchased(RitualType::Mage));
+    step();
     EXPECT_TRUE(popup->nodePassActivated->isPositive());
     row(*popup, 2).onClickToClaimChestPremium();
     EXPECT_EQ(DiamondCurrency::value(), 3);

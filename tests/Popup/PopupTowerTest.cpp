@@ -7,6 +7,7 @@
 #include "Engine/Text.h"
 #include "Framework/Ui/ButtonText.h"
 #include "Game/Lobby/UiCurrentPickTower.h"
+#include "Meta/IapMeta.h"
 #include "Meta/ResearchPageLayout.h"
 #include "Popup/ILvTower.h"
 #include "tests/Popup/ProgressionPopupFixture.h"
@@ -120,9 +121,10 @@ TEST_F(PopupTowerTest, AStoreTowerIsEquippedAFrameAfterItsPurchase) {
     step(2);
     EXPECT_EQ(TowerManager::sCurrentPick->currentId, 1);
 
-    TowerManager::sLevel->setOwned(4);  // what the purchase flow grants
+    engine::SceneObject::create("Iap")->addComponent<IapMeta>();  // grants the bought tower
     PurchaseManager::cachePurchasingGood(cached);
     PurchaseSuccessEvent::trigger();
+    EXPECT_TRUE(TowerManager::sLevel->isOwned(4));
     EXPECT_EQ(TowerManager::sCurrentPick->currentId, 1);
     step();
     EXPECT_EQ(TowerManager::sCurrentPick->currentId, 4);

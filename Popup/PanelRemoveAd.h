@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "Engine/Component.h"
+#include "Engine/Object.h"
+#include "Engine/Text.h"
+#include "Framework/Ui/ButtonText.h"
+#include "Framework/Utility/EventBus.h"
+#include "Framework/Utility/EventRecords.h"
+
+namespace Quorin {
+
+// The ad-free offer's panel: 3500 diamonds and 10 free-ad tickets come with the purchase. When it
+// succeeds both are added in one commit, then their claim popups show one after the other.
+class PanelRemoveAd : public engine::Component, public EventListener<PurchaseSuccessEvent> {
+public:
+    static constexpr std::int32_t kDiamonds = 3500;
+    static constexpr std::int32_t kFreeAdTickets = 10;
+    static constexpr std::string_view kAmountFormat = "x{0}";
+
+    engine::Handle<engine::Text> textDiamondAmount;
+    engine::Handle<engine::Text> textFreeAdTicketAmount;
+    engine::Handle<ButtonText> buttonPurchase;
+
+    void onClickButtonPurchase();
+    void OnEvent(PurchaseSuccessEvent e) override;
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace Quorin
