@@ -37,6 +37,7 @@ public:
     // attendance events open.
     static constexpr std::array<std::int32_t, 7> kFeatureIntegers = {0, 0, 2, 0, 2, 1, 3};
     static constexpr std::int32_t kAttendanceEventStageIndex = kFeatureIntegers[5];
+    static constexpr std::int32_t kCumulativeRewardStageIndex = kFeatureIntegers[4];
 
     // The shared waits of timed routines, in engine seconds: countdown ticks; an enemy's return to
     // its pool after death.

@@ -19,6 +19,7 @@
 #include "Framework/Ui/NotificationNode.h"
 #include "Framework/Ui/UiResourceCoin.h"
 #include "Framework/Ui/UiResourceCrystal.h"
+#include "Framework/Ui/UiButtonSetting.h"
 #include "Framework/Ui/UiResourceDiamond.h"
 #include "Framework/Utility/MusicPlayer.h"
 #include "Framework/Utility/SceneNames.h"
@@ -37,10 +38,14 @@
 #include "Helper/StaminaRecoverMeta.h"
 #include "Meta/LobbyHeroPages.h"
 #include "Meta/LobbyRewardEntrances.h"
+#include "Meta/MetaCumulativeReward.h"
+#include "Meta/PickNameMeta.h"
 #include "Meta/ResearchPageLayout.h"
 #include "Meta/UiButtonSelectDungeon.h"
 #include "Meta/FreeAdTicketMeta.h"
 #include "Meta/PopupQueueMeta.h"
+#include "Meta/QuitGameMeta.h"
+#include "Meta/StartupPopupQueuingMeta.h"
 #include "Meta/ShopPageLayout.h"
 #include "Meta/UiButtonSelectStage.h"
 
@@ -136,6 +141,15 @@ HudDirector* buildHud(SceneObject* canvas) {
     director->mapHud[LobbyHudKind::Research] = hudBlock(hud, "HudResearch", false, true);
     director->mapHud[LobbyHudKind::Shop] = hudBlock(hud, "HudShop", true, true);
     for (const auto& [kind, block] : director->mapHud) block->setActive(kind == LobbyHudKind::Battle);
+    // The settings button, under the counters on every page.
+    SceneObject* setting = image("ButtonSetting", hud, {kWidth / 2 - 70, -kHudHeight / 2 - 60}, {100, 100},
+                                 "LobbyButtonSetting")->owner();
+    text("Label", setting, {0, 0}, {100, 100}, "Set", 30);
+    auto* settingButton = setting->addComponent<UiButtonSetting>();
+    const engine::Handle<UiButtonSetting> target(settingButton);
+    setting->addComponent<engine::Button>()->onClick.add([target] {
+        if (UiButtonSetting* b = target.get()) b->onClick();
+    });
     return director;
 }
 
@@ -175,6 +189,14 @@ void worldEnterButton(SceneObject* page) {
     UiButtonSelectStage::create(*page)->setAnchoredPosition({-230, -460});
     UiButtonSelectDungeon::create(*page)->setAnchoredPosition({230, -460});
     LobbyRewardEntrances::build(*page, page->getComponent<NotificationNode>());
+    // The idle reward's entrance, hidden until it opens.
+    SceneObject* idle = image("ButtonIdleReward", page, {360, 160}, {260, 120}, "WorldEntrance")->owner();
+    text("Label", idle, {0, 0}, {260, 120}, "Idle reward", 36);
+    auto* entrance = idle->addComponent<MetaCumulativeReward>();
+    const engine::Handle<MetaCumulativeReward> target(entrance);
+    idle->addComponent<engine::Button>()->onClick.add([target] {
+        if (MetaCumulativeReward* e = target.get()) e->onClick();
+    });
 }
 
 LobbyPageScrollbarItem* barItem(SceneObject* bar, int index) {
@@ -224,8 +246,12 @@ void LobbyScene::registerScene() { engine::SceneManager::registerScene(std::stri
 void LobbyScene::build() {
     SceneObject* lobby = SceneObject::create("Lobby").get();
     lobby->addComponent<StaminaRecoverMeta>();
+    // The launch popups go through the lobby's popup queue, one after another.
     lobby->addComponent<PopupQueueMeta>();
     lobby->addComponent<FreeAdTicketMeta>();
+    lobby->addComponent<StartupPopupQueuingMeta>();
+    lobby->addComponent<QuitGameMeta>();
+    lobby->addComponent<PickNameMeta>();
     fillResourceHolder(*SceneObject::create("LobbyResourceHolder", lobby)->addComponent<LobbyResourceHolder>());
     ResearchPageLayout::registerTowerModels();
 

@@ -1,10 +1,7 @@
 #include "Popup/PopupListPackageReward.h"
 
-#include "AssetData/EnumNames.h"
-#include "Engine/Image.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Text.h"
-#include "Engine/Tweens.h"
 #include "Framework/Ui/UiResourceCoin.h"
 #include "Framework/Ui/UiResourceDiamond.h"
 #include "Framework/Ui/UiResourceFreeAdTicket.h"
@@ -16,8 +13,8 @@
 #include "Framework/Ui/UiResourceTimeDungeonTicket.h"
 #include "Framework/Ui/UiResourceTimeRune.h"
 #include "Framework/Utility/SoundManager.h"
-#include "Framework/Utility/StringUtility.h"
 #include "Helper/PackageRewardService.h"
+#include "Popup/ILvPackageReward.h"
 
 namespace Quorin {
 
@@ -49,23 +46,18 @@ void PopupListPackageReward::showReward(const PackageItem& line) {
     const engine::SceneObject* prefab = prefabChip.get();
     engine::SceneObject* grid = gridLayout.get();
     if (!prefab || !grid) return;
-    engine::SceneObject* chip = engine::SceneObject::instantiate(*prefab, grid).get();
-    // One row per line, top down.
-    const float row = prefab->rect().size.y + 20;
-    chip->setAnchoredPosition({0, -row * static_cast<float>(grid->childCount() - 1)});
-    if (auto* icon = chip->getComponentInChildren<engine::Image>())
-        icon->sprite = "Sprites/RewardIcons/" + std::string(toString(line.rewardType));
-    if (auto* amount = chip->getComponentInChildren<engine::Text>())
-        amount->text = StringUtility::FormatString(kAmountFormat, line.amount);
-    const engine::Handle<engine::SceneObject> c(chip);
-    chip->setLocalScale(engine::Vector3::one() * 1.4f);
-    engine::Tweens::to([c] { return c ? c->localScale() : engine::Vector3::one(); },
-                       [c](engine::Vector3 s) {
-                           if (c) c->setLocalScale(s);
-                       },
-                       engine::Vector3::one(), 0.4f)
-        .setLink(chip);
+    engine::SceneObject* copy = engine::SceneObject::instantiate(*prefab, grid).get();
+    copy->setActive(true);
+    if (auto* chip = copy->getComponent<ILvPackageReward>()) chip->setData(line);
     if (SoundManager* sounds = SoundManager::instance()) sounds->playReward();
+}
+
+std::vector<ILvPackageReward*> PopupListPackageReward::chips() const {
+    std::vector<ILvPackageReward*> out;
+    if (engine::SceneObject* grid = gridLayout.get())
+        for (engine::SceneObject* child : grid->children())
+            if (auto* chip = child->getComponent<ILvPackageReward>(); chip && !child->isDestroyPending()) out.push_back(chip);
+    return out;
 }
 
 void PopupListPackageReward::onPopupAction(PopupAction action) {

@@ -16,16 +16,18 @@ class Text;
 
 namespace Quorin {
 
-// The rewards of a claim or a package, one line at a time: with alsoSaveReward every line goes
-// into its store when the data is set, before anything shows; the currency counters redraw when
-// the popup has closed. Lines appear 0.3 s after the data, 0.09 s (and a frame) apart.
+class ILvPackageReward;
+
+// The rewards of a claim or a package, one chip (ILvPackageReward) a line: with alsoSaveReward
+// every line goes into its store when the data is set, before anything shows; the currency
+// counters redraw when the popup has closed. Chips appear 0.3 s after the data, 0.09 s (and a
+// frame) apart, in list order; chips of an earlier use go when new data comes.
 class PopupListPackageReward : public Popup {
 public:
     static constexpr float kFirstDelay = 0.3f;
     static constexpr float kLineDelay = 0.09f;
-    static constexpr std::string_view kAmountFormat = "+{0}";
 
-    // Authored: the chip made per line (an icon image, and a text for the amount) and where.
+    // Authored: the chip made per line (its root holds an ILvPackageReward) and the grid it goes in.
     engine::Handle<engine::SceneObject> prefabChip;
     engine::Handle<engine::SceneObject> gridLayout;
     engine::Handle<engine::Text> textDescription;
@@ -34,7 +36,10 @@ public:
     std::string description;
     bool alsoSaveReward = false;
 
+    // An empty text keeps the template's description.
     void setData(std::vector<PackageItem> rewards, const std::string& text, bool saveReward);
+    // The chips shown so far, in list order.
+    std::vector<ILvPackageReward*> chips() const;
 
 protected:
     void onPopupAction(PopupAction action) override;

@@ -1,24 +1,58 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "AssetData/PackageItem.h"
 #include "AssetData/Vocabulary.h"
+#include "Engine/Object.h"
+#include "Engine/Routine.h"
+#include "Engine/SceneObject.h"
 #include "Framework/Ui/BackPressHandler.h"
+#include "Framework/Ui/ItemNode.h"
 #include "Framework/Ui/Popup.h"
+#include "Framework/Utility/WeightedRandomizer.h"
 
 namespace Quorin {
 
-// The opening of chests; the back key is refused. A stand-in that keeps its data until its screen
-// is built.
+// The opening of chests; the back key is refused. Each opening plays the chest (2 s, then the
+// blast, and the chest goes 0.2 s later), then draws the rewards: the package's own lines `count`
+// times, `count` heroes and `count` relics of grades drawn from the chest's tables, then the
+// additional lines. The reward list grants them (saving on) and its PreClose closes this popup, so
+// a caller's closed action runs when the player dismisses the list.
+//
+// A package type that is not a chest (the 30-day pack's daily claim) keeps the template's model
+// and draws no heroes or relics: its opening gives the package's own lines and the additional ones.
 class PopupOpenChest : public Popup {
 public:
+    static constexpr float kChestSeconds = 2.0f;
+    static constexpr float kExplosionSeconds = 0.2f;
+
+    // Authored.
+    engine::Handle<ItemNode3> nodeChestModel;
+    engine::Handle<engine::SceneObject> fxExplosion;  // inactive until the blast
+    engine::Handle<engine::SceneObject> chest;
+
     PackageType packageType{};
     int count = 0;
+    std::optional<std::vector<PackageItem>> listAdditionalItem;
+    std::optional<WeightedRandomizer<HeroGrade>> heroGradeRate;
+    std::optional<WeightedRandomizer<HeroGrade>> relicGradeRate;
 
-    void setData(PackageType type, int chestCount) {
-        packageType = type;
-        count = chestCount;
-    }
+    void setData(PackageType type, int chestCount);
+    // Before the opening starts (the frame after the show call at the latest).
+    void setAdditionalItem(std::vector<PackageItem> items) { listAdditionalItem = std::move(items); }
+    // Every reward line of one opening, in the order the list shows them.
+    std::vector<PackageItem> buildListReward() const;
 
     bool onBackPress() override { return BackPressHandler::BACK_PRESS_DISABLED; }
+
+protected:
+    void onPopupAction(PopupAction action) override;
+
+private:
+    static engine::Routine coroutineChestReward(PopupOpenChest* self);
+    void onRewardListAction(PopupAction action);
 };
 
 }  // namespace Quorin

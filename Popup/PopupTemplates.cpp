@@ -66,7 +66,9 @@
 #include "Popup/TowerCollectionTemplates.h"
 #include "Popup/ILvUpgradeSkill.h"
 #include "Framework/Ui/IconImageText.h"
+#include "Popup/LaunchTemplates.h"
 #include "Popup/QuestEventTemplates.h"
+#include "Popup/RewardTemplates.h"
 #include "Popup/ShopTemplates.h"
 #include "Popup/WorldTemplates.h"
 
@@ -538,6 +540,8 @@ void PopupTemplates::registerAll() {
     gamePaused();
     gameSpeedBoost();
     BattleChoiceTemplates::registerAll();
+    RewardTemplates::registerAll();
+    LaunchTemplates::registerAll();
     rewardIcons();
     result();
     upgradeSkill();
@@ -550,14 +554,8 @@ void PopupTemplates::registerAll() {
     TowerCollectionTemplates::registerAll();
     QuestEventTemplates::registerAll();
 
-    bare<PopupNickName>();
     rating();
-    bare<PopupSetting>();
-    bare<PopupQuickReward>();
-    bare<PopupCumulativeReward>();
 
-    bare<PopupClaimReward>();
-    bare<PopupOpenChest>();
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
     bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));

@@ -22,7 +22,6 @@
 #include "Popup/ILvSelectDungeon.h"
 #include "Popup/ILvStageMap.h"
 #include "Popup/PopupDungeonStage.h"
-#include "Popup/PopupListPackageReward.h"
 #include "Popup/PopupRaidDungeon.h"
 #include "Popup/PopupSelectDungeon.h"
 #include "Popup/PopupSelectStage.h"
@@ -295,27 +294,6 @@ void raidDungeon() {
     });
 }
 
-void rewardChip() {
-    engine::TemplateStore::registerTemplate(std::string(WorldTemplates::kPathRewardChip), [](SceneObject& root) {
-        root.rect().size = {560, 130};
-        picture(root, "Icon", {120, 120}, {-180, 0}, "");
-        label(root, "Amount", {360, 90}, {80, 0}, 56, "", engine::TextAlignment::Left);
-    });
-}
-
-void listPackageReward() {
-    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupListPackageReward>(), [](SceneObject& root) {
-        root.rect().stretch = true;
-        auto* popup = root.addComponent<PopupListPackageReward>();
-        popup->hideOnTouchOut = true;
-        popup->prefabChip = engine::TemplateStore::load(std::string(WorldTemplates::kPathRewardChip));
-        picture(root, "Panel", {800, 800}, {0, 0}, "WorldPanel");
-        popup->textDescription = label(root, "Description", {700, 90}, {0, 320}, 52, "Rewards");
-        popup->gridLayout = box(root, "Grid", {600, 400}, {0, 180});
-        button<Popup>(root, "ButtonOk", {320, 120}, {0, -300}, popup, &Popup::Close, "OK");
-    });
-}
-
 // The story's pages: the text, the picture's look and where the picture rests at the end.
 struct StoryPage {
     const char* caption;
@@ -383,12 +361,10 @@ void story() {
 void WorldTemplates::registerAll() {
     nodeStage();
     nodeDungeon();
-    rewardChip();
     selectStage();
     selectDungeon();
     for (DungeonType type : {DungeonType::Gold, DungeonType::Soul, DungeonType::Time}) dungeonStage(type);
     raidDungeon();
-    listPackageReward();
     story();
 }
 

@@ -4,15 +4,14 @@
 
 namespace Quorin {
 
-// The templates of the world map, the dungeons, the raid, the reward list and the first-run story,
-// with the parts their popups copy at run time (map nodes, reward chips). Laid out on the design
+// The templates of the world map, the dungeons, the raid and the first-run story, with the parts
+// their popups copy at run time (map nodes). Laid out on the design
 // canvas (1080 wide, the origin at the screen's centre); looks come from the looks table by sprite
 // name.
 class WorldTemplates {
 public:
     static constexpr std::string_view kPathNodeStage = "Ui/World/NodeStage";
     static constexpr std::string_view kPathNodeDungeon = "Ui/World/NodeDungeon";
-    static constexpr std::string_view kPathRewardChip = "Ui/World/RewardChip";
 
     static void registerAll();
 };

@@ -8,6 +8,7 @@
 #include "Engine/Application.h"
 #include "Engine/ImmediateGui.h"
 #include "Engine/Input.h"
+#include "Engine/InputField.h"
 #include "Engine/PixelCanvas.h"
 #include "Engine/SceneDrawer.h"
 
@@ -88,7 +89,9 @@ void SdlWindow::translate(const SDL_Event& e, const engine::SceneDrawer& mapping
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE) Input::pressBackKey();
             if (e.key.keysym.sym == SDLK_F12) out.screenshot = true;
+            if (e.key.keysym.sym == SDLK_BACKSPACE) engine::InputField::deleteBack();
             break;
+        case SDL_TEXTINPUT: engine::InputField::typeText(e.text.text); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: out.closed = true; break;

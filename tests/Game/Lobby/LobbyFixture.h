@@ -4,6 +4,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Input.h"
+#include "Engine/PrefStore.h"
 #include "Engine/UiHitTest.h"
 #include "Game/Lobby/LobbyMainPanel.h"
 #include "Helper/StageProgress.h"
@@ -27,6 +28,8 @@ protected:
     void build(int reachedIndex = 0) {
         StageProgress::init();
         StageProgress::setReached(reachedIndex);
+        // A player who has picked a name: the first visit's name prompt is not what these look at.
+        engine::PrefStore::setString(std::string(UserProfile::kUsernameKey), "Tester");
         UserProfile::initMainUser();
         LobbyScene::build();
         panel = LobbyMainPanel::instance();

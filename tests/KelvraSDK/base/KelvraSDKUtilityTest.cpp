@@ -59,12 +59,16 @@ TEST(KelvraSDKUtilityTest, RoutineWaitsByItsTimeAndClock) {
 
 TEST(KelvraSDKUtilityTest, DebugLogOnlyWhenEnabledAndTimestampsClamp) {
     std::vector<std::string> lines;
+    // Other tests in the same process may have turned the engine's log off.
+    const bool wasEnabled = engine::Log::enabled();
+    engine::Log::setEnabled(true);
     engine::Log::setSink([&](engine::Log::Level, std::string_view, std::string_view m) { lines.emplace_back(m); });
     KelvraSDKUtility::Log("hidden");
     KelvraSDKUtility::debugEnabled = true;
     KelvraSDKUtility::Log("shown");
     KelvraSDKUtility::debugEnabled = false;
     engine::Log::setSink({});
+    engine::Log::setEnabled(wasEnabled);
     EXPECT_EQ(lines, std::vector<std::string>{KelvraSDKUtility::logPrefix + "shown"});
 
     using std::chrono::seconds;
