@@ -821,6 +821,29 @@ private:
             readObject(top, "monsterHpCurve", out_.monsterHpCurve, &PackParser::readHpCurve);
             readObject(top, "monsterHpCurveEndless", out_.monsterHpCurveEndless, &PackParser::readHpCurve);
         });
+        file("resourceOffers.json", [&](In& top) { readResourceOffers(top); });
+    }
+
+    void readResourceOffers(In& top) {
+        ResourceOfferAsset& o = out_.resourceOffers;
+        // A price must cost something; an amount may be 0 (the offer then grants nothing).
+        const auto amount = [&](std::string_view key, std::int32_t& v, bool isPrice) {
+            if (top.r.required(key, v) && (isPrice ? v < 1 : v < 0))
+                top.r.fail(key, isPrice ? "a price must be above 0" : "an amount cannot be negative");
+        };
+        amount("staminaDiamondPrice", o.staminaDiamondPrice, true);
+        amount("staminaForDiamonds", o.staminaForDiamonds, false);
+        amount("staminaForAd", o.staminaForAd, false);
+        amount("adFreeBonusDiamonds", o.adFreeBonusDiamonds, false);
+        amount("adFreeBonusFreeAdTickets", o.adFreeBonusFreeAdTickets, false);
+        amount("freeDiamondAmount", o.freeDiamondAmount, false);
+        amount("freeDiamondsPerDay", o.freeDiamondsPerDay, false);
+        amount("freeAdTicketsForAds", o.freeAdTicketsForAds, false);
+        amount("freeAdTicketsForPlaying", o.freeAdTicketsForPlaying, false);
+        amount("freeAdTicketsForPurchase", o.freeAdTicketsForPurchase, false);
+        amount("dailyDealDiamonds", o.dailyDealDiamonds, false);
+        amount("dailyDealHearts", o.dailyDealHearts, false);
+        amount("dailyDealFreeAdTickets", o.dailyDealFreeAdTickets, false);
     }
 
     void positive(In& in, std::string_view key, float value, bool zeroAllowed = false) {

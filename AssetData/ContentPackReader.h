@@ -22,7 +22,7 @@ public:
         "collections.json",    "research.json",        "soulRituals.json", "stages.json",
         "levels.json",         "waveBonuses.json",     "curses.json",      "fates.json",
         "equipment.json",      "attendanceEvents.json", "achievements.json", "enemies.json",
-        "roads.json",          "hpCurves.json",        "spellTemplates.json",
+        "roads.json",          "hpCurves.json",        "spellTemplates.json", "resourceOffers.json",
     };
 
     // Fills out from the pack. False when anything is wrong; every problem is appended, naming the

@@ -27,6 +27,11 @@ PersistenceAsset::~PersistenceAsset() {
 
 PersistenceAsset* PersistenceAsset::instance() { return sInstance; }
 
+const ResourceOfferAsset& PersistenceAsset::offers() {
+    static const ResourceOfferAsset none;
+    return sInstance ? sInstance->resourceOffers : none;
+}
+
 bool PersistenceAsset::load(std::vector<engine::JsonError>& errors) {
     PersistenceContent content;
     if (!ContentPackReader::read(content, errors)) return false;

@@ -12,6 +12,7 @@
 #include "AssetData/QuestAsset.h"
 #include "AssetData/RelicAsset.h"
 #include "AssetData/ResearchAsset.h"
+#include "AssetData/ResourceOfferAsset.h"
 #include "AssetData/RoadAsset.h"
 #include "AssetData/SoulRitualAsset.h"
 #include "AssetData/SpellAsset.h"
@@ -70,6 +71,7 @@ struct PersistenceContent {
     std::vector<std::shared_ptr<RoadAsset>> listRoadAsset;
     HpCurveAsset monsterHpCurve;         // every play mode but the endless dungeon
     HpCurveAsset monsterHpCurveEndless;  // the endless dungeon
+    ResourceOfferAsset resourceOffers;
 
     std::shared_ptr<HeroAsset> getHero(std::int32_t id) const;
     std::shared_ptr<RelicAsset> getRelic(std::int32_t id) const;
@@ -98,6 +100,8 @@ public:
     PersistenceAsset& operator=(const PersistenceAsset&) = delete;
 
     static PersistenceAsset* instance();
+    // The instance's resource offers; all zeros while there is no instance.
+    static const ResourceOfferAsset& offers();
 
     // Reads the whole pack from the content folder (engine::ContentFiles). All or nothing: on any
     // error, every error is appended, the registry keeps what it held and the result is false.

@@ -10,6 +10,7 @@
 #include "Framework/Utility/StringUtility.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/TimedRewardManager.h"
+#include "AssetData/PersistenceAsset.h"
 
 namespace Quorin {
 
@@ -23,13 +24,13 @@ std::int32_t leftToday() {
 
 void GetFreeDiamondMeta::onFirstFrame() {
     showCount(leftToday());
-    if (engine::Text* t = textMenu.get()) t->text = NumberFormatter::formatNumber(kDiamonds);
+    if (engine::Text* t = textMenu.get()) t->text = NumberFormatter::formatNumber(PersistenceAsset::offers().freeDiamondAmount);
 }
 
 void GetFreeDiamondMeta::showCount(std::int32_t count) {
     if (engine::SceneObject* o = fxShine.get()) o->setActive(count > 0);
     if (engine::SceneObject* o = groupCount.get()) o->setActive(count > 0);
-    if (engine::Text* t = textCountLeft.get()) t->text = StringUtility::FormatString(kCountFormat, count, kPerDay);
+    if (engine::Text* t = textCountLeft.get()) t->text = StringUtility::FormatString(kCountFormat, count, PersistenceAsset::offers().freeDiamondsPerDay);
 }
 
 void GetFreeDiamondMeta::onClick() {
@@ -46,7 +47,7 @@ void GetFreeDiamondMeta::onClick() {
             engine::PrefStore::Batch grant;
             // The day may have run out while the ad played (the clock set back).
             if (leftToday() <= 0) return;
-            DiamondCurrency::update(kDiamonds, true, false);
+            DiamondCurrency::update(PersistenceAsset::offers().freeDiamondAmount, true, false);
             TimedRewardManager::countToNextReward(TimedRewardId::DiamondLobbyFree, 1);
         }
         UiResourceDiamond* counter = UiResourceDiamond::instance();

@@ -15,8 +15,6 @@ namespace Quorin {
 // day still has one when the ad pays out.
 class GetFreeDiamondMeta : public engine::Component {
 public:
-    static constexpr std::int32_t kDiamonds = 50;
-    static constexpr std::int32_t kPerDay = 5;
     static constexpr float kToastLifeTime = 1.5f;
     static constexpr std::string_view kAdItemId = "lobby_free_diamond";
     static constexpr std::string_view kCountFormat = "{0}/{1}";

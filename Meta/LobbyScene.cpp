@@ -36,6 +36,7 @@
 #include "Framework/Ui/UiEdgeAnchor.h"
 #include "Game/Lobby/UiUserProfile.h"
 #include "Helper/StaminaRecoverMeta.h"
+#include "Meta/LobbyHeroPages.h"
 #include "Meta/LobbyRewardEntrances.h"
 #include "Meta/MetaCumulativeReward.h"
 #include "Meta/PickNameMeta.h"
@@ -282,8 +283,11 @@ void LobbyScene::build() {
     const auto x = [](int i) { return (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kWidth; };
     PageHero* hero = page<PageHero>(content, 0, x(0));
     heroTabs(hero->owner(), *hero);
+    LobbyHeroPages::buildHeroList(*hero->subPageHero->owner(), scroll);
     panel->pageViews.emplace_back(hero);
-    panel->pageViews.emplace_back(page<PageRelic>(content, 1, x(1)));
+    PageRelic* relic = page<PageRelic>(content, 1, x(1));
+    LobbyHeroPages::buildRelicPage(*relic->owner(), scroll, kHudHeight, kBarHeight);
+    panel->pageViews.emplace_back(relic);
     PageWorld* world = page<PageWorld>(content, 2, x(2));
     worldEnterButton(world->owner());
     ResearchPageLayout::buildTowerAndCollection(*world->owner());

@@ -17,9 +17,6 @@ namespace Quorin {
 // its button and its purchase listener take no action.
 class PanelDailyDeal : public engine::Component, public EventListener<PurchaseSuccessEvent> {
 public:
-    static constexpr std::int32_t kDiamonds = 1800;
-    static constexpr std::int32_t kHearts = 25;
-    static constexpr std::int32_t kFreeAdTickets = 5;
     static constexpr std::string_view kAmountFormat = "x{0}";
     static constexpr std::string_view kBuyCountFormat = "Bought today: {0}/1";
 

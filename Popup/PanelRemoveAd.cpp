@@ -11,13 +11,14 @@
 #include "Framework/Utility/TaskQueue.h"
 #include "Helper/CurrencyStore.h"
 #include "Popup/PopupClaimReward.h"
+#include "AssetData/PersistenceAsset.h"
 
 namespace Quorin {
 
 void PanelRemoveAd::onCreate() {
-    if (engine::Text* t = textDiamondAmount.get()) t->text = StringUtility::FormatString(kAmountFormat, kDiamonds);
+    if (engine::Text* t = textDiamondAmount.get()) t->text = StringUtility::FormatString(kAmountFormat, PersistenceAsset::offers().adFreeBonusDiamonds);
     if (engine::Text* t = textFreeAdTicketAmount.get())
-        t->text = StringUtility::FormatString(kAmountFormat, kFreeAdTickets);
+        t->text = StringUtility::FormatString(kAmountFormat, PersistenceAsset::offers().adFreeBonusFreeAdTickets);
     if (ButtonText* b = buttonPurchase.get()) {
         b->setInteractable(!PurchaseManager::isPurchasedNoAds);
         b->setText(PurchaseManager::getFormattedLocalizedPrice(PackageType::AdFree));
@@ -34,8 +35,8 @@ void PanelRemoveAd::OnEvent(PurchaseSuccessEvent e) {
     if (e.packageType != PackageType::AdFree) return;
     {
         engine::PrefStore::Batch batch;
-        DiamondCurrency::update(kDiamonds, true, false);
-        FreeAdTicketCurrency::update(kFreeAdTickets, true, false);
+        DiamondCurrency::update(PersistenceAsset::offers().adFreeBonusDiamonds, true, false);
+        FreeAdTicketCurrency::update(PersistenceAsset::offers().adFreeBonusFreeAdTickets, true, false);
     }
     // Outlives the panel: the claims follow each other after the offer has closed.
     static TaskQueue claims(0);
@@ -49,8 +50,8 @@ void PanelRemoveAd::OnEvent(PurchaseSuccessEvent e) {
             hub->showPopupClaimReward(kind, amount)->setOnClosedListener(std::move(done));
         });
     };
-    claims.enqueue(claim(RewardResourceKind::Diamond, kDiamonds));
-    claims.enqueue(claim(RewardResourceKind::FreeAdTicket, kFreeAdTickets));
+    claims.enqueue(claim(RewardResourceKind::Diamond, PersistenceAsset::offers().adFreeBonusDiamonds));
+    claims.enqueue(claim(RewardResourceKind::FreeAdTicket, PersistenceAsset::offers().adFreeBonusFreeAdTickets));
     if (ButtonText* b = buttonPurchase.get()) b->setInteractable(false);
 }
 

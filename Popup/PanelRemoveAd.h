@@ -12,12 +12,11 @@
 
 namespace Quorin {
 
-// The ad-free offer's panel: 3500 diamonds and 10 free-ad tickets come with the purchase. When it
-// succeeds both are added in one commit, then their claim popups show one after the other.
+// The ad-free offer's panel: the resource offers' bonus diamonds and free-ad tickets come with the
+// purchase. When it succeeds both are added in one commit, then their claim popups show one after
+// the other.
 class PanelRemoveAd : public engine::Component, public EventListener<PurchaseSuccessEvent> {
 public:
-    static constexpr std::int32_t kDiamonds = 3500;
-    static constexpr std::int32_t kFreeAdTickets = 10;
     static constexpr std::string_view kAmountFormat = "x{0}";
 
     engine::Handle<engine::Text> textDiamondAmount;

@@ -16,6 +16,7 @@
 #include "Helper/TimedRewardManager.h"
 #include "Meta/PopupQueueMeta.h"
 #include "Popup/PopupListPackageReward.h"
+#include "AssetData/PersistenceAsset.h"
 
 namespace Quorin {
 
@@ -30,9 +31,9 @@ void PopupBuyStamina::onDisable() {
 }
 
 void PopupBuyStamina::onFirstFrame() {
-    if (engine::Text* t = textAmountDiamond.get()) t->text = StringUtility::FormatString(kAmountFormat, kDiamondStamina);
-    if (engine::Text* t = textAmountFree.get()) t->text = StringUtility::FormatString(kAmountFormat, kAdStamina);
-    if (engine::Text* t = textDiamondPrice.get()) t->text = NumberFormatter::formatNumber(kDiamondPrice);
+    if (engine::Text* t = textAmountDiamond.get()) t->text = StringUtility::FormatString(kAmountFormat, PersistenceAsset::offers().staminaForDiamonds);
+    if (engine::Text* t = textAmountFree.get()) t->text = StringUtility::FormatString(kAmountFormat, PersistenceAsset::offers().staminaForAd);
+    if (engine::Text* t = textDiamondPrice.get()) t->text = NumberFormatter::formatNumber(PersistenceAsset::offers().staminaDiamondPrice);
     refreshCountdown();
 }
 
@@ -73,11 +74,11 @@ void PopupBuyStamina::onClickButtonBuyWithDiamond() {
     CanvasGlobal* hub = CanvasGlobal::instance();
     {
         engine::PrefStore::Batch batch;
-        if (!DiamondCurrency::tryToConsume(kDiamondPrice)) return;
+        if (!DiamondCurrency::tryToConsume(PersistenceAsset::offers().staminaDiamondPrice)) return;
         if (hub)
-            hub->showPopupListPackageReward(RewardType::Stamina, kDiamondStamina, "", true);
+            hub->showPopupListPackageReward(RewardType::Stamina, PersistenceAsset::offers().staminaForDiamonds, "", true);
         else
-            PackageRewardService::saveReward(PackageItem(RewardType::Stamina, kDiamondStamina, 0));
+            PackageRewardService::saveReward(PackageItem(RewardType::Stamina, PersistenceAsset::offers().staminaForDiamonds, 0));
     }
     Close();
 }
@@ -90,7 +91,7 @@ void PopupBuyStamina::onClickButtonGetAd() {
         // Granted when the ad pays, not when the queue comes to its list.
         {
             engine::PrefStore::Batch grant;
-            PackageRewardService::saveReward(PackageItem(RewardType::Stamina, kAdStamina, 0));
+            PackageRewardService::saveReward(PackageItem(RewardType::Stamina, PersistenceAsset::offers().staminaForAd, 0));
         }
         auto show = std::make_shared<QueuedTask>([self](std::function<void()> done) {
             CanvasGlobal* hub = CanvasGlobal::instance();
@@ -98,7 +99,7 @@ void PopupBuyStamina::onClickButtonGetAd() {
                 done();
                 return;
             }
-            hub->showPopupListPackageReward(RewardType::Stamina, kAdStamina, "", false)
+            hub->showPopupListPackageReward(RewardType::Stamina, PersistenceAsset::offers().staminaForAd, "", false)
                 ->setOnClosedListener(std::move(done));
             if (PopupBuyStamina* popup = self.get()) popup->Close();
         });

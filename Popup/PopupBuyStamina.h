@@ -18,9 +18,6 @@ namespace Quorin {
 // stores in one commit before its reward list shows.
 class PopupBuyStamina : public Popup, public EventListener<StaminaUpdatedEvent> {
 public:
-    static constexpr std::int32_t kDiamondPrice = 60;
-    static constexpr std::int32_t kDiamondStamina = 15;
-    static constexpr std::int32_t kAdStamina = 5;
     static constexpr std::string_view kAdItemId = "stamina_ad";
     static constexpr std::string_view kAmountFormat = "x{0}";
     static constexpr std::string_view kCountdownFormat = "{0} in {1}";

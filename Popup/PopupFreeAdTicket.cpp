@@ -10,6 +10,7 @@
 #include "Helper/CurrencyStore.h"
 #include "Helper/TimedRewardManager.h"
 #include "Popup/PopupClaimReward.h"
+#include "AssetData/PersistenceAsset.h"
 
 namespace Quorin {
 
@@ -56,11 +57,11 @@ void PopupFreeAdTicket::refreshRows() {
             t->text = NumberFormatter::shortenAmount10K(packs[i].diamondPrice, kPackPrefix);
         if (engine::Text* t = row->textCondition.get()) t->owner()->setActive(false);
     }
-    if (engine::Text* t = textRewardAmountAd.get()) t->text = StringUtility::FormatString(kAmountFormat, kTicketsAd);
+    if (engine::Text* t = textRewardAmountAd.get()) t->text = StringUtility::FormatString(kAmountFormat, PersistenceAsset::offers().freeAdTicketsForAds);
     if (engine::Text* t = textRewardAmount30Mins.get())
-        t->text = StringUtility::FormatString(kAmountFormat, kTickets30Mins);
+        t->text = StringUtility::FormatString(kAmountFormat, PersistenceAsset::offers().freeAdTicketsForPlaying);
     if (engine::Text* t = textRewardAmountBuyGem.get())
-        t->text = StringUtility::FormatString(kAmountFormat, kTicketsBuyGem);
+        t->text = StringUtility::FormatString(kAmountFormat, PersistenceAsset::offers().freeAdTicketsForPurchase);
 
     const std::int32_t ads = available(TimedRewardId::FreeAdTicketWatchAd);
     setRow(itemAd.get(), StringUtility::FormatString(kAdConditionFormat, 4 - std::max(ads, 1)), ads == 1);
@@ -93,15 +94,15 @@ void PopupFreeAdTicket::claim(TimedRewardId id, std::int32_t tickets) {
 // Each claim is asked again at the tap: the button may stand from before midnight or before the
 // clock was moved.
 void PopupFreeAdTicket::onClickButtonClaimAd() {
-    if (canClaimAd()) claim(TimedRewardId::FreeAdTicketWatchAd, kTicketsAd);
+    if (canClaimAd()) claim(TimedRewardId::FreeAdTicketWatchAd, PersistenceAsset::offers().freeAdTicketsForAds);
 }
 
 void PopupFreeAdTicket::onClickButtonClaim30Mins() {
-    if (canClaim30Mins()) claim(TimedRewardId::FreeAdTicket30Mins, kTickets30Mins);
+    if (canClaim30Mins()) claim(TimedRewardId::FreeAdTicket30Mins, PersistenceAsset::offers().freeAdTicketsForPlaying);
 }
 
 void PopupFreeAdTicket::onClickButtonClaimBuyGem() {
-    if (canClaimBuyGem()) claim(TimedRewardId::FreeAdTicketBuyGem, kTicketsBuyGem);
+    if (canClaimBuyGem()) claim(TimedRewardId::FreeAdTicketBuyGem, PersistenceAsset::offers().freeAdTicketsForPurchase);
 }
 
 }  // namespace Quorin

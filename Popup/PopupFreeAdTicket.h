@@ -18,9 +18,6 @@ namespace Quorin {
 // when the popup is created and each time it opens.
 class PopupFreeAdTicket : public Popup {
 public:
-    static constexpr std::int32_t kTicketsAd = 2;
-    static constexpr std::int32_t kTickets30Mins = 2;
-    static constexpr std::int32_t kTicketsBuyGem = 3;
     static constexpr int kOnlineSeconds = 1800;
     static constexpr std::string_view kAmountFormat = "x{0}";
     static constexpr std::string_view kPackPrefix = "x";

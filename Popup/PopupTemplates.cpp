@@ -22,6 +22,7 @@
 #include "Framework/Ui/ItemResource.h"
 #include "Game/PrefabCatalog.h"
 #include "Popup/BattleChoiceTemplates.h"
+#include "Popup/HeroTemplates.h"
 #include "Popup/PopupBlackMarket.h"
 #include "Popup/PopupBossAppear.h"
 #include "Popup/PopupBuyIapPackage.h"
@@ -37,11 +38,9 @@
 #include "Popup/PopupFreeAdTicket.h"
 #include "Popup/PopupGamePaused.h"
 #include "Popup/PopupGameSpeedBoost.h"
-#include "Popup/PopupHeroInfo.h"
 #include "Popup/PopupIngameToast.h"
 #include "Popup/PopupListEvent.h"
 #include "Popup/PopupListPackageReward.h"
-#include "Popup/PopupNewCard.h"
 #include "Popup/PopupNickName.h"
 #include "Popup/PopupOpenChest.h"
 #include "Popup/PopupQuest.h"
@@ -549,15 +548,14 @@ void PopupTemplates::registerAll() {
     spellInfo();
     confirmSellSpell();
     WorldTemplates::registerAll();
+    HeroTemplates::registerAll();
     ShopTemplates::registerAll();
     ResearchTemplates::registerAll();
     TowerCollectionTemplates::registerAll();
     QuestEventTemplates::registerAll();
 
-    bare<PopupNewCard>();
     rating();
 
-    bare<PopupHeroInfo>();
     bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
     bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));

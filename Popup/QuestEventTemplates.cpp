@@ -32,6 +32,7 @@
 #include "Popup/PopupEventAttendance.h"
 #include "Popup/PopupListEvent.h"
 #include "Popup/PopupQuest.h"
+#include "Popup/TemplateParts.h"
 
 namespace Quorin {
 
@@ -40,12 +41,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vector2;
 
-SceneObject* box(SceneObject& parent, const char* name, Vector2 size, Vector2 at) {
-    SceneObject* o = SceneObject::create(name, &parent).get();
-    o->rect().size = size;
-    o->setAnchoredPosition(at);
-    return o;
-}
+using TemplateParts::box;
+using TemplateParts::label;
 
 SceneObject* picture(SceneObject& parent, const char* name, Vector2 size, Vector2 at, const std::string& sprite,
                      bool takesTouches = true) {
@@ -54,16 +51,6 @@ SceneObject* picture(SceneObject& parent, const char* name, Vector2 size, Vector
     image->sprite = sprite;
     image->raycastTarget = takesTouches;
     return o;
-}
-
-engine::Text* label(SceneObject& parent, const char* name, Vector2 size, Vector2 at, float fontSize,
-                    const std::string& text = {}, engine::TextAlignment align = engine::TextAlignment::Center) {
-    auto* t = box(parent, name, size, at)->addComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->alignment = align;
-    t->raycastTarget = false;
-    return t;
 }
 
 // A click on `o` calls `onClick` on `target`, retargeted into each copy.

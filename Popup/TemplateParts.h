@@ -11,8 +11,8 @@
 #include "Framework/Ui/ButtonText.h"
 #include "Framework/Ui/ItemNode.h"
 
-// The small builders the research, ritual, tower and collection templates are made of. Every
-// handle a builder stores points into the template and is retargeted into each copy.
+// The small builders the popup templates are made of. Every handle a builder stores points into
+// the template and is retargeted into each copy.
 namespace Quorin::TemplateParts {
 
 inline engine::SceneObject* box(engine::SceneObject& parent, const char* name, engine::Vector2 size,

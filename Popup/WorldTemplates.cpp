@@ -27,6 +27,7 @@
 #include "Popup/PopupSelectStage.h"
 #include "Popup/PopupStory.h"
 #include "Popup/UiStory.h"
+#include "Popup/TemplateParts.h"
 
 namespace Quorin {
 
@@ -35,27 +36,13 @@ namespace {
 using engine::SceneObject;
 using engine::Vector2;
 
-SceneObject* box(SceneObject& parent, const char* name, Vector2 size, Vector2 at) {
-    SceneObject* o = SceneObject::create(name, &parent).get();
-    o->rect().size = size;
-    o->setAnchoredPosition(at);
-    return o;
-}
+using TemplateParts::box;
+using TemplateParts::label;
 
 SceneObject* picture(SceneObject& parent, const char* name, Vector2 size, Vector2 at, const std::string& sprite) {
     SceneObject* o = box(parent, name, size, at);
     o->addComponent<engine::Image>()->sprite = sprite;
     return o;
-}
-
-engine::Text* label(SceneObject& parent, const char* name, Vector2 size, Vector2 at, float fontSize,
-                    const std::string& text = {}, engine::TextAlignment align = engine::TextAlignment::Center) {
-    auto* t = box(parent, name, size, at)->addComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->alignment = align;
-    t->raycastTarget = false;
-    return t;
 }
 
 // A button whose click calls `onClick` on the component of the copy it is part of.

@@ -4,8 +4,12 @@
 
 namespace Quorin {
 
-// The component on the root of each character animation preview template (idle and run). Its
-// playback comes with the lobby; for now it is only the type that the catalog hands out.
-class CharacterAnimPreview : public engine::Component {};
+// The component on the root of each character animation preview template (the catalog hands it
+// out); the skeletal preview plays the animations.
+class CharacterAnimPreview : public engine::Component {
+public:
+    virtual void showIdleAnimation() {}
+    virtual void showRunAnimation(float /*speedScale*/) {}
+};
 
 }  // namespace Quorin

@@ -4,7 +4,7 @@
 
 namespace Quorin {
 
-// The lobby's Relic page; its contents come with its own screens.
+// The lobby's Relic page. It adds no behaviour: its screens are the components below it.
 class PageRelic : public LobbyPageView {};
 
 }  // namespace Quorin

@@ -58,6 +58,8 @@ TEST(ContentPack, ThePackLoadsWithTheFixedCounts) {
     EXPECT_EQ(registry.getTower(5)->packageType, PackageType::EternalTower);
     EXPECT_EQ(registry.getStageAsset(3001)->totalRounds, 999);
     EXPECT_EQ(registry.getStageAsset(1)->waveBonusRoundRange, 5);  // the default, not authored
+    EXPECT_EQ(registry.resourceOffers.staminaDiamondPrice, 60);
+    EXPECT_EQ(PersistenceAsset::offers().adFreeBonusDiamonds, 3500);
     const auto relic44 = registry.getRelic(44);
     EXPECT_FLOAT_EQ(relic44->value2.value, 0.1f);
     EXPECT_TRUE(relic44->value2.isPercentage);
@@ -202,6 +204,10 @@ TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
          "listStage[0](stageId=1).bossRoundId", "1 to 20"},
         {"missing achievement", "achievements.json", [](json& d) { d["listAchievementAsset"].erase(0); }, "",
          "no achievement PassNight1"},
+        {"free stamina pack", "resourceOffers.json", [](json& d) { d["staminaDiamondPrice"] = 0; }, "staminaDiamondPrice",
+         "a price must be above 0"},
+        {"negative offer amount", "resourceOffers.json", [](json& d) { d["freeDiamondAmount"] = -50; },
+         "freeDiamondAmount", "cannot be negative"},
         {"rune under another class", "equipment.json",
          [](json& d) { d["mapSpellClassRuneAsset"][0]["value"]["affectedClass"] = "Chaos"; },
          "mapSpellClassRuneAsset[0].value.affectedClass", "the class it is listed under"},

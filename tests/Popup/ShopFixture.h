@@ -30,6 +30,20 @@ protected:
         WorldPopupTest::SetUp();
         engine::Clock::set(kStart);
         queue = engine::SceneObject::create("Queue")->addComponent<PopupQueueMeta>();
+        // The shipped resource offers, which the tests' amounts follow.
+        registry.resourceOffers = {.staminaDiamondPrice = 60,
+                                   .staminaForDiamonds = 15,
+                                   .staminaForAd = 5,
+                                   .adFreeBonusDiamonds = 3500,
+                                   .adFreeBonusFreeAdTickets = 10,
+                                   .freeDiamondAmount = 50,
+                                   .freeDiamondsPerDay = 5,
+                                   .freeAdTicketsForAds = 2,
+                                   .freeAdTicketsForPlaying = 2,
+                                   .freeAdTicketsForPurchase = 3,
+                                   .dailyDealDiamonds = 1800,
+                                   .dailyDealHearts = 25,
+                                   .dailyDealFreeAdTickets = 5};
         EventBus::AddListener<OnProductPackageRewarded>(&rewarded);
         PurchaseManager::isPurchasedNoAds = false;
         AdHelper::adShowingCount = 0;

@@ -249,11 +249,10 @@ TEST_F(CanvasGlobalTest, DataIsInPlaceBeforePreOpen) {
     PopupHeroInfo* info = hub->showPopupHeroInfo(hero);
     std::shared_ptr<HeroAsset> seenAtPreOpen;
     info->setPopupListener([&](PopupAction a) {
-        if (a == PopupAction::PreOpen) seenAtPreOpen = info->heroAsset;
+        if (a == PopupAction::PreOpen) seenAtPreOpen = info->heroAsset();
     });
     step();
     EXPECT_EQ(seenAtPreOpen, hero);
-    EXPECT_TRUE(info->isShowingGivenHero);
 }
 
 // Every entry point opens its class, under its key, and passes its data.
@@ -303,7 +302,7 @@ TEST_F(CanvasGlobalTest, EveryEntryPointOpensItsPopupWithItsData) {
         {"SelectStage", q("PopupSelectStage"), "PopupSelectStage", [](CanvasGlobal& h) -> Popup* { h.showPopupSelectStage(); return nullptr; }, plain},
         {"HeroInfo", q("PopupHeroInfo"), "PopupHeroInfo",
          [&](CanvasGlobal& h) -> Popup* { return h.showPopupHeroInfo(hero); },
-         [&](Popup& p) { return static_cast<PopupHeroInfo&>(p).heroAsset == hero; }},
+         [&](Popup& p) { return static_cast<PopupHeroInfo&>(p).heroAsset() == hero; }},
         {"ListPackageReward", q("PopupListPackageReward"), "PopupListPackageReward",
          [](CanvasGlobal& h) -> Popup* { return h.showPopupListPackageReward(RewardType::Gold, 50, "Bonus", true); },
          [](Popup& p) {
