@@ -434,7 +434,7 @@ void KelvraSDKDemo::drawButtons() {
         {"demo_ad", TextMap{{"a", "1"}, {"b", "1"}, {"c", "1"}, {"d", "1"}, {"e", "1"}, {"f", "1"}, {"g", "1"}}},
         {"demo_quest", TextMap{{"a", "1"}, {"b", "1"}, {"c", "1"}, {"d", "1"}, {"e", "1"}, {"f", "1"}}}};
     for (const auto& [name, params] : events)
-        if (button(std::string("Event ") + name)) withSdk("Log", [&, n = name](KelvraSDK& s) { s.Log(n, params); });
+        if (button(std::string("Event ") + name)) withSdk("Log", [&, n = name, p = &params](KelvraSDK& s) { s.Log(n, *p); });
 
     const std::pair<const char*, const char*> tagged[] = {{CustomEvent::kTagPurchase, "product"},
                                                           {CustomEvent::kTagSubscription, "product"},
