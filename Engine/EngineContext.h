@@ -5,16 +5,18 @@
 #include "Engine/Random.h"
 #include "Engine/Routine.h"
 #include "Engine/Runtime.h"
+#include "Engine/SceneManager.h"
+#include "Engine/TemplateStore.h"
 #include "Engine/Time.h"
 #include "Engine/Tweens.h"
 
 namespace engine {
 
 // Everything one run of the engine holds: the scene roots, the frame loop's lists, the routine
-// scheduler, tweens, input, time, the random source and the wall clock. The static facades
-// (SceneObject, Runtime, Tweens, Input, Time, Random, Clock...) act on the current context. The
-// process starts with a default one; tests make a fresh one per test, so nothing one test leaves
-// reaches the next.
+// scheduler, tweens, input, time, the random source, the wall clock, and the registered scenes
+// and templates. The static facades (SceneObject, Runtime, Tweens, Input, Time, Random, Clock,
+// SceneManager, TemplateStore...) act on the current context. The process starts with a default
+// one; tests make a fresh one per test, so nothing one test leaves reaches the next.
 class EngineContext {
 public:
     EngineContext();
@@ -36,6 +38,8 @@ public:
     TimeState time;
     Random::State random;
     Clock::State clock;
+    SceneManager::Registry scenes;
+    TemplateStore::State templates;
 
 private:
     static EngineContext& fallback();

@@ -1,7 +1,6 @@
 #include "Engine/SceneManager.h"
 
-#include <map>
-
+#include "Engine/EngineContext.h"
 #include "Engine/Log.h"
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
@@ -9,12 +8,7 @@
 
 namespace engine {
 
-namespace {
-std::map<std::string, SceneManager::Builder>& registry() {
-    static std::map<std::string, SceneManager::Builder> r;
-    return r;
-}
-}  // namespace
+SceneManager::Registry& SceneManager::registry() { return EngineContext::current().scenes; }
 
 void SceneManager::registerScene(const std::string& name, Builder builder) { registry()[name] = std::move(builder); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,11 +31,15 @@ public:
     static const std::string& activeSceneName();
     static std::size_t loadsDone() { return loadsDone_; }
 
+    // The registered scenes of one engine context.
+    using Registry = std::map<std::string, Builder>;
+
 private:
     friend class Runtime;
     static void applyPendingLoads();
     static void apply(const std::string& name);
     static void resetState();
+    static Registry& registry();
     static inline std::vector<std::shared_ptr<SceneLoad>> pending_;
     static inline std::size_t loadsDone_ = 0;
 };

@@ -1,22 +1,12 @@
 #include "Engine/TemplateStore.h"
 
-#include <map>
-
+#include "Engine/EngineContext.h"
 #include "Engine/Log.h"
 #include "Engine/SceneObject.h"
 
 namespace engine {
 
-namespace {
-struct Entry {
-    TemplateStore::Builder builder;
-    Handle<SceneObject> built;
-};
-std::map<std::string, Entry>& entries() {
-    static std::map<std::string, Entry> e;
-    return e;
-}
-}  // namespace
+TemplateStore::State& TemplateStore::entries() { return EngineContext::current().templates; }
 
 void TemplateStore::registerTemplate(const std::string& path, Builder builder) {
     Entry& e = entries()[path];

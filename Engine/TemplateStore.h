@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,16 @@ public:
     // Every registered path under `folder/`, sorted.
     static std::vector<std::string> pathsIn(const std::string& folder);
     static void unregister(const std::string& path);
+
+    // What one engine context holds: each test's context starts with no template.
+    struct Entry {
+        Builder builder;
+        Handle<SceneObject> built;
+    };
+    using State = std::map<std::string, Entry>;
+
+private:
+    static State& entries();
 };
 
 }  // namespace engine

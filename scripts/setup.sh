@@ -4,10 +4,11 @@ set -euo pipefail
 
 # The window: SDL2 and its font library with the DejaVu face, zlib for the PNG screenshots, and
 # a virtual X display for running the window by hand without a screen (the tests use the
-# windowing library's offscreen driver and need none).
+# windowing library's offscreen driver and need none); xvfb-run needs xauth, which installing
+# without recommends leaves out.
 packages=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libsqlite3-dev clang libclang-rt-14-dev
-          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core zlib1g-dev xvfb)
+          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core zlib1g-dev xvfb xauth)
 
 missing=()
 for p in "${packages[@]}"; do
