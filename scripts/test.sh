@@ -22,6 +22,7 @@ done
 # ctest gives each test a process of its own; one process for them all fails on state that one
 # test leaves to the next.
 echo "== tests: dev, all in one process"
+build/dev/quorin_engine_tests --gtest_brief=1
 build/dev/quorin_tests --gtest_brief=1
 
 echo "== headless game under the sanitizers"

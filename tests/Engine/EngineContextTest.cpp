@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Engine/Routine.h"
+#include "Engine/SceneManager.h"
+#include "Engine/TemplateStore.h"
 #include "Engine/Time.h"
 #include "Engine/Tweens.h"
 #include "tests/Engine/EngineFixture.h"
@@ -43,6 +45,24 @@ TEST_F(EngineTest, ContextsKeepTheirStateApartAndEndCleanly) {
     EXPECT_FALSE(tween.isActive());
     EXPECT_TRUE(outer);
     EXPECT_EQ(Runtime::objectCount(), 1u);
+}
+
+// Scenes and templates registered in a context stay in it: a fresh one starts with none.
+TEST_F(EngineTest, RegisteredScenesAndTemplatesBelongToTheirContext) {
+    TemplateStore::registerTemplate("Outer/T", [](SceneObject&) {});
+    {
+        EngineContext context;
+        EngineContext* previous = &EngineContext::current();
+        EngineContext::makeCurrent(&context);
+        EXPECT_FALSE(TemplateStore::has("Outer/T"));
+        TemplateStore::registerTemplate("Inner/T", [](SceneObject&) {});
+        SceneManager::registerScene("Inner", [] {});
+        EXPECT_TRUE(TemplateStore::load("Inner/T"));
+        EngineContext::makeCurrent(previous);
+    }
+    EXPECT_TRUE(TemplateStore::has("Outer/T"));
+    EXPECT_FALSE(TemplateStore::has("Inner/T"));
+    EXPECT_FALSE(SceneManager::hasScene("Inner"));
 }
 
 }  // namespace engine::test
