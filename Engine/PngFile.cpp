@@ -1,11 +1,15 @@
 #include "Engine/PngFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "Engine/Log.h"
@@ -26,6 +30,43 @@ void chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<s
     out.insert(out.end(), data.begin(), data.end());
     const uLong crc = crc32(0, &out[start], static_cast<uInt>(out.size() - start));
     put32(out, static_cast<std::uint32_t>(crc));
+}
+
+// Writes a new temporary file beside `path` (made exclusively, so never through a link planted
+// there), then renames it over `path`, which may be a regular file or nothing: a link, a folder
+// or a device there is refused rather than replaced or written through.
+bool writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            Log::error("png", "cannot write " + path + ": it is there and not a regular file");
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        Log::error("png", "cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        Log::error("png", "cannot write " + path + ": no temporary file beside it (" + std::strerror(errno) + ")");
+        return false;
+    }
+    bool ok = ::fchmod(fd, 0644) == 0;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    const int writeErrno = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        Log::error("png", "cannot write " + path + ": " + std::strerror(ok ? errno : writeErrno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -62,25 +103,7 @@ bool writePng(const PixelCanvas& canvas, const std::string& path) {
     chunk(file, "IDAT", packed);
     chunk(file, "IEND", {});
 
-    const std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-        if (!out.flush()) {
-            Log::error("png", "cannot write " + path);
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        Log::error("png", "cannot write " + path + ": " + ec.message());
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return writeFileReplacing(path, file);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "Engine/SkeletonAnimation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "Engine/Log.h"
@@ -13,6 +15,8 @@ namespace engine {
 namespace {
 constexpr double kEndSlack = 1e-6;   // seconds; absorbs the rounding of summed frame times
 constexpr int kMaxTakeOvers = 1000;  // per track and frame: listeners that queue endlessly stop here
+// Whole cycles of a looping play that one step plays out one by one; the ones before are skipped.
+constexpr double kMaxCyclesPerStep = 64;
 
 std::string where(const SkeletonAnimation& s) {
     return s.owner() ? "'" + s.owner()->name() + "'" : "an unattached skeleton";
@@ -212,6 +216,16 @@ double SkeletonAnimation::advancePlay(int track, const TrackAnimationRef& play, 
             play->trackTime_ += step;
             return -1;
         }
+        // A step over very many cycles (a huge frame time, a tiny animation) would never end
+        // cycle by cycle; the skipped cycles would fire the same events and leave the same pose.
+        if (std::isinf(step)) step = std::numeric_limits<double>::max();
+        if (play->loop && duration > 0 && std::floor(step / duration) > kMaxCyclesPerStep) {
+            const double kept = std::fmod(step, duration) + kMaxCyclesPerStep * duration;
+            const double skipped = std::floor((step - kept) / duration + 0.5);
+            play->trackTime_ += step - kept;
+            play->completions_ = static_cast<int>(std::min<double>(INT_MAX, play->completions_ + skipped));
+            step = kept;
+        }
         const double toEnd = duration - play->cycleTime_;
         const bool reachesEnd = step >= toEnd - kEndSlack;
         const double from = play->cycleTime_;
@@ -235,7 +249,7 @@ double SkeletonAnimation::advancePlay(int track, const TrackAnimationRef& play, 
         step = std::max(0.0, step - used);
         play->trackTime_ += used;
         play->cycleTime_ = duration;
-        ++play->completions_;
+        if (play->completions_ < INT_MAX) ++play->completions_;
         if (!play->loop || !(duration > 0)) play->finished_ = true;
         if (auto& l = listeners_->complete) {
             l(*play);

@@ -145,9 +145,14 @@ void BattleAutoplay::onFrame() {
 
 void BattleAutoplay::enterBattle() {
     const PersistenceAsset* registry = PersistenceAsset::instance();
-    if (!registry || !registry->getStageAsset(settings.stageId)) {
-        std::cerr << "quorin: no stage " << settings.stageId << " in the content pack\n";
-        exitCode_ = 2;
+    std::string missing;
+    if (!registry || !registry->getStageAsset(settings.stageId))
+        missing = "stage " + std::to_string(settings.stageId);
+    else if (settings.heroId && !registry->getHero(*settings.heroId))
+        missing = "hero " + std::to_string(*settings.heroId);
+    if (!missing.empty()) {
+        std::cerr << "quorin: no " << missing << " in the content pack\n";
+        exitCode_ = kExitBadOption;
         state_ = State::Done;
         engine::Application::quit();
         return;
@@ -322,6 +327,13 @@ void BattleAutoplay::fail(const std::string& message) {
 }
 
 bool BattleAutoplay::onFrameCap() {
+    if (state_ == State::Booting || state_ == State::Entering) {
+        std::cerr << "quorin: the frame cap came before the battle began; no result (--frames "
+                     "needs to leave start-up a few frames)\n";
+        exitCode_ = kExitNoResult;
+        state_ = State::Done;
+        return false;
+    }
     if (state_ != State::Playing) return false;
     GcBastovar* director = GcBastovar::instance();
     if (!director) return false;

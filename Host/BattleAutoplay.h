@@ -40,7 +40,8 @@ namespace host {
 // possible battle
 // ((bossRoundId - 1) × roundDuration + bossDuration, plus 1 s).
 // At the host's frame cap a battle without a result is quit, which is a loss, and the run goes
-// on until its result shows.
+// on until its result shows; a cap that comes before the battle began ends the run with a message
+// and exit 5. A stage or hero the content pack lacks is refused (exit 2).
 class BattleAutoplay : public engine::Component {
 public:
     struct Settings {
@@ -56,6 +57,10 @@ public:
     static constexpr float kLongestSlackSeconds = 1;
     static constexpr int kMaxFramesPastCap = 1200;
     static constexpr int kExitWatchdog = 4;
+    // No such stage or hero in the content pack, as for a wrong option.
+    static constexpr int kExitBadOption = 2;
+    // The frame cap came before the battle began: there is no result to print.
+    static constexpr int kExitNoResult = 5;
 
     // Registers the boot scene (the game's scenes must be registered already) and returns its name.
     static std::string registerBootScene(Settings settings);

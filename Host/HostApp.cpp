@@ -222,6 +222,8 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
             if (clock.pending() < options_.frameTime * 0.5) display->sleep(options_.frameTime * 0.5);
         }
     }
+    // The frame cap may have ended a driver's run without a frame after it.
+    if (hooks.exitCode && !exitCode) exitCode = hooks.exitCode();
     engine::Runtime::broadcastQuit();
     engine::PrefStore::save();
     // The failed saves were reported as they happened; quitting now loses what they held.

@@ -60,6 +60,11 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
                 result.error = "--frame-time takes a finite number of seconds > 0, not '" + v + "'";
                 return result;
             }
+            // The game is made for 1/120 s frames; far longer ones are no frame of it.
+            if (o.frameTime > kMaxFrameTime) {
+                result.error = "--frame-time takes at most 1 second per frame (the game steps 1/120 s), not '" + v + "'";
+                return result;
+            }
         } else if (a == "--seed") {
             if (!value(v)) return result;
             std::uint64_t s = 0;
@@ -102,7 +107,8 @@ std::string hostUsage() {
            "the window writes one too).\n"
            "--battle enters that stage's battle directly and plays it to its result (the frame cap,\n"
            "when reached first, quits the battle); the last line gives result, round, kills and\n"
-           "completion. Exit 4 when the watchdog stops a stuck battle (3: changes not saved).\n";
+           "completion. Exit 4 when the watchdog stops a stuck battle (3: changes not saved; 5: the\n"
+           "frame cap came before the battle began; 2: no such stage or hero).\n";
 }
 
 std::string defaultDataDir() {

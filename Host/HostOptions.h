@@ -13,6 +13,9 @@ struct ScreenshotRequest {
     std::string path;
 };
 
+// The longest frame time the command line takes, in seconds.
+constexpr double kMaxFrameTime = 1.0;
+
 // The command line of the quorin executable.
 struct HostOptions {
     long frames = -1;                // -1: run until the game quits

@@ -1,3 +1,6 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -58,6 +61,12 @@ int main(int argc, char** argv) {
             return first;
         },
         services, hooks);
-    if (!host::BattleAutoplay::summary().empty()) std::cout << host::BattleAutoplay::summary() << std::endl;
+    if (!host::BattleAutoplay::summary().empty()) std::cout << host::BattleAutoplay::summary() << "\n";
+    // The trace and the summary are the run's output: a full disk or a closed pipe is a failure.
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::cerr << "quorin: cannot write the standard output: " << std::strerror(errno ? errno : EIO) << "\n";
+        return code != 0 ? code : 1;
+    }
     return code;
 }

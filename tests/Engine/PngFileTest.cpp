@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Engine/PixelCanvas.h"
 
 namespace engine {
@@ -44,11 +47,57 @@ TEST(PngFileTest, WritesTheCanvasPixelsAndRefusesWhatItCannotWrite) {
     const std::vector<unsigned char> expected = {0, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0, 255, 255,
                                                  0, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
     EXPECT_EQ(raw, expected);
-    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file is left";
 
     EXPECT_FALSE(writePng(canvas, (dir / "missing" / "shot.png").string()));
     EXPECT_FALSE(writePng(PixelCanvas(), (dir / "empty.png").string()));
     std::filesystem::remove_all(dir);
+}
+
+// Only a regular file or nothing is replaced, and nothing is ever written through a link, not even
+// one planted where an older writer put its temporary file.
+TEST(PngFileTest, ReplacesOnlyARegularFileAndNeverWritesThroughALink) {
+    namespace fs = std::filesystem;
+    PixelCanvas canvas(2, 2);
+    const fs::path dir = fs::temp_directory_path() / ("quorin-pnglink-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path victim = dir / "victim.txt";
+    const auto readVictim = [&] {
+        std::ifstream in(victim);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& shot, const fs::path& victim);
+        bool written;
+    } cases[] = {
+        {"nothing there", [](const fs::path&, const fs::path&) {}, true},
+        {"a regular file", [](const fs::path& shot, const fs::path&) { std::ofstream(shot) << "old"; }, true},
+        {"a link to a file", [](const fs::path& shot, const fs::path& v) { fs::create_symlink(v, shot); }, false},
+        {"a dangling link", [](const fs::path& shot, const fs::path& v) { fs::create_symlink(v.string() + "-no", shot); },
+         false},
+        {"a folder", [](const fs::path& shot, const fs::path&) { fs::create_directory(shot); }, false},
+        {"a pipe", [](const fs::path& shot, const fs::path&) { ::mkfifo(shot.c_str(), 0600); }, false},
+        {"a link at the old temporary name",
+         [](const fs::path& shot, const fs::path& v) { fs::create_symlink(v, shot.string() + ".part"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path shot = dir / "shot.png";
+        fs::remove_all(shot);
+        fs::remove(shot.string() + ".part");
+        std::ofstream(victim) << "keep";
+        c.make(shot, victim);
+        EXPECT_EQ(writePng(canvas, shot.string()), c.written);
+        EXPECT_EQ(readVictim(), "keep");
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(shot)), c.written);
+        int entries = 0;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind("shot.png.", 0) == 0 && e.path().extension() != ".part") ++entries;
+        EXPECT_EQ(entries, 0) << "no temporary file is left";
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace engine

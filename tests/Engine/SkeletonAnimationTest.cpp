@@ -1,5 +1,7 @@
 #include "Engine/SkeletonAnimation.h"
 
+#include <algorithm>
+
 #include "Engine/Time.h"
 #include "tests/Engine/EngineFixture.h"
 #include "tests/Engine/LogCapture.h"
@@ -41,6 +43,27 @@ TEST_F(SkeletonAnimationTest, LoopFiresEventsAndCompletesAtEveryLoopEnd) {
                           "event stepLeft@60", "event stepRight@90", "complete walk@120", "event stepLeft@120"}));
     EXPECT_EQ(skel->current(0)->completions(), 2);
     EXPECT_FALSE(skel->current(0)->isComplete());
+}
+
+// A frame far longer than the loop ends: the cycles before the last few are counted, not
+// played one by one, and the play goes on in step afterwards.
+TEST_F(SkeletonAnimationTest, AHugeFrameOverALoopEndsAndCountsItsCycles) {
+    for (double frame : {1e12, 1e30}) {
+        SCOPED_TRACE(frame);
+        Runtime::reset();
+        build();
+        TrackAnimationRef walk = skel->setAnimation(0, "walk", true);
+        Runtime::stepFrames(1, frame);
+        EXPECT_LT(take().size(), 300u);
+        EXPECT_GT(walk->completions(), 1000000);
+        EXPECT_GT(walk->trackTime(), 1e11f);
+        step(120);
+        const auto lines = take();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("complete walk@", 0) == 0; }),
+                  2)
+            << "a 0.5 s loop completes twice a second";
+    }
 }
 
 // The frame in which a 0.3 s play completes, through the three rates that multiply.

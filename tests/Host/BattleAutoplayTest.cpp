@@ -1,6 +1,7 @@
 #include "Host/BattleAutoplay.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -17,21 +18,27 @@ namespace fs = std::filesystem;
 struct RunResult {
     int status;
     std::string out;
+    std::string err;
 };
 
-// The real binary on a fresh data folder.
-RunResult runBattle(const std::string& args, int index) {
+std::string readAll(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The real binary on a fresh data folder; its standard output goes to `stdoutTo` when given.
+RunResult runBattle(const std::string& args, int index, const std::string& stdoutTo = "") {
     const fs::path dir = fs::temp_directory_path() / ("quorin-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(index));
     fs::remove_all(dir);
-    const std::string out = dir.string() + ".out";
+    const std::string out = dir.string() + ".out", err = dir.string() + ".err";
     const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --headless " + args + " --data-dir " + (dir / "data").string() +
-                            " >" + out + " 2>/dev/null";
+                            " >" + (stdoutTo.empty() ? out : stdoutTo) + " 2>" + err;
     const int status = std::system(cmd.c_str());
-    std::ifstream in(out);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readAll(out), readAll(err)};
     fs::remove_all(dir);
     fs::remove(out);
-    return {status, text};
+    fs::remove(err);
+    return result;
 }
 
 std::string lastLine(const std::string& text) {
@@ -58,6 +65,29 @@ TEST(BattleAutoplay, TheFrameCapQuitsTheBattleAndAnUnknownStageIsRefused) {
     EXPECT_EQ(capped.status, 0);
     EXPECT_EQ(lastLine(capped.out), "autoplay: result lose round 1/20 kills 3 complete 5%");
     EXPECT_NE(runBattle("--battle 999 --seed 7", 4).status, 0);
+}
+
+// A run that cannot give its result says why on stderr and fails.
+TEST(BattleAutoplay, ARunWithoutAResultSaysWhyAndFails) {
+    const struct {
+        const char* args;
+        const char* stdoutTo;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"--battle 1 --hero 999", "", 2, "no hero 999 in the content pack"},
+        {"--battle 1 --frames 0", "", 5, "the frame cap came before the battle began"},
+        {"--battle 1 --frames 1", "", 5, "the frame cap came before the battle began"},
+        {"--battle 1 --seed 7 --frames 1100 --trace", "/dev/full", 1, "cannot write the standard output"},
+    };
+    int index = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const RunResult r = runBattle(c.args, index++, c.stdoutTo);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("autoplay: result"), std::string::npos);
+    }
 }
 
 }  // namespace
