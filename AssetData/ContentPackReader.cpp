@@ -4,6 +4,7 @@
 #include "Engine/ContentFiles.h"
 #include "Engine/Looks.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -439,6 +440,29 @@ private:
         readObject(in, "spellStat", u.spellStat, &PackParser::readSpellStat);
     }
 
+    // A spell's level carries its whole stat set (a training's carries changes, which may be
+    // negative). The battle divides by cooldowns and intervals, and a hit of 0 or less would do
+    // nothing or heal.
+    void readSpellLevel(In& in, SpellUpgradeAsset& u) {
+        readUpgrade(in, u);
+        if (!in.r.has("spellStat")) return;
+        const SpellStat& s = u.spellStat;
+        const auto check = [&](const char* field, bool ok, const char* rule) {
+            if (!ok) in.r.fail(std::string("spellStat.") + field, rule);
+        };
+        check("damage", s.damage > 0, "a spell level's damage is above 0");
+        check("cooldown", s.cooldown > 0, "a spell level's cooldown is above 0 seconds");
+        check("duration", s.duration >= 0, "a duration cannot be negative");
+        check("projectileSpeed", s.projectileSpeed >= 0, "a speed cannot be negative (0: no projectile)");
+        check("projectileCount", s.projectileCount >= 1 && s.projectileCount <= 100, "a spell fires 1 to 100 shots");
+        check("projectileInterval", s.projectileInterval >= 0, "an interval cannot be negative");
+        check("range", s.range > 0, "a spell level's range is above 0");
+        check("penetration", s.penetration >= 1, "a shot hits at least 1 enemy");
+        check("critRate", s.critRate >= 0 && s.critRate <= 1, "a critical rate is 0 to 1");
+        check("critDamage", s.critDamage >= 0, "a critical bonus cannot be negative");
+        check("damageInterval", s.damageInterval >= 0, "an interval cannot be negative");
+    }
+
     void readExplosion(In& in, SpellExplosionTemplate& e) {
         in.r.required("radius", e.radius);
         in.r.optional("delayToEnableCollider", e.delayToEnableCollider);
@@ -478,7 +502,7 @@ private:
         in.r.optional("description", a.description);
         in.r.optional("icon", a.icon);
         in.r.optional("iconAwakening", a.iconAwakening);
-        readList(in, "listUpgradeAsset", a.listUpgradeAsset, &PackParser::readUpgrade, true);
+        readList(in, "listUpgradeAsset", a.listUpgradeAsset, &PackParser::readSpellLevel, true);
         if (in.r.has("listUpgradeAsset") && a.listUpgradeAsset.size() != kSpellLevels)
             in.r.fail("listUpgradeAsset", "a spell has " + std::to_string(kSpellLevels) +
                                               " upgrades, one per level; got " +
@@ -559,26 +583,40 @@ private:
         }
     }
 
+    // Beyond any battle: the longest stage (999 rounds of 20 s) stays far inside both, and the
+    // battle's clock sums of rounds and seconds stay inside an int.
+    static constexpr std::int32_t kMaxRounds = 10000;
+    static constexpr std::int32_t kMaxSeconds = 3600;
+
     void readStage(In& in, StageAsset& s) {
         // The battle divides by the round count less one and by the enemies per round plus one.
         const bool hasRounds = in.r.required("totalRounds", s.totalRounds);
         if (hasRounds && s.totalRounds < 2) in.r.fail("totalRounds", "a stage has at least 2 rounds");
         if (in.r.required("enemyLimit", s.enemyLimit) && s.enemyLimit < 0)
             in.r.fail("enemyLimit", "an enemy limit cannot be negative");
-        in.r.required("firstRoundMonsterHp", s.firstRoundMonsterHp);
-        in.r.required("lastRoundMonsterHp", s.lastRoundMonsterHp);
-        in.r.optional("waveBonusRoundRange", s.waveBonusRoundRange);
-        in.r.optional("eliteRoundRange", s.eliteRoundRange);
+        if (hasRounds && s.totalRounds > kMaxRounds)
+            in.r.fail("totalRounds", "a stage has at most " + std::to_string(kMaxRounds) + " rounds");
+        if (in.r.required("firstRoundMonsterHp", s.firstRoundMonsterHp) && s.firstRoundMonsterHp < 1)
+            in.r.fail("firstRoundMonsterHp", "an enemy has at least 1 hit point");
+        if (in.r.required("lastRoundMonsterHp", s.lastRoundMonsterHp) && s.lastRoundMonsterHp < 1)
+            in.r.fail("lastRoundMonsterHp", "an enemy has at least 1 hit point");
+        // Both are periods the battle counts rounds by.
+        if (in.r.optional("waveBonusRoundRange", s.waveBonusRoundRange) && s.waveBonusRoundRange < 1)
+            in.r.fail("waveBonusRoundRange", "a period is at least 1 round");
+        if (in.r.optional("eliteRoundRange", s.eliteRoundRange) && s.eliteRoundRange < 1)
+            in.r.fail("eliteRoundRange", "a period is at least 1 round");
         if (in.r.required("bossRoundId", s.bossRoundId) && hasRounds &&
             (s.bossRoundId < 1 || s.bossRoundId > s.totalRounds))
             in.r.fail("bossRoundId", "the boss round is one of the stage's rounds, 1 to " +
                                          std::to_string(s.totalRounds));
-        in.r.optional("bossDuration", s.bossDuration);
-        if (in.r.optional("monsterPerRound", s.monsterPerRound) && s.monsterPerRound < 1)
-            in.r.fail("monsterPerRound", "a round spawns at least 1 enemy");
-        if (in.r.optional("roundDuration", s.roundDuration) && s.roundDuration < 1)
-            in.r.fail("roundDuration", "a round lasts at least 1 second");
-        in.r.optional("coinPerMonster", s.coinPerMonster);
+        if (in.r.optional("bossDuration", s.bossDuration) && (s.bossDuration < 1 || s.bossDuration > kMaxSeconds))
+            in.r.fail("bossDuration", "a boss lives 1 to " + std::to_string(kMaxSeconds) + " seconds");
+        if (in.r.optional("monsterPerRound", s.monsterPerRound) && (s.monsterPerRound < 1 || s.monsterPerRound > 1000))
+            in.r.fail("monsterPerRound", "a round spawns 1 to 1000 enemies");
+        if (in.r.optional("roundDuration", s.roundDuration) && (s.roundDuration < 1 || s.roundDuration > kMaxSeconds))
+            in.r.fail("roundDuration", "a round lasts 1 to " + std::to_string(kMaxSeconds) + " seconds");
+        if (in.r.optional("coinPerMonster", s.coinPerMonster) && !(s.coinPerMonster >= 0))
+            in.r.fail("coinPerMonster", "coins per enemy cannot be negative");
         if (in.r.required("listAvailableEnemyId", s.listAvailableEnemyId) && s.listAvailableEnemyId.empty())
             in.r.fail("listAvailableEnemyId", "a stage needs at least one enemy id");
         readList(in, "listReward", s.listReward, &PackParser::readItem, false);
@@ -586,8 +624,8 @@ private:
 
     void readWave(In& in, EnemyWave& w) {
         in.r.required("enemyLevel", w.enemyLevel);
-        in.r.required("hp", w.hp);
-        in.r.required("speed", w.speed);
+        if (in.r.required("hp", w.hp) && w.hp < 1) in.r.fail("hp", "a wave's enemies have at least 1 hit point");
+        if (in.r.required("speed", w.speed) && !(w.speed >= 0)) in.r.fail("speed", "a speed cannot be negative");
     }
 
     void readRound(In& in, LevelRound& r) { readList(in, "listWave", r.listWave, &PackParser::readWave, true); }
@@ -600,7 +638,7 @@ private:
     }
 
     void readWaveBonus(In& in, WaveBonusAsset& a) {
-        in.r.required("id", a.id);
+        if (in.r.required("id", a.id) && a.id < 1) in.r.fail("id", "an id is 1 or more");
         requiredEnum(in.r, "grade", a.grade);
         in.r.required("displayName", a.displayName);
         in.r.required("description", a.description);
@@ -610,7 +648,7 @@ private:
     }
 
     void readEquipment(In& in, EquipmentAsset& a) {
-        in.r.required("id", a.id);
+        if (in.r.required("id", a.id) && a.id < 1) in.r.fail("id", "an id is 1 or more");
         requiredEnum(in.r, "grade", a.grade);
         optionalEnum(in.r, "affectedClass", a.affectedClass);
         in.r.optional("icon", a.icon);
@@ -628,9 +666,16 @@ private:
         if (in.r.has("periodActivationDay") && in.r.has("periodInactivationDay") &&
             (a.periodActivationDay < 1 || a.periodInactivationDay < 0))
             in.r.fail("", "an event is active for at least 1 day and inactive for 0 days or more");
+        const std::int32_t days = a.attendanceId == AttendanceEventId::Attendance14Day ? 14 : 7;
+        if (in.r.has("attendanceId") && in.r.has("periodActivationDay") && a.periodActivationDay != days)
+            in.r.fail("periodActivationDay", "the " + std::string(toString(a.attendanceId)) + " event is active " +
+                                                 std::to_string(days) + " days");
         readList(in, "listReward", a.listReward, &PackParser::readItem, true);
-        if (in.r.has("listReward") && a.listReward.empty())
-            in.r.fail("listReward", "an event needs at least one reward");
+        if (in.r.has("listReward") && in.r.has("periodActivationDay") &&
+            a.listReward.size() != static_cast<std::size_t>(std::max(a.periodActivationDay, 1)))
+            in.r.fail("listReward", "an event has one reward per active day, " +
+                                        std::to_string(a.periodActivationDay) + "; got " +
+                                        std::to_string(a.listReward.size()));
     }
 
     void readAchievement(In& in, AchievementAsset& a) {
@@ -909,7 +954,9 @@ private:
 
     void readCurveKey(In& in, CurveKey& k) {
         in.r.required("time", k.time);
-        in.r.required("value", k.value);
+        // The share from the first round's hit points to the last one's.
+        if (in.r.required("value", k.value) && !(k.value >= 0))
+            in.r.fail("value", "a hit-point share cannot be negative");
         in.r.optional("inTangent", k.inTangent);
         in.r.optional("outTangent", k.outTangent);
     }

@@ -2,6 +2,7 @@
 
 #include "Engine/Saturate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,7 +42,8 @@ HitDamage& HitDamage::updateDamageBuffMonster(float amount) {
 int HitDamage::damage() const {
     const float crit = isCrit_ ? 1.0f + damageBuffCrit_ : 1.0f;
     const float product = baseDamage_ * (1.0f + damageBuffSkill_) * crit * (1.0f + damageBuffMonster_);
-    return engine::saturatingCast<int>(product);
+    // Fractions below -1 (stacked curses) would turn a hit into healing.
+    return std::max(0, engine::saturatingCast<int>(product));
 }
 
 }  // namespace Quorin

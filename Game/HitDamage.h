@@ -18,7 +18,7 @@ public:
     HitDamage& updateDamageBuffMonster(float amount);
 
     // base × (1 + skill) × (1 + crit, when critical) × (1 + monster) in single precision,
-    // truncated toward zero and held to the int range (NaN counts 0).
+    // truncated toward zero and held to 0 .. the int maximum (NaN counts 0): a hit never heals.
     int damage() const;
 
     float baseDamage() const { return baseDamage_; }

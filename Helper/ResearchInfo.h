@@ -31,4 +31,7 @@ struct ResearchInfo {
     bool isParentUnlocked = false;  // the node may be bought
 };
 
+// The lobby's name for the same record: what a research node hands to the detail popup.
+using ResearchNodeInfo = ResearchInfo;
+
 }  // namespace Quorin

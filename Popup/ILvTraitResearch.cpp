@@ -55,7 +55,7 @@ void ILvTraitResearch::refresh() {
 void ILvTraitResearch::onClick() {
     CanvasGlobal* hub = CanvasGlobal::instance();
     if (!hub) return;
-    ResearchInfo info;
+    ResearchNodeInfo info;
     info.researchType = researchType;
     info.id = id;
     info.asset = researchAsset;

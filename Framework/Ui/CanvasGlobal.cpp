@@ -39,15 +39,15 @@ engine::SceneObject& CanvasGlobal::loadPopupTemplate(const std::string& path) {
 }
 
 engine::SceneObject* CanvasGlobal::liveCached(const std::string& key) const {
-    auto it = cache_->find(key);
-    if (it == cache_->end()) return nullptr;
+    auto it = GOCache->find(key);
+    if (it == GOCache->end()) return nullptr;
     engine::SceneObject* object = it->second.get();
     // One destroyed in this frame is removed at its end: reusing it would lose the popup.
     return object && !object->isDestroyPending() ? object : nullptr;
 }
 
 void CanvasGlobal::clearPopupCache(const std::string& id) {
-    if (!id.empty()) cache_->erase(id);
+    if (!id.empty()) GOCache->erase(id);
 }
 
 void CanvasGlobal::turnOnLocalRaycastBlocker() {
@@ -55,7 +55,7 @@ void CanvasGlobal::turnOnLocalRaycastBlocker() {
 }
 
 bool CanvasGlobal::hasShownPopup() const {
-    for (const auto& [id, handle] : *cache_)
+    for (const auto& [id, handle] : *GOCache)
         if (const engine::SceneObject* object = handle.get(); object && object->activeInHierarchy()) return true;
     return false;
 }
@@ -64,7 +64,7 @@ void CanvasGlobal::checkToTurnOffLocalRaycastBlocker(engine::SceneObject* closin
     CanvasLocal* local = CanvasLocal::instance();
     if (!local) return;
     bool anyOpen = false;
-    for (const auto& [id, handle] : *cache_) {
+    for (const auto& [id, handle] : *GOCache) {
         const engine::SceneObject* object = handle.get();
         if (object && object != closingPopup && object->activeSelf()) {
             anyOpen = true;

@@ -229,7 +229,7 @@ public:
     std::shared_ptr<DialogListener> showDialogConfirmAdBooster(const std::string& textContent);
 
     // The cache, for inspection.
-    const std::map<std::string, engine::Handle<engine::SceneObject>>& popupCache() const { return *cache_; }
+    const std::map<std::string, engine::Handle<engine::SceneObject>>& popupCache() const { return *GOCache; }
 
 protected:
     void onCreate() override;
@@ -242,7 +242,8 @@ private:
                                                  std::function<void()> onEndedOrSkipped);
     engine::SceneObject* liveCached(const std::string& key) const;
 
-    engine::FreshOnCopy<std::map<std::string, engine::Handle<engine::SceneObject>>> cache_;
+    // The popup cache: key to popup object; entries of destroyed objects stay and count as missing.
+    engine::FreshOnCopy<std::map<std::string, engine::Handle<engine::SceneObject>>> GOCache;
 };
 
 template <typename T>
@@ -259,7 +260,7 @@ T* CanvasGlobal::openPopupInternal(const std::optional<std::string>& customId, e
             throw PopupTemplateError("popup template '" + path + "' has no " + TypeName::simple<T>());
         engine::Handle<engine::SceneObject> copy = engine::SceneObject::instantiate(original, root);
         popup = copy->getComponent<T>();
-        if (!popup->preventCaching) (*cache_)[key] = copy;
+        if (!popup->preventCaching) (*GOCache)[key] = copy;
     }
     engine::SceneObject* object = popup->owner();
     if (object->parent() != root) object->setParent(root, true);

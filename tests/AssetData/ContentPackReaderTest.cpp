@@ -227,6 +227,76 @@ TEST_F(BrokenPack, EachFaultIsRefusedNamingFileRecordAndField) {
     }
 }
 
+// Values that read as the right type but break a battle or mean nothing: each is refused with its
+// file, record and field.
+TEST_F(BrokenPack, ValuesOutsideTheirMeaningAreRefused) {
+    const auto spellStat = [](const char* field, json value) {
+        return [=](json& d) { d["listSpellAsset"][0]["listUpgradeAsset"][2]["spellStat"][field] = value; };
+    };
+    const auto stage = [](const char* field, json value) {
+        return [=](json& d) { d["listStage"][0][field] = value; };
+    };
+    const char* level = "listSpellAsset[0](spellId=Fireball).listUpgradeAsset[2].spellStat.";
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<void(json&)> change;
+        std::string where;
+        const char* message;
+    } cases[] = {
+        {"spell damage 0", "spells.json", spellStat("damage", 0), std::string(level) + "damage", "above 0"},
+        {"healing spell", "spells.json", spellStat("damage", -3), std::string(level) + "damage", "above 0"},
+        {"no cooldown", "spells.json", spellStat("cooldown", 0), std::string(level) + "cooldown", "above 0"},
+        {"negative speed", "spells.json", spellStat("projectileSpeed", -8), std::string(level) + "projectileSpeed",
+         "cannot be negative"},
+        {"no shot", "spells.json", spellStat("projectileCount", 0), std::string(level) + "projectileCount", "1 to 100"},
+        {"negative range", "spells.json", spellStat("range", -1), std::string(level) + "range", "above 0"},
+        {"negative interval", "spells.json", spellStat("projectileInterval", -0.1),
+         std::string(level) + "projectileInterval", "cannot be negative"},
+        {"no penetration", "spells.json", spellStat("penetration", 0), std::string(level) + "penetration", "at least 1"},
+        {"boss of no time", "stages.json", stage("bossDuration", 0), "listStage[0](stageId=1).bossDuration", "1 to 3600"},
+        {"negative first hit points", "stages.json", stage("firstRoundMonsterHp", -60),
+         "listStage[0](stageId=1).firstRoundMonsterHp", "at least 1 hit point"},
+        {"negative last hit points", "stages.json", stage("lastRoundMonsterHp", -1),
+         "listStage[0](stageId=1).lastRoundMonsterHp", "at least 1 hit point"},
+        {"endless round", "stages.json", stage("roundDuration", 2000000000), "listStage[0](stageId=1).roundDuration",
+         "1 to 3600"},
+        {"endless stage", "stages.json", stage("totalRounds", 2000000000), "listStage[0](stageId=1).totalRounds",
+         "at most 10000"},
+        {"no wave-bonus period", "stages.json", stage("waveBonusRoundRange", 0),
+         "listStage[0](stageId=1).waveBonusRoundRange", "at least 1 round"},
+        {"negative coins", "stages.json", stage("coinPerMonster", -2), "listStage[0](stageId=1).coinPerMonster",
+         "cannot be negative"},
+        {"negative curve value", "hpCurves.json", [](json& d) { d["monsterHpCurve"]["listKey"][1]["value"] = -0.5; },
+         "monsterHpCurve.listKey[1].value", "cannot be negative"},
+        {"negative curse id", "curses.json", [](json& d) { d["listCurseAsset"][0]["id"] = -1; }, "listCurseAsset[0]",
+         "1 or more"},
+        {"negative fate id", "fates.json", [](json& d) { d["listFateAsset"][2]["id"] = -4; }, "listFateAsset[2]",
+         "1 or more"},
+        {"negative equipment id", "equipment.json", [](json& d) { d["listEquipmentAsset"][0]["id"] = -2; },
+         "listEquipmentAsset[0]", "1 or more"},
+        {"fifteen rewards in fourteen days", "attendanceEvents.json",
+         [](json& d) {
+             auto& rewards = d["listEventAttendanceAsset"][0]["listReward"];
+             rewards.push_back(rewards[0]);
+         },
+         "listEventAttendanceAsset[0]", "one reward per active day, 14; got 15"},
+        {"fourteen-day event of fifteen days", "attendanceEvents.json",
+         [](json& d) { d["listEventAttendanceAsset"][0]["periodActivationDay"] = 15; },
+         "listEventAttendanceAsset[0]", "active 14 days"},
+        {"negative wave hit points", "levels.json",
+         [](json& d) { d["listLevelAsset"][0]["listRound"][0]["listWave"][0]["hp"] = -3; },
+         "listLevelAsset[0].listRound[0].listWave[0].hp", "at least 1 hit point"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        edit(c.file, c.change);
+        expectRefused(c.file, c.where.c_str(), c.message);
+    }
+}
+
 TEST_F(BrokenPack, AKeyGivenTwiceInARecordIsRefusedWithItsLine) {
     std::string heroes = text("heroes.json");
     const std::string first = "\"grade\": \"Magic\"";

@@ -17,8 +17,9 @@ TEST(HitDamage, DamageIsTheTruncatedFloatProduct) {
         {100, 0.5f, 1.0f, 0.2f, true, 360},
         {10, 0, 0, 0, false, 10},
         {9.99f, 0, 0, 0, false, 9},      // toward zero
-        {-9.99f, 0, 0, 0, false, -9},    // toward zero, not down
-        {10, -1.5f, 0, 0, false, -5},    // fractions are not clamped
+        {-9.99f, 0, 0, 0, false, 0},     // a hit never heals
+        {10, -1.5f, 0, 0, false, 0},     // nor do stacked reductions below -100 %
+        {10, -0.5f, 0, -0.5f, false, 2}, // 10 × 0.5 × 0.5
         {7, 0.1f, 0.5f, 0, false, 7},    // crit fraction ignored when not critical
         {7, 0.1f, 0.5f, 0, true, 11},    // 7 × 1.1 × 1.5 = 11.55
         {3, 0.1f, 0, 0, false, 3},       // 3.3000002 in float
@@ -37,7 +38,7 @@ TEST(HitDamage, DamageIsTheTruncatedFloatProduct) {
 
 TEST(HitDamage, ProductOutsideTheIntRangeIsHeldToIt) {
     EXPECT_EQ(HitDamage::make(1e30f, SpellClass::None).damage(), std::numeric_limits<int>::max());
-    EXPECT_EQ(HitDamage::make(-1e30f, SpellClass::None).damage(), std::numeric_limits<int>::min());
+    EXPECT_EQ(HitDamage::make(-1e30f, SpellClass::None).damage(), 0);
     EXPECT_EQ(HitDamage::make(std::numeric_limits<float>::quiet_NaN(), SpellClass::None).damage(), 0);
 }
 
