@@ -276,6 +276,24 @@ TEST_F(PopupResultTest, AWonBattleIsSettledInOneCommitAtItsEnd) {
     }
 }
 
+// The double's commit refused: the restart shows the rewards once and the allowance untouched.
+TEST_F(PopupResultTest, ARefusedDoubleLeavesTheSingleRewardsAndTheAllowance) {
+    FreeAdTicketCurrency::setValue(1, true);
+    PopupResult* popup = finishAt(20, BattleResult::Win);
+    ASSERT_NE(popup, nullptr);
+    const int left = doublesLeft();
+    {
+        RefusedKey refused(store.file(), TimedRewardManager::remainingKey(TimedRewardId::ResultDouble));
+        popup->onClickButtonDoubleReward();
+        store.reopen();
+    }
+    restart();
+    EXPECT_EQ(GoldCurrency::value(), 100);
+    EXPECT_EQ(DiamondCurrency::value(), 20);
+    EXPECT_EQ(FreeAdTicketCurrency::value(), 1);
+    EXPECT_EQ(doublesLeft(), left);
+}
+
 TEST_F(PopupResultTest, RetryAndNextStagePayTheirEntryAsTheLobbyDoes) {
     StaminaStore::init();
     registry.mapStageAsset[4] = std::make_shared<StageAsset>();
