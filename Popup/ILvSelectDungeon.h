@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "AssetData/Vocabulary.h"
-#include "Helper/StageInfo.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
+#include "Helper/StageInfo.h"
 
 namespace engine {
 class Text;

@@ -91,7 +91,7 @@ void PopupResult::showTexts() {
         const std::shared_ptr<StageAsset> stage = director ? director->stageAsset() : nullptr;
         // The shown count may leave the boss round out; the round shown stays within it.
         const std::int32_t shown = stage ? GameSession::getMaxDisplayRound(*stage) : 0;
-        const std::int32_t round = director ? std::clamp(director->roundId(), 0, shown) : 0;
+        const std::int32_t round = director ? std::max(0, std::min(director->roundId(), shown)) : 0;
         textReachingWave->text = StringUtility::FormatString(kReachingWaveFormat, round, shown);
     }
     if (textKilledCount) {
@@ -106,7 +106,8 @@ void PopupResult::showPlayerDeck() {
     const UserProfile* user = UserProfile::mainUser();
     if (deck->avatar) deck->avatar->sprite = UserNameGenerator::getDefaultAvatarSprite();
     if (deck->textName) deck->textName->text = user ? user->username : std::string();
-    if (deck->textLevel) deck->textLevel->text = StringUtility::FormatString(kPlayerLevelFormat, user ? user->levelRounded() : 1);
+    if (deck->textLevel)
+        deck->textLevel->text = StringUtility::FormatString(kPlayerLevelFormat, user ? user->levelRounded() : 1);
     const PlayerMain* player = PlayerMain::instance();
     std::shared_ptr<HeroAsset> hero = player ? player->heroAsset() : nullptr;
     for (const auto& card : deck->listItemHero) {

@@ -340,8 +340,9 @@ void result() {
         popup->playerDeck = resultPlayerDeck(*panel, {0, -270});
 
         popup->textDoubleLimit = textBox(*panel, "DoubleLimit", {820, 50}, {0, -410}, 34);
-        popup->buttonDouble = captionedButton(*panel, popup, "ButtonDouble", "ResultButtonDouble", {620, 120},
-                                              {0, -510}, "Double rewards (Ad)", &PopupResult::onClickButtonDoubleReward);
+        popup->buttonDouble =
+            captionedButton(*panel, popup, "ButtonDouble", "ResultButtonDouble", {620, 120}, {0, -510},
+                            "Double rewards (Ad)", &PopupResult::onClickButtonDoubleReward);
 
         captionedButton(*panel, popup, "ButtonConfirm", "ResultButtonLobby", {380, 120}, {-210, -700}, "Lobby",
                         &PopupResult::onClickButtonConfirm);

@@ -32,8 +32,9 @@ BattleSettlement BattleSettlement::decide(const GcBastovar& director, BattleResu
     const std::shared_ptr<StageAsset> stage = director.stageAsset();
     if (stage) s.listReward = PackageRewardService::validateListPackageItem(stage->listReward, percent);
     if (s.isWin) {
-        const auto& grades = GameSession::stageId() < kPremiumRelicBelowStageId ? RelicManager::premiumChestGradeRate()
-                                                                                 : RelicManager::specialChestGradeRate();
+        const auto& grades = GameSession::stageId() < kPremiumRelicBelowStageId
+                                 ? RelicManager::premiumChestGradeRate()
+                                 : RelicManager::specialChestGradeRate();
         const std::vector<PackageItem> relic =
             PackageRewardService::buildListPackageItem(grades, 1, PackageRewardService::getPackageItemRelic);
         s.listReward.insert(s.listReward.end(), relic.begin(), relic.end());

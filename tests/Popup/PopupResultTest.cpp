@@ -364,7 +364,8 @@ TEST_F(PopupResultTest, TheShownRoundNeverPassesTheShownCount) {
         int round;
         BattleResult result;
         const char* shown;
-    } cases[] = {{10, BattleResult::Win, "Wave 9/9"}, {10, BattleResult::Lose, "Wave 9/9"}, {4, BattleResult::Lose, "Wave 4/9"}};
+    } cases[] = {
+        {10, BattleResult::Win, "Wave 9/9"}, {10, BattleResult::Lose, "Wave 9/9"}, {4, BattleResult::Lose, "Wave 4/9"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         PopupResult* popup = finishAt(c.round, c.result);
