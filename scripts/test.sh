@@ -22,8 +22,11 @@ done
 # ctest gives each test a process of its own; one process for them all fails on state that one
 # test leaves to the next.
 echo "== tests: dev, all in one process"
-build/dev/quorin_engine_tests --gtest_brief=1
-build/dev/quorin_tests --gtest_brief=1
+log=$(mktemp)
+for t in quorin_engine_tests quorin_tests; do
+  build/dev/$t --gtest_brief=1 2>"$log" || { tail -n 40 "$log" >&2; echo "$t fails as one process" >&2; exit 1; }
+done
+rm -f "$log"
 
 echo "== headless game under the sanitizers"
 data=$(mktemp -d)
