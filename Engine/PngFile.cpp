@@ -32,24 +32,31 @@ void chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<s
     put32(out, static_cast<std::uint32_t>(crc));
 }
 
+// Logs why a picture cannot be written and hands the reason to the caller, who may report it with
+// the log off.
+void refuse(std::string* reason, const std::string& message) {
+    Log::error("png", message);
+    if (reason) *reason = message;
+}
+
 // Writes a new temporary file beside `path` (made exclusively, so never through a link planted
 // there), then renames it over `path`, which may be a regular file or nothing: a link, a folder
 // or a device there is refused rather than replaced or written through.
-bool writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+bool writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* reason) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) {
-            Log::error("png", "cannot write " + path + ": it is there and not a regular file");
+            refuse(reason, "cannot write " + path + ": it is there and not a regular file");
             return false;
         }
     } else if (errno != ENOENT) {
-        Log::error("png", "cannot write " + path + ": " + std::strerror(errno));
+        refuse(reason, "cannot write " + path + ": " + std::strerror(errno));
         return false;
     }
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        Log::error("png", "cannot write " + path + ": no temporary file beside it (" + std::strerror(errno) + ")");
+        refuse(reason, "cannot write " + path + ": no temporary file beside it (" + std::strerror(errno) + ")");
         return false;
     }
     bool ok = ::fchmod(fd, 0644) == 0;
@@ -62,7 +69,7 @@ bool writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>
     const int writeErrno = errno;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::error("png", "cannot write " + path + ": " + std::strerror(ok ? errno : writeErrno));
+        refuse(reason, "cannot write " + path + ": " + std::strerror(ok ? errno : writeErrno));
         ::unlink(temp.c_str());
         return false;
     }
@@ -71,10 +78,10 @@ bool writeFileReplacing(const std::string& path, const std::vector<std::uint8_t>
 
 }  // namespace
 
-bool writePng(const PixelCanvas& canvas, const std::string& path) {
+bool writePng(const PixelCanvas& canvas, const std::string& path, std::string* reason) {
     const int w = canvas.width(), h = canvas.height();
     if (w <= 0 || h <= 0) {
-        Log::error("png", "nothing to write to " + path + ": the picture is empty");
+        refuse(reason, "nothing to write to " + path + ": the picture is empty");
         return false;
     }
     // Each row starts with its filter byte (0: none).
@@ -89,7 +96,7 @@ bool writePng(const PixelCanvas& canvas, const std::string& path) {
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
     if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) {
-        Log::error("png", "cannot compress the picture for " + path);
+        refuse(reason, "cannot compress the picture for " + path);
         return false;
     }
     packed.resize(packedSize);
@@ -103,7 +110,7 @@ bool writePng(const PixelCanvas& canvas, const std::string& path) {
     chunk(file, "IDAT", packed);
     chunk(file, "IEND", {});
 
-    return writeFileReplacing(path, file);
+    return writeFileReplacing(path, file, reason);
 }
 
 }  // namespace engine

@@ -111,8 +111,9 @@ public:
         return ok;
     }
     bool write(const std::string& path) {
-        if (!engine::writePng(canvas_, path)) {
-            std::cerr << "quorin: cannot write the screenshot " << path << "\n";
+        std::string reason;
+        if (!engine::writePng(canvas_, path, &reason)) {
+            std::cerr << "quorin: screenshot refused: " << reason << "\n";
             return false;
         }
         engine::Trace::line("host: screenshot " + path);
