@@ -340,8 +340,11 @@ private:
         in.r.required("itemId", c.itemId);
         in.r.optional("amount", c.amount);
         checkAmount(in, c.amount);
-        in.r.required("unlockedLevel", c.unlockedLevel);
-        in.r.required("levelRange", c.levelRange);
+        if (in.r.required("unlockedLevel", c.unlockedLevel) && c.unlockedLevel < 1)
+            in.r.fail("unlockedLevel", "an item's level is 1 or more");
+        // 0 and -1 have meanings of their own; below is none.
+        if (in.r.required("levelRange", c.levelRange) && c.levelRange < -1)
+            in.r.fail("levelRange", "a level range is -1 or more");
         noteReference(in, c);
     }
 
@@ -519,7 +522,8 @@ private:
             info.r.fail("rewardId", "a quest's id is one of QdLogin to QwCompleteQd20");
         if (requiredEnum(info.r, "timedStyle", t.timedStyle) && t.timedStyle != TimedStyle::FixedHour)
             info.r.fail("timedStyle", "a quest counts in FixedHour periods");
-        info.r.optional("timedHourEachStep", t.timedHourEachStep);
+        if (info.r.optional("timedHourEachStep", t.timedHourEachStep) && t.timedHourEachStep < 0)
+            info.r.fail("timedHourEachStep", "a period cannot be negative");
         if (info.r.required("stepLimit", t.stepLimit) && t.stepLimit < 2)
             info.r.fail("stepLimit", "a quest's step limit is its steps plus one, at least 2");
         requiredEnum(info.r, "timedCycle", t.timedCycle);
@@ -538,7 +542,8 @@ private:
     void readCollection(In& in, CollectionAsset& a) {
         in.r.required("id", a.id);
         in.r.required("displayName", a.displayName);
-        in.r.required("maxLevel", a.maxLevel);
+        if (in.r.required("maxLevel", a.maxLevel) && a.maxLevel < 1)
+            in.r.fail("maxLevel", "a collection has at least level 1");
         readList(in, "listCell", a.listCell, &PackParser::readCell, true);
         readObject(in, "effectIncrement", a.effectIncrement, &PackParser::readStringValueIncrement);
         if (in.r.has("effectIncrement") && a.effectIncrement.listValue.empty())
@@ -683,7 +688,8 @@ private:
         in.r.required("title", a.title);
         in.r.optional("description", a.description);
         in.r.optional("icon", a.icon);
-        in.r.required("completeValue", a.completeValue);
+        if (in.r.required("completeValue", a.completeValue) && a.completeValue < 1)
+            in.r.fail("completeValue", "an achievement completes at a count of 1 or more");
         readObject(in, "reward", a.reward, &PackParser::readItem);
     }
 
