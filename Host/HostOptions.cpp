@@ -94,6 +94,8 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
             return result;
         }
     }
+    // Only the battle autoplay plays a hero of the command line's choice.
+    if (o.hero && !o.battle) result.error = "--hero needs --battle";
     return result;
 }
 

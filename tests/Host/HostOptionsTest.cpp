@@ -44,6 +44,7 @@ TEST(HostOptions, RefusesFrameTimesThatAreNoTimeAndEmptyFolders) {
         {{"--frame-time", "-0.01"}, "--frame-time takes a finite number of seconds > 0, not '-0.01'"},
         {{"--frame-time", "1e12"}, "--frame-time takes at most 1 second per frame (the game steps 1/120 s), not '1e12'"},
         {{"--frame-time", "1.5"}, "--frame-time takes at most 1 second per frame (the game steps 1/120 s), not '1.5'"},
+        {{"--hero", "3"}, "--hero needs --battle"},
         {{"--data-dir", ""}, "--data-dir takes a folder, not an empty text"},
         {{"--content-dir", ""}, "--content-dir takes a folder, not an empty text"},
     };
