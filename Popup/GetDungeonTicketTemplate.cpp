@@ -21,7 +21,7 @@ using engine::SceneObject;
 using engine::Vector2;
 using namespace TemplateParts;
 
-constexpr Vector2 kPanel{980, 1160};
+constexpr Vector2 kPanel{980, 1040};
 constexpr float kColumnPitch = 315;
 constexpr Vector2 kColumn{295, 860};
 constexpr Vector2 kCell{275, 300};
@@ -45,13 +45,13 @@ void offerCell(SceneObject& column, const char* name, float y, const char* capti
 }
 
 template <typename Counter>
-void ticketColumn(SceneObject& panel, const char* name, float x, const char* title, const char* kind,
+void ticketColumn(SceneObject& panel, const char* name, float x, const char* title,
                   PackageType adPackage, TimedRewardId adCounter, PackageType diamondPackage,
                   TimedRewardId diamondCounter) {
     SceneObject* column = box(panel, name, kColumn, {x, -40});
     column->addComponent<engine::Image>()->sprite = "TicketOfferColumn";
     label(*column, "Title", {kColumn.x - 20, 60}, {0, 385}, 34, title);
-    const std::string icon = std::string("Sprites/RewardIcons/") + kind;
+    const std::string icon = std::string("TicketOffer") + name;
     picture(*column, "Icon", {100, 100}, {-55, 285}, icon);
     auto* held = column->addComponent<Counter>();
     held->textValue = label(*column, "Held", {120, 70}, {55, 285}, 48, "0", engine::TextAlignment::Left);
@@ -74,13 +74,13 @@ void GetDungeonTicketTemplate::registerTemplate() {
                       "X", "TicketOfferClose");
         using P = PackageType;
         using Id = TimedRewardId;
-        ticketColumn<UiResourceGoldDungeonTicket>(*panel, "Gold", -kColumnPitch, "Gold dungeon", "GoldDungeonTicket",
+        ticketColumn<UiResourceGoldDungeonTicket>(*panel, "Gold", -kColumnPitch, "Gold dungeon",
                                                   P::GoldDungeonTicketAd, Id::GoldDungeonTicket,
                                                   P::GoldDungeonTicketDiamond, Id::GoldDungeonTicketDiamond);
-        ticketColumn<UiResourceSoulDungeonTicket>(*panel, "Soul", 0, "Soul dungeon", "SoulDungeonTicket",
+        ticketColumn<UiResourceSoulDungeonTicket>(*panel, "Soul", 0, "Soul dungeon",
                                                   P::SoulDungeonTicketAd, Id::SoulDungeonTicket,
                                                   P::SoulDungeonTicketDiamond, Id::SoulDungeonTicketDiamond);
-        ticketColumn<UiResourceTimeDungeonTicket>(*panel, "Time", kColumnPitch, "Time dungeon", "TimeDungeonTicket",
+        ticketColumn<UiResourceTimeDungeonTicket>(*panel, "Time", kColumnPitch, "Time dungeon",
                                                   P::TimeDungeonTicketAd, Id::TimeDungeonTicket,
                                                   P::TimeDungeonTicketDiamond, Id::TimeDungeonTicketDiamond);
     });
