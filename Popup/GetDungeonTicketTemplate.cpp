@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Engine/Image.h"
 #include "Engine/TemplateStore.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/Popup.h"
@@ -29,8 +28,7 @@ constexpr Vector2 kCell{275, 300};
 // One way to get a ticket: what it gives, its price on the button and what is left this period.
 void offerCell(SceneObject& column, const char* name, float y, const char* caption, PackageType package,
                TimedRewardId counter, const std::string& ticketIcon) {
-    SceneObject* cell = box(column, name, kCell, {0, y});
-    cell->addComponent<engine::Image>()->sprite = "ShopCell";
+    SceneObject* cell = picture(column, name, kCell, {0, y}, "ShopCell", true)->owner();
     auto* item = cell->addComponent<ItemPackageNonIapDailyLimit>();
     item->packageType = package;
     item->timedRewardId = counter;
@@ -48,8 +46,7 @@ template <typename Counter>
 void ticketColumn(SceneObject& panel, const char* name, float x, const char* title,
                   PackageType adPackage, TimedRewardId adCounter, PackageType diamondPackage,
                   TimedRewardId diamondCounter) {
-    SceneObject* column = box(panel, name, kColumn, {x, -40});
-    column->addComponent<engine::Image>()->sprite = "TicketOfferColumn";
+    SceneObject* column = picture(panel, name, kColumn, {x, -40}, "TicketOfferColumn", true)->owner();
     label(*column, "Title", {kColumn.x - 20, 60}, {0, 385}, 34, title);
     const std::string icon = std::string("TicketOffer") + name;
     picture(*column, "Icon", {100, 100}, {-55, 285}, icon);
@@ -67,8 +64,7 @@ void GetDungeonTicketTemplate::registerTemplate() {
         root.rect().stretch = true;
         auto* popup = root.addComponent<Popup>();
         popup->hideOnTouchOut = true;
-        SceneObject* panel = box(root, "Panel", kPanel, {0, 0});
-        panel->addComponent<engine::Image>()->sprite = "TicketOfferPanel";
+        SceneObject* panel = picture(root, "Panel", kPanel, {0, 0}, "TicketOfferPanel", true)->owner();
         label(*panel, "Title", {700, 90}, {0, kPanel.y / 2 - 75}, 52, "Dungeon tickets");
         button<Popup>(*panel, "ButtonClose", {100, 100}, {kPanel.x / 2 - 75, kPanel.y / 2 - 75}, popup, &Popup::Close,
                       "X", "TicketOfferClose");

@@ -359,7 +359,7 @@ void rating() {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupRating>();
         // First, so it draws under the stars and buttons.
-        box(root, "Panel", {1000, 800}, {0, 100})->addComponent<engine::Image>()->sprite = "RatingPanel";
+        picture(root, "Panel", {1000, 800}, {0, 100}, "RatingPanel", true);
         constexpr int kStars = 5;
         constexpr float kStarSize = 150, kStarGap = 20;
         for (int i = 0; i < kStars; ++i) {
