@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,7 +15,11 @@
 #include "Engine/Application.h"
 #include "Engine/Button.h"
 #include "Engine/Input.h"
+#include "Engine/PixelCanvas.h"
+#include "Engine/PngFile.h"
 #include "Engine/Runtime.h"
+#include "Engine/SceneDrawer.h"
+#include "Engine/Sdl/SdlTextRasterizer.h"
 #include "Engine/SceneObject.h"
 #include "Engine/TemplateStore.h"
 #include "Engine/Text.h"
@@ -21,6 +27,7 @@
 #include "Engine/UiHitTest.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/Popup.h"
+#include "Game/Bastovar/GcBastovar.h"
 #include "Game/Lobby/LobbyMainPanel.h"
 #include "Host/GameScenes.h"
 #include "Host/BattleAutoplay.h"
@@ -34,6 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::SceneObject;
 using engine::Vector2;
+using Quorin::GcBastovar;
 
 constexpr float kShotScale = 0.5f;  // the 1080 × 1920 screen drawn into 540 × 960 pixels
 
@@ -94,6 +102,19 @@ std::vector<std::string> faultsUnder(SceneObject& root) {
         if (layout.cut) faults.push_back(pathOf(&o) + ": \"" + shown + "\" does not fit its box");
     }
     return faults;
+}
+
+// With QUORIN_WALK_SHOTS set to a folder, each screen walked is also drawn there as a 540 × 960
+// picture, to be looked at.
+void shoot(const std::string& name) {
+    const char* folder = std::getenv("QUORIN_WALK_SHOTS");
+    if (!folder) return;
+    static std::unique_ptr<engine::SdlTextRasterizer> font = engine::SdlTextRasterizer::openDefault();
+    engine::PixelCanvas canvas(540, 960);
+    engine::SceneDrawer(canvas, font.get()).draw();
+    std::string file = name;
+    std::replace(file.begin(), file.end(), '/', '_');
+    engine::writePng(canvas, (fs::path(folder) / (file + ".png")).string());
 }
 
 void stepSeconds(float seconds) {
@@ -166,6 +187,7 @@ protected:
             SceneObject* o = copy.get();
             if (!o || !o->activeInHierarchy()) continue;  // a popup with nothing to show closed itself
             ++walked;
+            shoot(path + (GcBastovar::instance() ? "-battle" : ""));
             for (const std::string& f : faultsUnder(*o)) faults.push_back(path + ": " + f);
         }
         clearPopups(*hub);
@@ -211,6 +233,7 @@ TEST_F(TemplateWalk, EveryLobbyPagesControlsCanBeTouchedAndItsTextsFit) {
             stepSeconds(1.0f);
             if (lobby->currentPageIndex() != static_cast<int>(i)) continue;  // locked
             ++pages;
+            shoot("page" + std::to_string(i));
             for (const std::string& f : faultsUnder(*lobby->owner()->root()))
                 faults.push_back("page " + std::to_string(i) + ": " + f);
         }
