@@ -278,7 +278,9 @@ void LobbyHeroPages::buildHeroList(SceneObject& subLayout, ScrollRectBase* pager
     SceneObject* title = P::box(subLayout, "Title", {kWidth, kTitleHeight}, {0, 0});
     title->addComponent<UiEdgeAnchor>(Edge::Top, 0);
     auto* count = title->addComponent<UiTitleHeroCount>();
-    count->textTitle = P::label(*title, "Text", {kWidth, kTitleHeight}, {0, 0}, 40, "", engine::TextAlignment::Right);
+    // Clear of the settings button, which sits at the right edge under the counters.
+    count->textTitle =
+        P::label(*title, "Text", {kWidth - 280, kTitleHeight}, {0, 0}, 40, "", engine::TextAlignment::Right);
 
     selectedHero(subLayout);
 
@@ -296,7 +298,9 @@ void LobbyHeroPages::buildRelicPage(SceneObject& page, ScrollRectBase* pager, fl
     title->setName("RelicCount");
     title->addComponent<UiEdgeAnchor>(Edge::Top, topInset);
     auto* count = title->addComponent<UiTitleRelicCount>();
-    count->textTitle = P::label(*title, "Text", {kWidth, kTitleHeight}, {0, 0}, 40, "", engine::TextAlignment::Right);
+    // Clear of the settings button, which sits at the right edge under the counters.
+    count->textTitle =
+        P::label(*title, "Text", {kWidth - 280, kTitleHeight}, {0, 0}, 40, "", engine::TextAlignment::Right);
 
     const float panelTop = topInset + kTitleHeight;
     const float equippedTop = panelTop + kRelicPanelHeight + 10;

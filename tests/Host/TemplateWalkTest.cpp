@@ -21,6 +21,7 @@
 #include "Engine/SceneDrawer.h"
 #include "Engine/Sdl/SdlTextRasterizer.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Time.h"
 #include "Engine/TemplateStore.h"
 #include "Engine/Text.h"
 #include "Engine/TextLayout.h"
@@ -132,6 +133,8 @@ protected:
     void TearDown() override {
         engine::Runtime::reset();
         engine::Application::reset();
+        engine::Screen::reset();
+        engine::Time::setTimeScale(1);
         fs::remove_all(dir);
     }
     // Runs the game with its content into its lobby (or, given a stage, into that stage's

@@ -17,6 +17,7 @@
 #include "Engine/Canvas.h"
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Time.h"
 #include "Engine/UiHitTest.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Game/Bastovar/GcBastovar.h"
@@ -71,6 +72,8 @@ protected:
         window.reset();
         engine::Runtime::reset();
         engine::Application::reset();
+        engine::Screen::reset();
+        engine::Time::setTimeScale(1);
         fs::remove_all(dir);
     }
 
