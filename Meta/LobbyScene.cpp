@@ -18,10 +18,11 @@
 #include "Framework/Ui/ItemNode.h"
 #include "Framework/Ui/NotificationNode.h"
 #include "Framework/Ui/UiResourceCoin.h"
-#include "Framework/Ui/UiResourceCrystal.h"
 #include "Framework/Ui/UiButtonSetting.h"
 #include "Framework/Ui/UiResourceDiamond.h"
+#include "Framework/Ui/UiResourceMagicRune.h"
 #include "Framework/Ui/UiResourceStamina.h"
+#include "Framework/Ui/UiResourceTimeRune.h"
 #include "Framework/Utility/MusicPlayer.h"
 #include "Framework/Utility/SceneNames.h"
 #include "Game/Lobby/ButtonHeroTab.h"
@@ -134,9 +135,10 @@ void profile(SceneObject* hud) {
     user->textLevelProgress = text("Progress", o, {55, -25}, {270, 30}, "", 22);
 }
 
-// One HUD block per page kind: the profile and the counters that page shows.
-// The World page's block also shows stamina, the price of its stages.
-SceneObject* hudBlock(SceneObject* hud, const char* name, bool diamond, bool crystal, bool stamina = false) {
+// One HUD block per page kind: the profile and the counters that page spends from (the Research
+// page's research costs gold and runes, the World page's stages stamina).
+SceneObject* hudBlock(SceneObject* hud, const char* name, bool diamond, bool magicRune, bool timeRune,
+                      bool stamina = false) {
     SceneObject* o = image(name, hud, {0, 0}, {kWidth, kHudHeight}, "LobbyHud")->owner();
     profile(o);
     counter<UiResourceCoin>(o, "Coin", 430, "Sprites/RewardIcons/Gold");
@@ -145,7 +147,11 @@ SceneObject* hudBlock(SceneObject* hud, const char* name, bool diamond, bool cry
         counter<UiResourceDiamond>(o, "Diamond", x, "Sprites/RewardIcons/Diamond");
         x -= 210;
     }
-    if (crystal) counter<UiResourceCrystal>(o, "Crystal", x, "Sprites/RewardIcons/Crystal");
+    if (magicRune) {
+        counter<UiResourceMagicRune>(o, "MagicRune", x, "Sprites/RewardIcons/MagicRune");
+        x -= 210;
+    }
+    if (timeRune) counter<UiResourceTimeRune>(o, "TimeRune", x, "Sprites/RewardIcons/TimeRune");
     else if (stamina) staminaCounter(o, x);
     return o;
 }
@@ -154,11 +160,11 @@ HudDirector* buildHud(SceneObject* canvas) {
     SceneObject* hud = node("Hud", canvas, {0, 0}, {kWidth, kHudHeight});
     hud->addComponent<UiEdgeAnchor>(Edge::Top, 0);
     auto* director = hud->addComponent<HudDirector>();
-    director->mapHud[LobbyHudKind::Hero] = hudBlock(hud, "HudHero", true, false);
-    director->mapHud[LobbyHudKind::Relic] = hudBlock(hud, "HudRelic", true, false);
-    director->mapHud[LobbyHudKind::Battle] = hudBlock(hud, "HudBattle", true, false, true);
-    director->mapHud[LobbyHudKind::Research] = hudBlock(hud, "HudResearch", false, true);
-    director->mapHud[LobbyHudKind::Shop] = hudBlock(hud, "HudShop", true, true);
+    director->mapHud[LobbyHudKind::Hero] = hudBlock(hud, "HudHero", true, false, false);
+    director->mapHud[LobbyHudKind::Relic] = hudBlock(hud, "HudRelic", true, false, false);
+    director->mapHud[LobbyHudKind::Battle] = hudBlock(hud, "HudBattle", true, false, false, true);
+    director->mapHud[LobbyHudKind::Research] = hudBlock(hud, "HudResearch", false, true, true);
+    director->mapHud[LobbyHudKind::Shop] = hudBlock(hud, "HudShop", true, true, false);
     for (const auto& [kind, block] : director->mapHud) block->setActive(kind == LobbyHudKind::Battle);
     // The settings button, under the counters on every page.
     SceneObject* setting = image("ButtonSetting", hud, {kWidth / 2 - 70, -kHudHeight / 2 - 60}, {100, 100},
