@@ -439,11 +439,13 @@ bool pathTaken(const std::string& p) {
 
 std::string errnoText() { return std::error_code(errno, std::generic_category()).message(); }
 
-// One step of a move-aside on the disk, through the fault hook.
+// One step of a move-aside on the disk, through the fault hook. On failure `error` says why and
+// errno is the system's reason (EPERM for an injected SQLITE_PERM, else 0 for an injected fault).
 bool diskStep(const std::string& name, int (*op)(const char*, const char*), const std::string& from,
               const std::string& to, std::string& error) {
     if (int rc = askHook(PrefStore::FaultSite::MoveAside, name); rc != 0) {
         error = name + ": " + sqlite3_errstr(rc);
+        errno = rc == SQLITE_PERM ? EPERM : 0;
         return false;
     }
     if (op(from.c_str(), to.c_str()) != 0) {
@@ -453,6 +455,14 @@ bool diskStep(const std::string& name, int (*op)(const char*, const char*), cons
     return true;
 }
 
+int renamePath(const char* from, const char* to) { return std::rename(from, to); }
+
+// A file system without hard links.
+bool linksUnsupported(int error) {
+    return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS || error == EXDEV ||
+           error == EMLINK;
+}
+
 int linkPath(const char* from, const char* to) { return ::link(from, to); }
 int unlinkPath(const char* from, const char*) { return ::unlink(from); }
 
@@ -460,6 +470,23 @@ struct MoveAside {
     std::optional<std::string> keptAs;  // the kept copy with its companions, whole
     std::string error;                  // what failed; with keptAs, what is left at the old names
 };
+
+// Without hard links: the file is renamed, then each companion. Cut short by an error, what was
+// kept and what was left are both named; by a kill, the journal left behind is an orphan that the
+// next start keeps aside and reports.
+MoveAside renameAside(const std::string& path, const std::string& target, const std::vector<std::string>& suffixes) {
+    MoveAside result;
+    if (!diskStep("renaming " + path, renamePath, path, target, result.error)) return result;
+    result.keptAs = target;
+    for (const std::string& suffix : suffixes) {
+        if (!diskStep("renaming " + path + suffix, renamePath, path + suffix, target + suffix, result.error)) {
+            result.error += "; " + path + suffix + " is left where it was";
+            return result;
+        }
+        *result.keptAs += (suffix == suffixes.front() ? " with " : ", ") + target + suffix;
+    }
+    return result;
+}
 
 // Moves the file and its SQLite companions aside as one: a journal left beside a fresh file would
 // be replayed into it or deleted, and one kept apart from its file is lost to it. The kept names
@@ -498,10 +525,14 @@ MoveAside moveAside(const std::string& path) {
         if (linked) made.push_back(target);
     }
     if (!linked) {
+        const int reason = errno;
         // Only second names were made: the store is whole where it was.
         for (const std::string& name : made)
             if (::unlink(name.c_str()) != 0) result.error += "; the extra name " + name + " was left";
-        return result;
+        bool cleared = true;
+        for (const std::string& name : made) cleared = cleared && !pathTaken(name);
+        if (!linksUnsupported(reason) || !cleared) return result;
+        return renameAside(path, target, suffixes);
     }
     result.keptAs = target;
     for (const std::string& suffix : suffixes) *result.keptAs += (suffix == suffixes.front() ? " with " : ", ") + target + suffix;

@@ -21,7 +21,8 @@ namespace engine {
 // - Only a completed check that finds damage moves a file aside: a read that fails while opening
 //   (an SQLITE_IOERR_* code, also one named in a check's report) fails the open, file untouched.
 // - A move-aside keeps the file with its journal: a kill or an error at any step leaves them
-//   whole under the old names or under the new ones; stderr names exactly what was kept.
+//   whole under the old names or under the new ones; stderr names exactly what was kept. Without
+//   hard links it renames the file, then its journal, and names what was kept and what was left.
 // - A journal found at the path without its file is renamed to "<file>.orphan-YYYYMMDD-HHMMSS-wal"
 //   (or "-journal") and reported, never replayed into a fresh store nor deleted.
 // - Only a regular file is opened: a link (even to a file), a device, a FIFO or a folder at the
@@ -62,9 +63,10 @@ public:
     static void deleteAll();
 
     // Test seam for a failing disk: the hook is asked before each read SQLite makes of the store's
-    // files (file: the file read) and before each step of a move-aside (file: the name the step
-    // makes or removes). A non-zero answer, an SQLite code such as SQLITE_IOERR_READ, fails that
-    // step with it. Empty removes it.
+    // files (file: the file read) and before each step of a move-aside (file: the step, as
+    // "linking <name>", "removing <name>" or "renaming <name>"). A non-zero answer, an SQLite code such as SQLITE_IOERR_READ, fails that
+    // step with it; SQLITE_PERM at a move-aside step fails it as a file system without hard links
+    // would. Empty removes it.
     enum class FaultSite { Read, MoveAside };
     using FaultHook = std::function<int(FaultSite site, const std::string& file)>;
     static void setFaultHook(FaultHook hook);

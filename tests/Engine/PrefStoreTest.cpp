@@ -547,5 +547,72 @@ TEST_F(PrefStoreTest, AMoveAsideCutShortKeepsTheFileWithItsJournal) {
     PrefStore::setFaultHook({});
 }
 
+// Without hard links the file and then its journal are renamed. Refused between the two, stderr
+// names what was kept and what was left, and no fresh store starts over the journal; killed
+// between the two, the next start keeps the journal left behind aside and says where.
+TEST_F(PrefStoreTest, WithoutHardLinksAMoveAsideNamesWhatItKeptAndLeft) {
+    const std::string mainBytes(8192, '\x5a');
+    const std::string walBytes = "the journal of the unreadable file";
+    Clock::set(*DateTime::make(2031, 4, 5, 6, 7, 8));
+    const std::string kept = file.string() + ".unreadable-20310405-060708";
+    const std::string wal = file.string() + "-wal";
+    const std::string orphan = file.string() + ".orphan-20310405-060708-wal";
+    enum class Cut { None, Refused, Killed };
+    for (const Cut cut : {Cut::None, Cut::Refused, Cut::Killed}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        PrefStore::close();
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        writeBytes(file, mainBytes);
+        writeBytes(wal, walBytes);
+        // Links refused as by a file system without them; the journal's rename cut as asked.
+        const auto hook = [&](PrefStore::FaultSite site, const std::string& step) {
+            if (site != PrefStore::FaultSite::MoveAside) return 0;
+            if (step.rfind("linking ", 0) == 0) return SQLITE_PERM;
+            if (step == "renaming " + wal && cut == Cut::Killed) _exit(0);
+            return step == "renaming " + wal && cut == Cut::Refused ? SQLITE_IOERR_WRITE : 0;
+        };
+        std::string first;
+        if (cut == Cut::Killed) {
+            pid_t child = fork();
+            ASSERT_NE(child, -1);
+            if (child == 0) {
+                PrefStore::setFaultHook(hook);
+                PrefStore::open(file.string());
+                _exit(1);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the kill did not come";
+        } else {
+            PrefStore::setFaultHook(hook);
+            ::testing::internal::CaptureStderr();
+            EXPECT_EQ(PrefStore::open(file.string()), cut == Cut::None);
+            first = ::testing::internal::GetCapturedStderr();
+            PrefStore::setFaultHook({});
+            EXPECT_NE(first.find("kept as " + kept + (cut == Cut::None ? " with " + kept + "-wal" : ",")),
+                      std::string::npos)
+                << first;
+            if (cut == Cut::Refused) {
+                EXPECT_NE(first.find(wal + " is left where it was"), std::string::npos) << first;
+            }
+        }
+        EXPECT_TRUE(readBytes(kept) == mainBytes);
+
+        PrefStore::close();
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(PrefStore::open(file.string()));
+        const std::string restart = ::testing::internal::GetCapturedStderr();
+        PrefStore::close();
+        if (cut == Cut::None) {
+            EXPECT_EQ(readBytes(kept + "-wal"), walBytes);
+        } else {
+            EXPECT_EQ(readBytes(orphan), walBytes);
+            EXPECT_NE(restart.find(wal + " had no store beside it; it was kept as " + orphan), std::string::npos)
+                << restart;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
