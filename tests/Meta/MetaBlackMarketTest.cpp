@@ -164,6 +164,14 @@ TEST_F(MetaBlackMarketTest, ThePopupClosesWithTheWindow) {
     EXPECT_FALSE(popup->isClosing());
     stepSeconds(1);
     EXPECT_EQ(hub->shownPopup<PopupBlackMarket>(), nullptr);
+
+    // The clock moved past the window's end while the popup counts: it closes on the store's word.
+    engine::Clock::set(kStart.addSeconds(60));
+    popup = open();
+    ASSERT_NE(popup, nullptr);
+    engine::Clock::set(kStart.addSeconds(14400));
+    stepSeconds(1);
+    EXPECT_EQ(hub->shownPopup<PopupBlackMarket>(), nullptr);
 }
 
 }  // namespace
