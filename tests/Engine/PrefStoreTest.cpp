@@ -82,6 +82,20 @@ protected:
         PrefStore::close();
         ASSERT_TRUE(PrefStore::open(file.string()));
     }
+    // Opens the store in a child process whose hook ends it with _exit(0) at the chosen step:
+    // whether it died there.
+    bool openKilledBy(const PrefStore::FaultHook& hook) const {
+        pid_t child = fork();
+        if (child == -1) return false;
+        if (child == 0) {
+            PrefStore::setFaultHook(hook);
+            PrefStore::open(file.string());
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
 
     fs::path dir;
     fs::path file;
@@ -496,19 +510,10 @@ TEST_F(PrefStoreTest, AMoveAsideCutShortKeepsTheFileWithItsJournal) {
             };
             std::string first;
             if (kill) {
-                pid_t child = fork();
-                ASSERT_NE(child, -1);
-                if (child == 0) {
-                    PrefStore::setFaultHook([&](PrefStore::FaultSite site, const std::string& name) {
-                        if (atStep(site, name)) _exit(0);
-                        return 0;
-                    });
-                    PrefStore::open(file.string());
-                    _exit(1);
-                }
-                int status = 0;
-                waitpid(child, &status, 0);
-                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the kill did not come";
+                ASSERT_TRUE(openKilledBy([&](PrefStore::FaultSite site, const std::string& name) {
+                    if (atStep(site, name)) _exit(0);
+                    return 0;
+                })) << "the kill did not come";
             } else {
                 PrefStore::setFaultHook([&](PrefStore::FaultSite site, const std::string& name) {
                     return atStep(site, name) ? SQLITE_IOERR_WRITE : 0;
@@ -574,16 +579,7 @@ TEST_F(PrefStoreTest, WithoutHardLinksAMoveAsideNamesWhatItKeptAndLeft) {
         };
         std::string first;
         if (cut == Cut::Killed) {
-            pid_t child = fork();
-            ASSERT_NE(child, -1);
-            if (child == 0) {
-                PrefStore::setFaultHook(hook);
-                PrefStore::open(file.string());
-                _exit(1);
-            }
-            int status = 0;
-            waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the kill did not come";
+            ASSERT_TRUE(openKilledBy(hook)) << "the kill did not come";
         } else {
             PrefStore::setFaultHook(hook);
             ::testing::internal::CaptureStderr();
