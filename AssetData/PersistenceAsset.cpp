@@ -27,6 +27,10 @@ PersistenceAsset::~PersistenceAsset() {
 
 PersistenceAsset* PersistenceAsset::instance() { return sInstance; }
 
+void PersistenceAsset::makeInstance() { sInstance = this; }
+
+void PersistenceAsset::releaseInstance() { sInstance = nullptr; }
+
 const ResourceOfferAsset& PersistenceAsset::offers() {
     static const ResourceOfferAsset none;
     return sInstance ? sInstance->resourceOffers : none;

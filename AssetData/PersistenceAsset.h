@@ -100,6 +100,10 @@ public:
     PersistenceAsset& operator=(const PersistenceAsset&) = delete;
 
     static PersistenceAsset* instance();
+    // Makes this registry the instance (the host's, after a test released the one before).
+    void makeInstance();
+    // Tests: no registry is the instance, so the next one made becomes it.
+    static void releaseInstance();
     // The instance's resource offers; all zeros while there is no instance.
     static const ResourceOfferAsset& offers();
 

@@ -144,6 +144,7 @@ std::string GameScenes::registerAll() {
 bool GameScenes::loadContent(std::vector<std::string>& errors) {
     // Lives for the whole process: stores keep pointers into its records.
     static PersistenceAsset registry;
+    if (!PersistenceAsset::instance()) registry.makeInstance();
     SpellRoster::registerPackCheck();
     std::vector<engine::JsonError> found;
     const bool ok = PersistenceAsset::instance()->load(found);

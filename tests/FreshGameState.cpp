@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AssetData/PersistenceAsset.h"
 #include "Engine/Application.h"
 #include "Framework/Utility/Device.h"
 #include "Framework/Utility/SettingsStore.h"
@@ -17,6 +18,8 @@ void resetGameStatics() {
     SettingsStore::isVibrationEnabled = true;
     SettingsStore::sessionCount = 0;
     UserProfile::releaseMainUser();
+    // The host's registry lives on; a test's own registry must become the instance.
+    PersistenceAsset::releaseInstance();
     Device::reset();
     engine::Application::reset();
     engine::Screen::reset();
