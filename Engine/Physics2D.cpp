@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
@@ -43,13 +44,12 @@ struct LayerClass {
 };
 
 // One cell of one collider, with the collider's bounds inline: a bucket's pairs are walked in
-// order without visiting the colliders.
+// order, and visit the colliders' boxes only for the few whose bounds meet. 32 bytes.
 struct CellEntry {
-    std::uint32_t body;
-    int x, y;    // the cell
-    int x0, y0;  // the collider's lowest cell
     float minX, minY, maxX, maxY;
-    const SceneObject* owner;
+    std::uint32_t body;
+    int x, y;  // the cell
+    std::uint32_t pad;
 };
 
 // a < b: switch-on numbers of the two colliders; slotA holds the one numbered a, and `first` its
@@ -204,7 +204,7 @@ void findPairs(TriggerWorld& w) {
         const Box& b = w.boxes[i];
         for (int y = b.y0; y <= b.y1; ++y)
             for (int x = b.x0; x <= b.x1; ++x)
-                w.entries[w.bucketFill[bucketOf(x, y) * classCount + b.cls]++] = {i, x, y, b.x0, b.y0, b.minX, b.minY, b.maxX, b.maxY, b.owner};
+                w.entries[w.bucketFill[bucketOf(x, y) * classCount + b.cls]++] = {b.minX, b.minY, b.maxX, b.maxY, i, x, y, 0};
     }
 
     // Classes that meet need no layer test of their own, unless all share one class.
@@ -212,21 +212,27 @@ void findPairs(TriggerWorld& w) {
     auto test = [&w, testLayers](const CellEntry& p, const CellEntry& q) {
         if (p.minX > q.maxX || q.minX > p.maxX || p.minY > q.maxY || q.minY > p.maxY) return;
         if (p.x != q.x || p.y != q.y) return;  // another cell of the same bucket
+        const Box& a = w.boxes[p.body];
+        const Box& b = w.boxes[q.body];
         // A pair sharing several cells is tested in the lowest one only.
-        if (std::max(p.x0, q.x0) != p.x || std::max(p.y0, q.y0) != p.y) return;
-        if (p.owner == q.owner) return;
-        if (testLayers && !candidates(w.boxes[p.body], w.boxes[q.body])) return;
+        if (std::max(a.x0, b.x0) != p.x || std::max(a.y0, b.y0) != p.y) return;
+        if (a.owner == b.owner) return;
+        if (testLayers && !candidates(a, b)) return;
         consider(w, p.body, q.body);
     };
     const CellEntry* entries = w.entries.data();  // held apart from what consider() appends to
+    std::pair<std::uint8_t, std::uint8_t> meeting[kMaxClasses * (kMaxClasses + 1) / 2];
+    std::size_t meetingCount = 0;
+    for (std::size_t c = 0; c < classCount; ++c)
+        for (std::size_t d = c; d < classCount; ++d)
+            if (meet[c][d]) meeting[meetingCount++] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)};
     for (std::size_t h = 0; h < buckets; ++h) {
         const std::uint32_t* at = &w.bucketStart[h * classCount];
-        for (std::size_t c = 0; c < classCount; ++c) {
-            for (std::size_t d = c; d < classCount; ++d) {
-                if (!meet[c][d]) continue;
-                for (std::uint32_t e = at[c]; e < at[c + 1]; ++e)
-                    for (std::uint32_t f = c == d ? e + 1 : at[d]; f < at[d + 1]; ++f) test(entries[e], entries[f]);
-            }
+        if (at[classCount] - at[0] < 2) continue;  // most cells hold one collider or none
+        for (std::size_t m = 0; m < meetingCount; ++m) {
+            const auto [c, d] = meeting[m];
+            for (std::uint32_t e = at[c]; e < at[c + 1]; ++e)
+                for (std::uint32_t f = c == d ? e + 1 : at[d]; f < at[d + 1]; ++f) test(entries[e], entries[f]);
         }
     }
 
@@ -254,8 +260,10 @@ void findPairs(TriggerWorld& w) {
                     if (!bigMeets[c]) continue;
                     for (std::uint32_t e = at[c]; e < at[c + 1]; ++e) {
                         const CellEntry& q = entries[e];
-                        if (q.x != x || q.y != y || std::max(q.x0, big.x0) != x || std::max(q.y0, big.y0) != y) continue;
-                        if (candidates(big, w.boxes[q.body])) consider(w, i, q.body);
+                        if (q.x != x || q.y != y) continue;
+                        const Box& small = w.boxes[q.body];
+                        if (std::max(small.x0, big.x0) != x || std::max(small.y0, big.y0) != y) continue;
+                        if (candidates(big, small)) consider(w, i, q.body);
                     }
                 }
             }
