@@ -52,12 +52,11 @@ struct CellEntry {
     std::uint32_t pad;
 };
 
-// a < b: switch-on numbers of the two colliders; slotA holds the one numbered a, and `first` its
-// body (bodies are listed in switch-on order).
+// a < b: switch-on numbers of the two colliders; `first` and `second` their bodies in this step
+// (bodies are listed in switch-on order, so first < second).
 struct Pair {
     std::uint64_t a, b;
-    std::uint32_t slotA, slotB;
-    std::uint32_t first;
+    std::uint32_t first, second;
 };
 
 // A collider in switch-on order; stale once its slot holds another number.
@@ -110,8 +109,8 @@ void consider(TriggerWorld& w, std::uint32_t i, std::uint32_t j) {
     const Body& p = w.bodies[i];
     const Body& q = w.bodies[j];
     if (!Collider2D::shapesOverlap(p.shape, q.shape)) return;
-    if (i < j) w.current.push_back({p.serial, q.serial, p.slot, q.slot, i});
-    else w.current.push_back({q.serial, p.serial, q.slot, p.slot, j});
+    if (i < j) w.current.push_back({p.serial, q.serial, i, j});
+    else w.current.push_back({q.serial, p.serial, j, i});
 }
 
 void findPairs(TriggerWorld& w) {
@@ -278,7 +277,9 @@ bool stillOn(const TriggerWorld& w, std::uint32_t slot, std::uint64_t serial) {
     return slot < w.slots.size() && w.slots[slot].collider && w.slots[slot].serial == serial;
 }
 
-bool pairOn(const TriggerWorld& w, const Pair& p) { return stillOn(w, p.slotA, p.a) && stillOn(w, p.slotB, p.b); }
+bool pairOn(const TriggerWorld& w, const Pair& p) {
+    return stillOn(w, w.bodies[p.first].slot, p.a) && stillOn(w, w.bodies[p.second].slot, p.b);
+}
 
 }  // namespace
 
@@ -388,8 +389,9 @@ void Physics2D::step() {
 
     // Slots are read afresh at each call: handlers may switch colliders on and off.
     auto tell = [&w](const Pair& p, bool firstSide) {
-        Collider2D& hearer = *w.slots[firstSide ? p.slotA : p.slotB].collider;
-        Collider2D& other = *w.slots[firstSide ? p.slotB : p.slotA].collider;
+        const std::uint32_t slotA = w.bodies[p.first].slot, slotB = w.bodies[p.second].slot;
+        Collider2D& hearer = *w.slots[firstSide ? slotA : slotB].collider;
+        Collider2D& other = *w.slots[firstSide ? slotB : slotA].collider;
         SceneObject* receiver = hearer.reportTo ? hearer.reportTo.get() : hearer.owner();
         if (!receiver) return;
         for (std::size_t i = 0; i < receiver->componentCount() && pairOn(w, p); ++i) {
