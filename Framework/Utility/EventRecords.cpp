@@ -15,7 +15,13 @@ OnBonusAssetAddedEvent OnBonusAssetAddedEvent::cachedRecord{};
 CheckNotificationEvent CheckNotificationEvent::cachedRecord{};
 
 void PurchaseSuccessEvent::trigger() {
-    cachedRecord.packageType = PurchaseManager::getCachedPurchasingGood().packageType;
+    const PackagePurchaseRecord record = PurchaseManager::getCachedPurchasingGood();
+    trigger(record.packageType, record.itemId);
+}
+
+void PurchaseSuccessEvent::trigger(PackageType packageType, std::int32_t itemId) {
+    cachedRecord.packageType = packageType;
+    cachedRecord.itemId = itemId;
     EventBus::TriggerEvent(cachedRecord);
 }
 

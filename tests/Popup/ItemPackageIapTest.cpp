@@ -4,6 +4,7 @@
 
 #include "Framework/Utility/DateUtility.h"
 #include "Helper/TimedRewardManager.h"
+#include "Meta/IapMeta.h"
 #include "Popup/PopupOpenChest.h"
 #include "tests/Popup/ShopFixture.h"
 
@@ -20,11 +21,12 @@ protected:
         package(PackageType::MythicHero1, iap("quorin.mythichero1", 2999), {});
         package(PackageType::CurrencyBundle, iap("quorin.currencybundle", 1499), {});
         package(PackageType::HeartBundle, PackagePricing(PriceCurrency::Iap, 299), {});  // no product id
+        engine::SceneObject::create("IapMeta")->addComponent<IapMeta>();
     }
-    // What the purchase flow does when the store reports the pending product bought.
+    // What the purchase flow does when the store reports the pending product bought: the grant
+    // hears it (and counts it) with the cells.
     static void purchaseSucceeds(PackageType type) {
         PurchaseManager::cachePurchasingGood(type);
-        PurchaseManager::increasePurchasedCount(type);
         PurchaseSuccessEvent::trigger();
     }
     static PackageType pending() { return PurchaseManager::getCachedPurchasingGood().packageType; }
