@@ -25,9 +25,10 @@ void PurchaseSuccessEvent::trigger(PackageType packageType, std::int32_t itemId)
     EventBus::TriggerEvent(cachedRecord);
 }
 
-void AdActionEvent::trigger(AdAction adAction, AdFormat adFormat) {
+void AdActionEvent::trigger(AdAction adAction, AdFormat adFormat, bool rewardPaid) {
     cachedRecord.adAction = adAction;
     cachedRecord.adFormat = adFormat;
+    cachedRecord.rewardPaid = rewardPaid;
     EventBus::TriggerEvent(cachedRecord);
 }
 

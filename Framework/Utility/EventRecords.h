@@ -62,7 +62,8 @@ struct AdActionEvent {
     enum class AdAction : std::int32_t { Show = 0, Hide = 1 };
     AdAction adAction = AdAction::Show;
     AdFormat adFormat = AdFormat::Interstitial;
-    static void trigger(AdAction adAction, AdFormat adFormat);
+    bool rewardPaid = false;  // a Hide of a rewarded ad whose reward was paid
+    static void trigger(AdAction adAction, AdFormat adFormat, bool rewardPaid = false);
     static AdActionEvent cachedRecord;
 };
 
