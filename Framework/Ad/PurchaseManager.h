@@ -35,7 +35,8 @@ public:
     }
 
     // Starts buying the package: stores what is bought and starts the payment. Nothing (no event)
-    // for a type without a product package or with an empty product id.
+    // for a type without a product package or with an empty product id; PurchaseFailedEvent, and
+    // no payment, when the record of what is bought cannot be saved.
     static void buyProduct(PackageType packageType);
     // The same for a record that carries an item (a tower row passes its tower id).
     static void buyProduct(const PackagePurchaseRecord& goodCache);

@@ -60,8 +60,8 @@ TEST_F(ItemPackageIapTest, TheDoubleBannerGoesWithTheFirstPurchase) {
     EXPECT_FALSE(banner->isPositive());
 }
 
-// A weekly limit of one, counted by the cell when the purchase succeeds, even while its page is
-// hidden; with none left the tap shows the toast and starts nothing.
+// A weekly limit of one, counted by the purchase's grant and shown by the cell, even while its
+// page is hidden; with none left the tap shows the toast and starts nothing.
 TEST_F(ItemPackageIapTest, ALimitedProductCountsItsPurchaseAndThenRefuses) {
     auto* item = make<ItemPackageIapDailyLimit>(PackageType::MythicHero1);
     item->timedRewardId = Id::MythicHero1;
