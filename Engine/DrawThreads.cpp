@@ -19,9 +19,23 @@ DrawThreads::~DrawThreads() {
     for (std::thread& t : workers_) t.join();
 }
 
-void DrawThreads::take() {
-    for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count_; i = next_.fetch_add(1, std::memory_order_relaxed))
-        job_(context_, i);
+void DrawThreads::take(const Batch& batch) {
+    std::uint64_t claim = next_.load(std::memory_order_relaxed);
+    for (;;) {
+        const auto index = static_cast<std::uint32_t>(claim);
+        if (static_cast<std::uint32_t>(claim >> 32) != batch.number || index >= static_cast<std::uint32_t>(batch.count)) return;
+        if (!next_.compare_exchange_weak(claim, claim + 1, std::memory_order_relaxed)) continue;
+        batch.job(batch.context, static_cast<int>(index));
+        if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == batch.count) {
+            {
+                std::lock_guard lock(mutex_);
+                finishedBatch_ = batch.number;
+            }
+            finished_.notify_all();
+            return;
+        }
+        claim = next_.load(std::memory_order_relaxed);
+    }
 }
 
 void DrawThreads::run(int count, void (*job)(void*, int), void* context) {
@@ -30,35 +44,34 @@ void DrawThreads::run(int count, void (*job)(void*, int), void* context) {
         for (int i = 0; i < count; ++i) job(context, i);
         return;
     }
+    Batch batch;
     {
         std::lock_guard lock(mutex_);
-        count_ = count, job_ = job, context_ = context;
-        next_.store(0, std::memory_order_relaxed);
-        busy_ = static_cast<int>(workers_.size());
-        ++batch_;
+        batch = {batch_.number + 1, count, job, context};
+        batch_ = batch;
+        done_.store(0, std::memory_order_relaxed);
+        next_.store(static_cast<std::uint64_t>(batch.number) << 32, std::memory_order_release);
     }
     wake_.notify_all();
-    take();
+    take(batch);
+    // The last bands are moments away: sleeping now would add a wake-up to every frame.
+    for (int i = 0; i < kYields && done_.load(std::memory_order_acquire) < count; ++i) std::this_thread::yield();
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return busy_ == 0; });
+    finished_.wait(lock, [&] { return finishedBatch_ == batch.number; });
 }
 
 void DrawThreads::work() {
-    unsigned seen = 0;
+    std::uint32_t seen = 0;
     for (;;) {
+        Batch batch;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || batch_ != seen; });
+            wake_.wait(lock, [&] { return stopping_ || batch_.number != seen; });
             if (stopping_) return;
-            seen = batch_;
+            batch = batch_;
+            seen = batch.number;
         }
-        take();
-        bool last;
-        {
-            std::lock_guard lock(mutex_);
-            last = --busy_ == 0;
-        }
-        if (last) finished_.notify_one();
+        take(batch);
     }
 }
 

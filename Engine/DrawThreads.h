@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -9,7 +10,9 @@
 namespace engine {
 
 // A small fixed set of threads that share out numbered jobs (bands of a frame) with the thread
-// that asks. Started once, joined when it goes; running a batch allocates nothing.
+// that asks. Started once, joined when it goes; running a batch allocates nothing. A batch ends
+// when its jobs are done, not when every worker has woken: a worker the system is slow to run
+// simply finds nothing left, so a busy machine slows a frame no more than drawing it alone.
 class DrawThreads {
 public:
     // `threads` in all, the asking thread among them (at least 1).
@@ -24,18 +27,26 @@ public:
     void run(int count, void (*job)(void*, int), void* context);
 
 private:
+    static constexpr int kYields = 20000;  // about a frame's worth of waiting without sleeping
+    struct Batch {
+        std::uint32_t number = 0;
+        int count = 0;
+        void (*job)(void*, int) = nullptr;
+        void* context = nullptr;
+    };
     void work();
-    void take();
+    // Runs jobs of `batch` while there are any left to claim in it.
+    void take(const Batch& batch);
 
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
-    unsigned batch_ = 0;  // counts batches, so a worker knows a new one from the last
-    int busy_ = 0;        // workers still in the current batch
+    Batch batch_;                   // the latest, guarded by mutex_
+    std::uint32_t finishedBatch_ = 0;  // guarded by mutex_
     bool stopping_ = false;
-    int count_ = 0;
-    void (*job_)(void*, int) = nullptr;
-    void* context_ = nullptr;
-    std::atomic<int> next_{0};
+    // The batch's number (high half) and its next unclaimed job (low half), so a worker late from
+    // one batch can claim nothing of the next.
+    std::atomic<std::uint64_t> next_{0};
+    std::atomic<int> done_{0};  // jobs of the current batch finished
     std::vector<std::thread> workers_;
 };
 

@@ -146,7 +146,8 @@ void PixelCanvas::fillRect(Rect r, Color c) {
 // shape ahead lets those reads wait on memory together, and early: the whole box for a small
 // shape, the two ends of each row for a larger one.
 void PixelCanvas::prefetch(Rect r) const {
-    if (recording_) return recording_->add({.kind = CanvasRecording::Kind::Prefetch, .a = {r.x, r.y}, .b = {r.width, r.height}});
+    // A band's rows stay in the cache while it is drawn: nothing to ask for ahead.
+    if (recording_) return;
     const Clip& clip = clips_.back();
     const int x0 = std::max(floorInt(r.x), clip.x0), x1 = std::min(ceilInt(r.x + r.width), clip.x1);
     const int y0 = floorInt(r.y), y1 = ceilInt(r.y + r.height);
@@ -215,9 +216,9 @@ void PixelCanvas::fillPolygon(const Vector2* pts, int count, Color c) {
     const int alpha = toByte(c.a);
     if (count < 3 || count > kMaxPolygonPoints || alpha <= 0) return;
     if (recording_) {
-        recording_->add({.kind = CanvasRecording::Kind::Polygon, .count = count,
-                         .first = static_cast<int>(recording_->points_.size()), .color = c});
+        const int first = static_cast<int>(recording_->points_.size());
         recording_->points_.insert(recording_->points_.end(), pts, pts + count);
+        recording_->add({.kind = CanvasRecording::Kind::Polygon, .count = count, .first = first, .color = c});
         return;
     }
     int topIndex = 0, bottomIndex = 0;
@@ -423,6 +424,39 @@ void CanvasRecording::clear() {
     coverage_.clear();
 }
 
+void CanvasRecording::add(Command c) {
+    auto rows = [&](float top, float bottom) { c.top = top, c.bottom = bottom; };
+    switch (c.kind) {
+        case Kind::Clear:
+        case Kind::PushClip:
+        case Kind::PopClip: break;
+        case Kind::FillRect: rows(c.a.y, c.a.y + c.b.y); break;
+        case Kind::Polygon: {
+            float top = points_[static_cast<std::size_t>(c.first)].y, bottom = top;
+            for (int i = 1; i < c.count; ++i) {
+                const float y = points_[static_cast<std::size_t>(c.first + i)].y;
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+            rows(top, bottom);
+            break;
+        }
+        case Kind::Ellipse: rows(c.a.y - c.b.y, c.a.y + c.b.y); break;
+        case Kind::Pie: {
+            const float reach = std::sqrt(c.b.x * c.b.x + c.b.y * c.b.y) / 2 + 1;
+            rows(c.a.y - reach, c.a.y + reach);
+            break;
+        }
+        case Kind::Mask: rows(c.a.y, c.a.y + static_cast<float>(c.height)); break;
+        case Kind::TurnedMask: {
+            const float reach = std::sqrt(static_cast<float>(c.count) * static_cast<float>(c.count) +
+                                          static_cast<float>(c.height) * static_cast<float>(c.height));
+            rows(c.a.y - reach, c.a.y + reach);
+            break;
+        }
+    }
+    commands_.push_back(c);
+}
+
 void CanvasRecording::addMask(Kind kind, const AlphaMask& mask, Vector2 a, Vector2 b, Color c) {
     const std::size_t n = static_cast<std::size_t>(std::max(0, mask.width)) * static_cast<std::size_t>(std::max(0, mask.height));
     if (n > mask.coverage.size()) return;
@@ -431,7 +465,10 @@ void CanvasRecording::addMask(Kind kind, const AlphaMask& mask, Vector2 a, Vecto
 }
 
 void CanvasRecording::playOnto(PixelCanvas& canvas) const {
+    const float rowsTop = static_cast<float>(canvas.clips_.front().y0), rowsBottom = static_cast<float>(canvas.clips_.front().y1);
     for (const Command& c : commands_) {
+        // Most of a frame's shapes lie wholly above or below a band (a NaN bound is drawn, as is).
+        if (c.bottom + 2 < rowsTop || c.top - 2 > rowsBottom) continue;
         switch (c.kind) {
             case Kind::Clear: canvas.clear(c.color); break;
             case Kind::PushClip: canvas.pushClip({c.a.x, c.a.y, c.b.x, c.b.y}); break;
@@ -440,7 +477,6 @@ void CanvasRecording::playOnto(PixelCanvas& canvas) const {
             case Kind::Polygon: canvas.fillPolygon(&points_[static_cast<std::size_t>(c.first)], c.count, c.color); break;
             case Kind::Ellipse: canvas.fillEllipse(c.a, c.b, c.color); break;
             case Kind::Pie: canvas.fillPie(c.a, c.b, c.round, c.f, c.c, c.color); break;
-            case Kind::Prefetch: canvas.prefetch({c.a.x, c.a.y, c.b.x, c.b.y}); break;
             case Kind::Mask:
                 canvas.drawMaskAt({coverage_.data() + c.first, c.count, c.height}, static_cast<int>(c.a.x), static_cast<int>(c.a.y), c.color);
                 break;

@@ -41,7 +41,8 @@ public:
     // pixels, only in those rows, and clears only them. Views of rows apart may draw at once on
     // several threads. Valid until the frame is resized or goes.
     void viewRows(PixelCanvas& frame, int y0, int y1);
-    // While set, the drawing calls below are appended to `recording` in place of drawing.
+    // While set, the drawing calls below are appended to `recording` in place of drawing (and
+    // prefetch does nothing).
     void recordInto(CanvasRecording* recording) { recording_ = recording; }
 
     void clear(Color c);
@@ -110,7 +111,7 @@ public:
 
 private:
     friend class PixelCanvas;
-    enum class Kind : std::uint8_t { Clear, PushClip, PopClip, FillRect, Polygon, Ellipse, Pie, Prefetch, Mask, TurnedMask };
+    enum class Kind : std::uint8_t { Clear, PushClip, PopClip, FillRect, Polygon, Ellipse, Pie, Mask, TurnedMask };
     struct Command {
         Kind kind;
         bool round = false;
@@ -120,8 +121,9 @@ private:
         Color color{};
         Vector2 a{}, b{}, c{};  // place and size of the shape (by kind)
         float f = 0;
+        float top = -1e30f, bottom = 1e30f;  // the rows the command may touch, give or take one
     };
-    void add(const Command& c) { commands_.push_back(c); }
+    void add(Command c);
     void addMask(Kind kind, const AlphaMask& mask, Vector2 a, Vector2 b, Color c);
     std::vector<Command> commands_;
     std::vector<Vector2> points_;

@@ -116,7 +116,9 @@ void SceneDrawer::draw() {
     }
     recording_.clear();
     canvas_.recordInto(&recording_);
+    banded_ = true;
     drawScene();
+    banded_ = false;
     canvas_.recordInto(nullptr);
     if (!threads_) threads_ = std::make_unique<DrawThreads>(threadCount_);
     bands_.resize(static_cast<std::size_t>(bands));
@@ -172,7 +174,7 @@ void SceneDrawer::drawWorld() {
     const Camera* camera = Camera::main();
     const auto& order = RenderList::drawOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i + 1 < order.size()) prefetchFor(*order[i + 1].renderer, camera);
+        if (!banded_ && i + 1 < order.size()) prefetchFor(*order[i + 1].renderer, camera);
         drawRenderer(*order[i].renderer, camera);
     }
 }

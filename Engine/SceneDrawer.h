@@ -97,6 +97,7 @@ private:
     int threadCount_;
     std::unique_ptr<DrawThreads> threads_;  // started at the first banded frame
     CanvasRecording recording_;
+    bool banded_ = false;  // recording this frame for bands
     std::vector<PixelCanvas> bands_;
 };
 

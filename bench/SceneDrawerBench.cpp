@@ -69,7 +69,7 @@ void BM_DrawBattleScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBattleScene)
     ->ArgNames({"width", "threads"})
-    ->ArgsProduct({{540, 1080}, {1, 0}})
+    ->ArgsProduct({{540, 1080}, {1, 4, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
