@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -178,8 +179,30 @@ void SdlWindow::presentSurface(const engine::PixelCanvas& frame) {
         if (!frameSurface_) return;
         SDL_SetSurfaceBlendMode(frameSurface_, SDL_BLENDMODE_NONE);
     }
-    if (window->w == frame.width() && window->h == frame.height()) SDL_BlitSurface(frameSurface_, nullptr, window, nullptr);
-    else SDL_BlitScaled(frameSurface_, nullptr, window, nullptr);
+    const Uint32 format = window->format->format;
+    const bool sameSize = window->w == frame.width() && window->h == frame.height();
+    if (SDL_BYTEORDER == SDL_LIL_ENDIAN && sameSize && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && SDL_LockSurface(window) == 0) {
+        // The usual window format is the frame's with red and blue swapped: one pass, which the
+        // compiler vectorises, in place of the library's general converter.
+        const int w = frame.width(), h = frame.height(), pitch = window->pitch;
+        const std::uint8_t* source = frame.pixels().data();
+        auto* target = static_cast<std::uint8_t*>(window->pixels);
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* from = source + static_cast<std::size_t>(y) * w * 4;
+            std::uint8_t* to = target + static_cast<std::ptrdiff_t>(y) * pitch;
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t p;
+                std::memcpy(&p, from + x * 4, 4);
+                p = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
+                std::memcpy(to + x * 4, &p, 4);
+            }
+        }
+        SDL_UnlockSurface(window);
+    } else if (sameSize) {
+        SDL_BlitSurface(frameSurface_, nullptr, window, nullptr);
+    } else {
+        SDL_BlitScaled(frameSurface_, nullptr, window, nullptr);
+    }
     SDL_UpdateWindowSurface(window_);
 }
 
