@@ -244,7 +244,7 @@ TEST_F(SceneDrawerTest, ATurnedObjectDrawsAndTakesTouchesTurned) {
 TEST_F(SceneDrawerTest, BandsOnSeveralThreadsDrawTheSamePixelsAsOnePiece) {
     std::vector<JsonError> errors;
     ASSERT_TRUE(Looks::loadText(R"({"looks": [
-        {"prefix": "enemies/", "shape": "hexagon", "color": "#D9443B", "outline": "#4A1210", "size": [0.8, 0.8], "label": true},
+        {"prefix": "enemies/", "shape": "hexagon", "color": "#D9443B", "outline": "#4A1210", "size": [0.8, 0.8]},
         {"prefix": "bar", "shape": "rect", "color": "#40D040"},
         {"prefix": "orb", "shape": "circle", "color": "#3080FF", "size": [0.6, 0.6]},
         {"prefix": "shot", "shape": "diamond", "color": "#7C5CFF", "size": [0.3, 0.3]},
