@@ -422,35 +422,40 @@ void CanvasRecording::clear() {
     commands_.clear();
     points_.clear();
     coverage_.clear();
+    area_ = 0;
 }
 
 void CanvasRecording::add(Command c) {
-    auto rows = [&](float top, float bottom) { c.top = top, c.bottom = bottom; };
+    auto rows = [&](float top, float bottom, float width) {
+        c.top = top, c.bottom = bottom;
+        if (const float a = (bottom - top) * width; a > 0 && a < 1e12f) area_ += a;
+    };
     switch (c.kind) {
         case Kind::Clear:
         case Kind::PushClip:
         case Kind::PopClip: break;
-        case Kind::FillRect: rows(c.a.y, c.a.y + c.b.y); break;
+        case Kind::FillRect: rows(c.a.y, c.a.y + c.b.y, c.b.x); break;
         case Kind::Polygon: {
-            float top = points_[static_cast<std::size_t>(c.first)].y, bottom = top;
+            const Vector2 first = points_[static_cast<std::size_t>(c.first)];
+            float top = first.y, bottom = top, left = first.x, right = left;
             for (int i = 1; i < c.count; ++i) {
-                const float y = points_[static_cast<std::size_t>(c.first + i)].y;
-                top = std::min(top, y), bottom = std::max(bottom, y);
+                const Vector2 p = points_[static_cast<std::size_t>(c.first + i)];
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y), left = std::min(left, p.x), right = std::max(right, p.x);
             }
-            rows(top, bottom);
+            rows(top, bottom, right - left);
             break;
         }
-        case Kind::Ellipse: rows(c.a.y - c.b.y, c.a.y + c.b.y); break;
+        case Kind::Ellipse: rows(c.a.y - c.b.y, c.a.y + c.b.y, 2 * c.b.x); break;
         case Kind::Pie: {
             const float reach = std::sqrt(c.b.x * c.b.x + c.b.y * c.b.y) / 2 + 1;
-            rows(c.a.y - reach, c.a.y + reach);
+            rows(c.a.y - reach, c.a.y + reach, 2 * reach);
             break;
         }
-        case Kind::Mask: rows(c.a.y, c.a.y + static_cast<float>(c.height)); break;
+        case Kind::Mask: rows(c.a.y, c.a.y + static_cast<float>(c.height), static_cast<float>(c.count)); break;
         case Kind::TurnedMask: {
             const float reach = std::sqrt(static_cast<float>(c.count) * static_cast<float>(c.count) +
                                           static_cast<float>(c.height) * static_cast<float>(c.height));
-            rows(c.a.y - reach, c.a.y + reach);
+            rows(c.a.y - reach, c.a.y + reach, 2 * reach);
             break;
         }
     }

@@ -106,8 +106,9 @@ private:
 class CanvasRecording {
 public:
     void clear();
-    bool empty() const { return commands_.empty(); }
     void playOnto(PixelCanvas& canvas) const;
+    // About how many pixels the recorded shapes cover, together (a clear not counted).
+    float area() const { return area_; }
 
 private:
     friend class PixelCanvas;
@@ -128,6 +129,7 @@ private:
     std::vector<Command> commands_;
     std::vector<Vector2> points_;
     std::vector<std::uint8_t> coverage_;
+    float area_ = 0;
 };
 
 }  // namespace engine

@@ -94,9 +94,15 @@ void SceneDrawer::draw() {
     drawScene();
     banded_ = false;
     canvas_.recordInto(nullptr);
-    if (!threads_) threads_ = std::make_unique<DrawThreads>(threadCount_);
-    bands_.resize(static_cast<std::size_t>(bands));
     const int h = canvas_.height();
+    bands_.resize(static_cast<std::size_t>(bands));
+    // A light frame (a loading screen) costs less to draw here than to wake the threads for.
+    if (recording_.area() < static_cast<float>(canvas_.width()) * static_cast<float>(h)) {
+        bands_.front().viewRows(canvas_, 0, h);
+        recording_.playOnto(bands_.front());
+        return;
+    }
+    if (!threads_) threads_ = std::make_unique<DrawThreads>(threadCount_);
     for (int i = 0; i < bands; ++i) bands_[static_cast<std::size_t>(i)].viewRows(canvas_, h * i / bands, h * (i + 1) / bands);
     threads_->run(
         bands,
