@@ -270,6 +270,8 @@ TEST_F(SceneDrawerTest, BandsOnSeveralThreadsDrawTheSamePixelsAsOnePiece) {
     line->points = {{-2, -4, 0}, {1, 0.3f, 0}, {2.5f, 4, 0}};
     line->startWidth = 0.3f, line->endWidth = 0.05f;
     SceneObject* canvas = makeCanvas("canvas");
+    // A veil over the whole screen: a frame this full is drawn in bands.
+    makeImage("veil", canvas, {0, 0}, {1080, 1920})->getComponent<Image>()->color = {0.1f, 0.1f, 0.3f, 0.3f};
     SceneObject* view = makeImage("view", canvas, {0, 300}, {600, 500});
     view->getComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 0.7f};
     view->addComponent<Mask>();
