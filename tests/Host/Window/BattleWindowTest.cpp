@@ -85,8 +85,10 @@ protected:
         HostServices services;
         services.display = window.get();
         HostApp::Hooks hooks;
+        // Asked more than once a frame (as often as the window's loop turns): steps are timed in
+        // the game's frames.
         hooks.exitCode = [&]() -> std::optional<int> {
-            ++frames;
+            frames = static_cast<long>(engine::Time::frameCount());
             if (at == steps.size()) return 0;
             if (steps[at]()) {
                 ++at;
