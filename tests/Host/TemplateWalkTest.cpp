@@ -8,12 +8,14 @@
 #include <memory>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Application.h"
 #include "Engine/Button.h"
+#include "Engine/Image.h"
 #include "Engine/Input.h"
 #include "Engine/PixelCanvas.h"
 #include "Engine/PngFile.h"
@@ -27,7 +29,11 @@
 #include "Engine/TextLayout.h"
 #include "Engine/UiHitTest.h"
 #include "Framework/Ui/CanvasGlobal.h"
+#include "Framework/Ui/Dialog.h"
 #include "Framework/Ui/Popup.h"
+#include "Framework/Utility/StringUtility.h"
+#include "Helper/ResearchManager.h"
+#include "Popup/ILvSoulRitual.h"
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/Lobby/LobbyMainPanel.h"
 #include "Host/GameScenes.h"
@@ -60,12 +66,18 @@ std::string pathOf(const SceneObject* o) {
     return path;
 }
 
+// Found in draw order: an object before its children, children in sibling order.
 template <typename T>
 void collect(SceneObject& o, std::vector<T*>& out) {
     if (!o.activeInHierarchy()) return;
     for (std::size_t i = 0; i < o.componentCount(); ++i)
         if (auto* t = dynamic_cast<T*>(o.componentAt(i)); t && t->enabled()) out.push_back(t);
     for (SceneObject* child : o.children()) collect(*child, out);
+}
+
+void drawOrder(SceneObject& o, std::map<const SceneObject*, int>& order) {
+    order.emplace(&o, static_cast<int>(order.size()));
+    for (SceneObject* child : o.children()) drawOrder(*child, order);
 }
 
 // What is wrong with the controls and texts shown under `root`, one line each.
@@ -89,6 +101,8 @@ std::vector<std::string> faultsUnder(SceneObject& root) {
     }
     std::vector<engine::Text*> texts;
     collect(root, texts);
+    std::map<const SceneObject*, int> order;
+    drawOrder(root, order);
     for (engine::Text* t : texts) {
         const std::string shown = engine::plainText(t->text);
         if (shown.find_first_not_of(" \n") == std::string::npos || t->displayColor().a <= 0) continue;
@@ -100,7 +114,32 @@ std::vector<std::string> faultsUnder(SceneObject& root) {
         const engine::TextLayout layout = engine::TextLayout::fit(engine::EstimatedTextMeasure::shared(), shown,
                                                                   r.width * kShotScale, r.height * kShotScale,
                                                                   pixelSize, t->minFontScale);
-        if (layout.cut) faults.push_back(pathOf(&o) + ": \"" + shown + "\" does not fit its box");
+        if (layout.cut) {
+            faults.push_back(pathOf(&o) + ": \"" + shown + "\" does not fit its box");
+            continue;
+        }
+        // The ink of the text, placed in its box as drawn, must not lie over a button of another
+        // part where a touch reaches that button.
+        int inkWidth = 0;
+        for (const std::string& line : layout.lines)
+            inkWidth = std::max(inkWidth, engine::EstimatedTextMeasure::shared().lineWidth(line, layout.pixelSize));
+        const float w = inkWidth / kShotScale, h = layout.height() / kShotScale;
+        const int column = static_cast<int>(t->alignment) % 3, row = static_cast<int>(t->alignment) / 3;
+        const float x = column == 0 ? r.x : column == 1 ? r.center().x - w / 2 : r.xMax() - w;
+        const float y = row == 0 ? r.yMax() - h : row == 1 ? r.center().y - h / 2 : r.y;
+        const engine::Rect ink{x, y, w, h};
+        for (engine::Button* b : buttons) {
+            const SceneObject& bo = *b->owner();
+            if (o.isChildOf(&bo) || &o == &bo || order.at(&o) < order.at(&bo)) continue;
+            // A clear tap-anywhere area is meant to lie under everything.
+            if (const auto* look = bo.getComponent<engine::Image>(); look && look->color.a <= 0) continue;
+            const engine::Rect br = engine::uiWorldRect(bo);
+            const float left = std::max(ink.x, br.x), right = std::min(ink.xMax(), br.xMax());
+            const float bottom = std::max(ink.y, br.y), top = std::min(ink.yMax(), br.yMax());
+            if (right - left <= 2 || top - bottom <= 2) continue;
+            if (clickHandlerAt({(left + right) / 2, (bottom + top) / 2}) != b) continue;
+            faults.push_back(pathOf(&o) + ": \"" + shown + "\" covers " + pathOf(&bo));
+        }
     }
     return faults;
 }
@@ -186,6 +225,7 @@ protected:
             clearPopups(*hub);
             const engine::Handle<SceneObject> copy = SceneObject::instantiate(*stored, hub->canvasTransform.get());
             if (auto* popup = copy->getComponent<Quorin::Popup>()) popup->Open();
+            if (auto* dialog = copy->getComponent<Quorin::Dialog>()) fillLikeTheGame(*dialog);
             stepSeconds(1.2f);  // past the opening animations and the cards' slide
             SceneObject* o = copy.get();
             if (!o || !o->activeInHierarchy()) continue;  // a popup with nothing to show closed itself
@@ -195,6 +235,18 @@ protected:
         }
         clearPopups(*hub);
         return faults;
+    }
+
+    // The soul ritual's pass notice, the longest of the game's dialogs, with a second button.
+    static void fillLikeTheGame(Quorin::Dialog& dialog) {
+        using Quorin::ILvSoulRitual;
+        const std::string content = ::StringUtility::FormatString(
+            ILvSoulRitual::kDialogPassFormat, Quorin::ResearchManager::getSoulRitualPassName(Quorin::RitualType::Dragon));
+        if (dialog.textButtonRight)
+            dialog.setText(std::string(ILvSoulRitual::kDialogPassTitle), content, "OK", "Cancel", nullptr);
+        else
+            dialog.setText(std::string(ILvSoulRitual::kDialogPassTitle), content,
+                           std::string(ILvSoulRitual::kDialogPassButton), nullptr);
     }
 
     static void clearPopups(Quorin::CanvasGlobal& hub) {
