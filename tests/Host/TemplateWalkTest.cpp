@@ -168,12 +168,16 @@ protected:
         fs::remove_all(dir);
         options.dataDir = dir.string();
         options.headless = true;
+        before = engine::TemplateStore::pathsIn("");
     }
     void TearDown() override {
         engine::Runtime::reset();
         engine::Application::reset();
         engine::Screen::reset();
         engine::Time::setTimeScale(1);
+        // The game's templates, built from its content, are not left to later tests.
+        for (const std::string& path : engine::TemplateStore::pathsIn(""))
+            if (!std::binary_search(before.begin(), before.end(), path)) engine::TemplateStore::unregister(path);
         fs::remove_all(dir);
     }
     // Runs the game with its content into its lobby (or, given a stage, into that stage's
@@ -260,6 +264,7 @@ protected:
 
     fs::path dir;
     HostOptions options;
+    std::vector<std::string> before;  // sorted
 };
 
 // In the lobby, and again in a battle, where the battle's own choices have something to offer.
