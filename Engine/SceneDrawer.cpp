@@ -107,11 +107,18 @@ Vector2 SceneDrawer::worldToPixels(Vector3 world, const Camera* camera) const {
 void SceneDrawer::drawWorld() {
     turn_ = {};
     const Camera* camera = Camera::main();
+    const bool clipped = camera && camera->worldClip;
+    if (clipped) {
+        const Rect w = *camera->worldClip;
+        const Vector2 a = worldToPixels({w.x, w.y, 0}, camera), b = worldToPixels({w.xMax(), w.yMax(), 0}, camera);
+        canvas_.pushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+    }
     const auto& order = RenderList::drawOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i + 1 < order.size()) prefetchFor(*order[i + 1].renderer, camera);
         drawRenderer(*order[i].renderer, camera);
     }
+    if (clipped) canvas_.popClip();
 }
 
 void SceneDrawer::prefetchFor(const Renderer& r, const Camera* camera) {

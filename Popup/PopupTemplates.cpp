@@ -47,6 +47,7 @@
 #include "Popup/PopupQuickReward.h"
 #include "Popup/PopupRaidDungeon.h"
 #include "Popup/PopupRating.h"
+#include "Popup/GetDungeonTicketTemplate.h"
 #include "Popup/PopupRemoveAd.h"
 #include "Popup/PopupResearchDetail.h"
 #include "Popup/PopupResearchHero.h"
@@ -388,6 +389,8 @@ void rating() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupRating>(), [](SceneObject& root) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupRating>();
+        // First, so it draws under the stars and buttons.
+        picture(root, "Panel", {1000, 800}, {0, 100}, "RatingPanel", true);
         constexpr int kStars = 5;
         constexpr float kStarSize = 150, kStarGap = 20;
         for (int i = 0; i < kStars; ++i) {
@@ -496,7 +499,7 @@ void PopupTemplates::registerAll() {
 
     rating();
 
-    bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
+    GetDungeonTicketTemplate::registerTemplate();
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
     bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));
 
