@@ -161,6 +161,10 @@ void gamePaused() {
         popup->nodeVibration = toggle(*panel, "Vibration", kSwitch, {0, -50}, popup,
                                       &PopupGamePaused::onToggleSettingVibration, "Vibration", "PopupSwitchOn",
                                       "PopupSwitchOff");
+        for (ItemNode* node : {popup->nodeMusic.get(), popup->nodeSound.get(), popup->nodeVibration.get()}) {
+            label(*node->itemPositive, "State", {120, 60}, {230, 0}, 34, "On");
+            label(*node->itemNegative, "State", {120, 60}, {230, 0}, 34, "Off");
+        }
         button(*panel, "ButtonContinue", {560, 130}, {0, -240}, popup, &PopupGamePaused::onClickButtonContinue,
                "Continue", "PopupButtonOk");
         button(*panel, "ButtonQuit", {560, 130}, {0, -400}, popup, &PopupGamePaused::onClickButtonQuit, "Quit battle",
