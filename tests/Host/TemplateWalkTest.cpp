@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <memory>
 #include <filesystem>
@@ -161,6 +163,27 @@ void stepSeconds(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 120); ++i) engine::Runtime::step(1.0 / 120);
 }
 
+// Runs `test` in a child process of its own and expects it to pass there: the game's run leaves
+// statics (its session, stores and catalogs) that later tests in this process must not inherit.
+// What failed is written to standard error, which the parent shows.
+void isolated(const std::function<void()>& test) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            test();
+            std::fflush(nullptr);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+void report(const std::vector<std::string>& faults) {
+    for (const std::string& f : faults) {
+        ADD_FAILURE() << f;
+        std::fprintf(stderr, "%s\n", f.c_str());
+    }
+}
+
 class TemplateWalk : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -262,6 +285,8 @@ protected:
         stepSeconds(0.05f);
     }
 
+    void walkLobbyPages();
+
     fs::path dir;
     HostOptions options;
     std::vector<std::string> before;  // sorted
@@ -269,19 +294,25 @@ protected:
 
 // In the lobby, and again in a battle, where the battle's own choices have something to offer.
 TEST_F(TemplateWalk, EveryPopupsControlsCanBeTouchedAndItsTextsFit) {
-    for (const std::optional<std::int32_t> battle : {std::optional<std::int32_t>{}, std::optional<std::int32_t>{1}}) {
-        SCOPED_TRACE(battle ? "in a battle" : "in the lobby");
-        std::size_t walked = 0;
-        std::vector<std::string> faults;
-        run([&] { faults = walkPopups(walked); }, battle);
-        EXPECT_GT(walked, 40u);
-        for (const std::string& f : faults) ADD_FAILURE() << f;
-        engine::Runtime::reset();
-        engine::Application::reset();
-    }
+    isolated([&] {
+        for (const std::optional<std::int32_t> battle : {std::optional<std::int32_t>{}, std::optional<std::int32_t>{1}}) {
+            std::size_t walked = 0;
+            std::vector<std::string> faults;
+            run([&] { faults = walkPopups(walked); }, battle);
+            if (walked <= 40) faults.push_back("only " + std::to_string(walked) + " popups walked");
+            for (std::string& f : faults) f = (battle ? "in a battle: " : "in the lobby: ") + f;
+            report(faults);
+            engine::Runtime::reset();
+            engine::Application::reset();
+        }
+    });
 }
 
 TEST_F(TemplateWalk, EveryLobbyPagesControlsCanBeTouchedAndItsTextsFit) {
+    isolated([&] { walkLobbyPages(); });
+}
+
+void TemplateWalk::walkLobbyPages() {
     std::vector<std::string> faults;
     int pages = 0;
     run([&] {
@@ -298,8 +329,8 @@ TEST_F(TemplateWalk, EveryLobbyPagesControlsCanBeTouchedAndItsTextsFit) {
                 faults.push_back("page " + std::to_string(i) + ": " + f);
         }
     });
-    EXPECT_GE(pages, 3);
-    for (const std::string& f : faults) ADD_FAILURE() << f;
+    if (pages < 3) faults.push_back("only " + std::to_string(pages) + " lobby pages walked");
+    report(faults);
 }
 
 }  // namespace
