@@ -16,8 +16,9 @@ namespace {
 using namespace engine;
 
 // A battle's worth of world objects: 500 enemies (a skeletal model and a hit-point bar each)
-// and 2,000 shots, drawn by the software renderer into a 540 × 960 window. The budget of a
-// 120 fps frame is 8.3 ms, of which drawing must leave most to the game.
+// and 2,000 shots, drawn by the software renderer into a window of the arguments' pixels (540 × 960
+// and 1080 × 1920). The budget of a 120 fps frame is 8.3 ms, of which drawing must leave most to
+// the game.
 void BM_DrawBattleScene(benchmark::State& state) {
     Runtime::reset();
     Screen::setSize(1080, 1920);
@@ -51,7 +52,7 @@ void BM_DrawBattleScene(benchmark::State& state) {
         s->setSortingOrder(2);
     }
     Runtime::step(1.0 / 120);
-    PixelCanvas pixels(540, 960);
+    PixelCanvas pixels(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     SceneDrawer drawer(pixels);
     drawer.draw();
     const std::size_t before = allocationCount();
@@ -64,6 +65,6 @@ void BM_DrawBattleScene(benchmark::State& state) {
     Runtime::reset();
     Looks::clear();
 }
-BENCHMARK(BM_DrawBattleScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleScene)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,7 +36,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE);
-    // The frame is drawn in software already; the plain 2D path only copies it to the window.
+    // The frame is drawn in software already; the plain 2D path only copies it to the window, onto
+    // the window system's own framebuffer: left to itself the library backs that with a graphics
+    // context, which loads the whole GL stack (slower start, four times the memory, slower
+    // presents without a graphics card). The environment may still ask otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         std::cerr << "quorin: cannot open a window (" << SDL_GetError() << "); running headless\n";
