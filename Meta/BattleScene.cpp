@@ -86,10 +86,11 @@ void fillResourceHolder(IngameResourceHolder& holder, const PersistenceContent& 
     holder.listWaveBonusAsset = content.listWaveBonusAsset;
     holder.listFateAsset = content.listFateAsset;
     holder.listCurseAsset = content.listCurseAsset;
-    // Frames of the choice and equipment cards are looks named after the grade; a grade's text
-    // colour is its frame's edge.
+    // Frames of the choice and equipment cards, and the trainings' icons, are looks named after
+    // the grade; a grade's text colour is its frame's edge.
     for (const auto& [grade, name] : EnumTable<GradeColor>::entries) {
         holder.mapUpgradeGradeFrame[grade] = "GradeFrame" + std::string(name);
+        holder.mapUpgradeGradeIcon[grade] = "TrainingIcon" + std::string(name);
         const engine::Look& look = engine::Looks::of("GradeFrame" + std::string(name));
         holder.mapUpgradeGradeColor[grade] = look.outline.value_or(look.color);
     }
