@@ -13,14 +13,18 @@ void ILvPackageReward::setData(const PackageItem& packageReward) {
     packageReward_ = packageReward;
     if (rewardIcon_) engine::SceneObject::destroy(rewardIcon_->owner());
     rewardIcon_ = {};
-    if (engine::Handle<ItemResource> original = PrefabCatalog::getPrefabItemResource(packageReward.rewardType)) {
-        ItemResource* icon = engine::SceneObject::instantiate(*original, iconHolder ? iconHolder.get() : owner());
-        icon->alwaysAlignCenter = true;
-        icon->setData(packageReward);
-        icon->setAmount(packageReward.amount);
-        rewardIcon_ = icon;
-    }
+    rewardIcon_ = createRewardIcon(packageReward, iconHolder ? iconHolder.get() : owner());
     playPopIn();
+}
+
+ItemResource* ILvPackageReward::createRewardIcon(const PackageItem& reward, engine::SceneObject* parent) {
+    engine::Handle<ItemResource> original = PrefabCatalog::getPrefabItemResource(reward.rewardType);
+    if (!original) return nullptr;
+    ItemResource* icon = engine::SceneObject::instantiate(*original, parent);
+    icon->alwaysAlignCenter = true;
+    icon->setData(reward);
+    icon->setAmount(reward.amount);
+    return icon;
 }
 
 void ILvPackageReward::onClaimOnceMore() {
@@ -28,16 +32,17 @@ void ILvPackageReward::onClaimOnceMore() {
     playPopIn();
 }
 
-void ILvPackageReward::playPopIn() {
-    engine::SceneObject* o = owner();
-    o->setLocalScale(Vector3::one() * kPopInScale);
+void ILvPackageReward::playPopIn() { popIn(owner(), kPopInScale, kPopInSeconds); }
+
+void ILvPackageReward::popIn(engine::SceneObject* o, float fromScale, float seconds) {
+    o->setLocalScale(Vector3::one() * fromScale);
     engine::Tweens::kill(o);
     engine::Handle<engine::SceneObject> h(o);
     engine::Tweens::to([h] { return h ? h->localScale() : Vector3::one(); },
                        [h](Vector3 s) {
                            if (h) h->setLocalScale(s);
                        },
-                       Vector3::one(), kPopInSeconds)
+                       Vector3::one(), seconds)
         .setTarget(o)
         .setLink(o);
 }

@@ -27,6 +27,11 @@ public:
     // Tween bound to the chip's object.
     void playPopIn();
 
+    // Shared with the other reward chips: the type's icon made under `parent` showing the line's
+    // amount centred (none without a template for the type), and a pop-in from `fromScale`.
+    static ItemResource* createRewardIcon(const PackageItem& reward, engine::SceneObject* parent);
+    static void popIn(engine::SceneObject* o, float fromScale, float seconds);
+
 private:
     PackageItem packageReward_;
     engine::Handle<ItemResource> rewardIcon_;

@@ -32,15 +32,19 @@ bool ILvSelectDungeon::checkTicket(DungeonType type) {
     return false;
 }
 
+bool ILvSelectDungeon::checkToEnter(const StageInfo& stageInfo) {
+    return checkTicket(DungeonManager::getDungeonType(stageInfo.stageId)) &&
+           GameSession::checkToEnterGameDungeon(stageInfo);
+}
+
 void ILvSelectDungeon::onClickButtonEnter() {
-    if (!checkTicket(dungeonType)) return;
-    CanvasGlobal* hub = CanvasGlobal::instance();
-    if (dungeonType != DungeonType::Time) {
-        if (hub) hub->showPopupDungeonStage(dungeonType);
+    if (dungeonType == DungeonType::Time) {
+        if (!checkToEnter(DungeonManager::getStageInfo(DungeonType::Time, 0))) return;
+        if (PopupSelectDungeon* selector = PopupSelectDungeon::instance()) selector->onEnterGame();
         return;
     }
-    if (!GameSession::checkToEnterGameDungeon(DungeonManager::getStageInfo(DungeonType::Time, 0))) return;
-    if (PopupSelectDungeon* selector = PopupSelectDungeon::instance()) selector->onEnterGame();
+    if (!checkTicket(dungeonType)) return;
+    if (CanvasGlobal* hub = CanvasGlobal::instance()) hub->showPopupDungeonStage(dungeonType);
 }
 
 void ILvSelectDungeon::onClickButtonRaid() {

@@ -6,6 +6,7 @@
 #include "AssetData/Vocabulary.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
+#include "Helper/StageInfo.h"
 
 namespace engine {
 class Text;
@@ -32,6 +33,9 @@ public:
     // The ticket count of the type (gold for any type but soul and time) is above 0; otherwise
     // opens the ticket offer.
     static bool checkTicket(DungeonType type);
+    // Enters that dungeon stage as the selector does: the ticket check, then one ticket spent and
+    // the transition (the ticket store's toast when the spend fails). False when nothing was spent.
+    static bool checkToEnter(const StageInfo& stageInfo);
     // The tickets held for the type: soul and time their own, any other type gold.
     static std::int32_t ownedTickets(DungeonType type);
 

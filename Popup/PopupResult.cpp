@@ -20,9 +20,11 @@
 #include "Helper/DungeonManager.h"
 #include "Helper/GameSession.h"
 #include "Helper/PackageRewardService.h"
-#include "Helper/RelicManager.h"
 #include "Helper/StageProgress.h"
 #include "Helper/TimedRewardManager.h"
+#include "Helper/UserNameGenerator.h"
+#include "Helper/UserProfile.h"
+#include "Popup/ILvSelectDungeon.h"
 
 namespace Quorin {
 
@@ -30,13 +32,24 @@ namespace {
 
 std::int32_t currentStageIndex() { return GameSession::stageId() - 1; }
 
+// The lobby's entry to that stage: its stamina or its dungeon ticket, with the lobby's popups when
+// short, then the transition. False when nothing was spent.
+bool enterAsFromLobby(std::int32_t stageId, bool isDungeon, DungeonType type) {
+    if (!isDungeon) return GameSession::checkToEnterGameStage(stageId - 1);
+    return ILvSelectDungeon::checkToEnter(
+        DungeonManager::getStageInfo(type, stageId - DungeonManager::getStageId(type, 0)));
+}
+
 }  // namespace
 
 void PopupResult::onFirstFrame() {
     const GcBastovar* director = GcBastovar::instance();
-    isWin = director && director->gameResult() == BattleResult::Win;
-    isDungeon = GameSession::playMode() == PlayMode::Dungeon;
-    if (isDungeon) dungeonType = DungeonManager::getDungeonType(GameSession::stageId());
+    if (director) {
+        const BattleSettlement& settled = director->settlement();
+        isWin = settled.isWin;
+        isDungeon = settled.isDungeon;
+        dungeonType = settled.dungeonType;
+    }
     if (nodeWin_Defeat) nodeWin_Defeat->setPositive(isWin);
     if (nodeNextStage_Retry) {
         nodeNextStage_Retry->setPositive(isWin);
@@ -50,53 +63,14 @@ void PopupResult::onFirstFrame() {
         if (SoundManager* sound = SoundManager::instance()) win ? sound->playResultPositive() : sound->playResultNegative();
     });
     showTexts();
+    showPlayerDeck();
 }
 
 void PopupResult::showReward() {
+    // The director granted these when the battle ended; the screen only lists them.
     const GcBastovar* director = GcBastovar::instance();
-    const float percent = director ? director->getCompletePercent() : 0.05f;
-    if (isDungeon) {
-        MinMaxInt range = DungeonManager::getDungeonRewardRange(dungeonType, DungeonManager::getPlayingDungeonWave());
-        if (dungeonType != DungeonType::Time) range = range * percent;
-        PackageItem line(DungeonManager::dungeonTypeToRewardType(dungeonType), 0, 0);
-        line.randomAmount = true;
-        line.rangedAmount = range;
-        listReward = PackageRewardService::validateListPackageItem({line}, 1);
-    } else {
-        const std::shared_ptr<StageAsset> stage = director ? director->stageAsset() : nullptr;
-        listReward = stage ? PackageRewardService::validateListPackageItem(stage->listReward, percent)
-                           : std::vector<PackageItem>{};
-        if (isWin) {
-            const auto& grades = GameSession::stageId() < kPremiumRelicBelowStageId
-                                     ? RelicManager::premiumChestGradeRate()
-                                     : RelicManager::specialChestGradeRate();
-            const std::vector<PackageItem> relic =
-                PackageRewardService::buildListPackageItem(grades, 1, PackageRewardService::getPackageItemRelic);
-            listReward.insert(listReward.end(), relic.begin(), relic.end());
-        }
-    }
-    grantAndRecord();
+    listReward = director ? director->settlement().listReward : std::vector<PackageItem>{};
     if (panelReward) panelReward->showReward(listReward);
-}
-
-void PopupResult::grantAndRecord() {
-    engine::PrefStore::Batch batch;
-    PackageRewardService::saveReward(listReward);
-    recordProgress();
-}
-
-void PopupResult::recordProgress() {
-    const GcBastovar* director = GcBastovar::instance();
-    const std::int32_t stageId = GameSession::stageId();
-    if (isWin) {
-        if (isDungeon)
-            DungeonManager::setClearedStageValidated(dungeonType, DungeonManager::getPlayingDungeonWave());
-        else
-            StageProgress::setReached(std::max(StageProgress::reachedIndex(), stageId));
-    }
-    const std::shared_ptr<StageAsset> stage = director ? director->stageAsset() : nullptr;
-    const std::int32_t wave = isWin ? (stage ? stage->totalRounds : 0) : (director ? director->roundIndex() : 0);
-    StageProgress::setStageMaxPassedWave(currentStageIndex(), wave);
 }
 
 void PopupResult::showTexts() {
@@ -115,13 +89,31 @@ void PopupResult::showTexts() {
     if (textDifficulty) textDifficulty->text = StageProgress::getStringStageDifficulty(currentStageIndex());
     if (textReachingWave) {
         const std::shared_ptr<StageAsset> stage = director ? director->stageAsset() : nullptr;
-        textReachingWave->text =
-            StringUtility::FormatString(kReachingWaveFormat, director ? std::max(director->roundId(), 0) : 0,
-                                        stage ? GameSession::getMaxDisplayRound(*stage) : 0);
+        // The shown count may leave the boss round out; the round shown stays within it.
+        const std::int32_t shown = stage ? GameSession::getMaxDisplayRound(*stage) : 0;
+        const std::int32_t round = director ? std::max(0, std::min(director->roundId(), shown)) : 0;
+        textReachingWave->text = StringUtility::FormatString(kReachingWaveFormat, round, shown);
     }
     if (textKilledCount) {
         const PlayerMain* player = PlayerMain::instance();
         textKilledCount->text = NumberFormatter::formatNumber(player ? player->gameKilledCount() : 0);
+    }
+}
+
+void PopupResult::showPlayerDeck() {
+    UiResultPlayerDeck* deck = playerDeck.get();
+    if (!deck) return;
+    const UserProfile* user = UserProfile::mainUser();
+    if (deck->avatar) deck->avatar->sprite = UserNameGenerator::getDefaultAvatarSprite();
+    if (deck->textName) deck->textName->text = user ? user->username : std::string();
+    if (deck->textLevel)
+        deck->textLevel->text = StringUtility::FormatString(kPlayerLevelFormat, user ? user->levelRounded() : 1);
+    const PlayerMain* player = PlayerMain::instance();
+    std::shared_ptr<HeroAsset> hero = player ? player->heroAsset() : nullptr;
+    for (const auto& card : deck->listItemHero) {
+        if (!card) continue;
+        card->setData(hero);
+        hero = nullptr;  // one hero fights a battle; further cards stay empty
     }
 }
 
@@ -172,34 +164,34 @@ std::int32_t PopupResult::nextStageId() const {
     return next;
 }
 
-bool PopupResult::beginLeaving() {
-    if (isLeaving_) return false;
+void PopupResult::beginLeaving() {
     isLeaving_ = true;
     if (buttonDouble) buttonDouble->setInteractable(false);
-    return true;
 }
 
 void PopupResult::onClickButtonNextStage() {
     const std::int32_t next = nextStageId();
-    if (!isWin || next == 0 || !beginLeaving()) return;
-    const std::int32_t mapId =
-        isDungeon ? DungeonManager::getStageInfo(dungeonType, next - DungeonManager::getStageId(dungeonType, 0)).mapId
-                  : StageProgress::getStageInfo(GameSession::stageId()).mapId;
-    GameSession::setStageId(next, mapId);
-    SceneTransition::performSceneTransition(std::string(SceneNames::battle), GameSession::kEnterFadeIn,
-                                            GameSession::kEnterStay, GameSession::kEnterFadeOut);
+    if (!isWin || next == 0 || isLeaving_) return;
+    if (!enterAsFromLobby(next, isDungeon, dungeonType)) return;
+    beginLeaving();
     Close();
     checkToShowInterstitialAd();
 }
 
-void PopupResult::onClickButtonRetry() { leaveTo(SceneNames::battle, BattlePhase::Defense); }
+void PopupResult::onClickButtonRetry() {
+    if (isLeaving_ || !enterAsFromLobby(GameSession::stageId(), isDungeon, dungeonType)) return;
+    leave(BattlePhase::Defense);
+}
 
-void PopupResult::onClickButtonConfirm() { leaveTo(SceneNames::lobby, BattlePhase::Ended); }
+void PopupResult::onClickButtonConfirm() {
+    if (isLeaving_) return;
+    SceneTransition::performSceneTransition(std::string(SceneNames::lobby), GameSession::kEnterFadeIn,
+                                            GameSession::kEnterStay, GameSession::kEnterFadeOut);
+    leave(BattlePhase::Ended);
+}
 
-void PopupResult::leaveTo(std::string_view scene, BattlePhase phase) {
-    if (!beginLeaving()) return;
-    SceneTransition::performSceneTransition(std::string(scene), GameSession::kEnterFadeIn, GameSession::kEnterStay,
-                                            GameSession::kEnterFadeOut);
+void PopupResult::leave(BattlePhase phase) {
+    beginLeaving();
     Close();
     checkToShowInterstitialAd();
     EventBus::TriggerEvent(OnGamePhaseChangedEvent(phase));

@@ -13,14 +13,16 @@
 #include "Framework/Ui/Popup.h"
 #include "Game/Bastovar/BattlePhase.h"
 #include "Popup/PanelResultReward.h"
+#include "Popup/UiResultPlayerDeck.h"
 
 namespace Quorin {
 
-// The result of a run, opened by the battle director once the battle has ended. When it starts
-// it decides the rewards, grants them and records the progress in one commit, so closing the app
-// on this screen keeps them; then it lists them. A rewarded ad doubles everything but the relic,
-// once per popup and within the daily allowance. Leaving goes to the next stage, a retry or the
-// lobby, with an interstitial on the way unless the rewards were doubled. The back key is refused.
+// The result of a run, opened by the battle director 1 s after the battle ended. The director has
+// already granted the rewards and recorded the progress (closing the app here keeps them); this
+// screen lists them. A rewarded ad doubles everything but the relic, once per popup and within the
+// daily allowance. Leaving goes to the next stage or a retry (each
+// paid as an entry from the lobby) or to the lobby, with an interstitial on the way unless the
+// rewards were doubled. The back key is refused.
 class PopupResult : public Popup {
 public:
     static constexpr std::string_view kAdItemId = "result_double_reward";
@@ -30,9 +32,9 @@ public:
     static constexpr std::string_view kDoubleLimitFormat = "{0} doubles: {1}{2}</color>/{3}";
     static constexpr std::string_view kDoublesLeftMarker = "<color=#7CE85A>";
     static constexpr std::string_view kNoDoublesMarker = "<color=#FF5A5A>";
+    // {0} the player's account level.
+    static constexpr std::string_view kPlayerLevelFormat = "Lv.{0}";
     static constexpr float kSoundDelay = 0.5f;
-    // Stage wins below this stage id draw their relic from the premium grade table.
-    static constexpr std::int32_t kPremiumRelicBelowStageId = 10;
 
     // Authored.
     engine::Handle<ItemNode> nodeWin_Defeat;  // positive: win look
@@ -44,6 +46,7 @@ public:
     engine::Handle<engine::Text> textReachingWave;
     engine::Handle<engine::Text> textKilledCount;
     engine::Handle<ItemNode> nodeNextStage_Retry;  // positive: next stage, negative: retry
+    engine::Handle<UiResultPlayerDeck> playerDeck;
 
     // State.
     std::vector<PackageItem> listReward;  // as granted
@@ -52,7 +55,7 @@ public:
     bool isDungeon = false;
     DungeonType dungeonType = DungeonType::Gold;  // read only in a dungeon
 
-    // Decides, grants and lists the rewards.
+    // Lists the rewards the battle's end granted.
     void showReward();
     void onClickButtonDoubleReward();
     void onClickButtonNextStage();
@@ -68,18 +71,18 @@ protected:
     void onFirstFrame() override;
 
 private:
-    // Rewards and progress of this run, one commit.
-    void grantAndRecord();
-    void recordProgress();
     void showTexts();
+    // The player's avatar, nickname and level, and the hero of this battle.
+    void showPlayerDeck();
     void showDoubleAllowance();
     void onDoubleGranted();
     // The stage after this one, 0 when there is none to play.
     std::int32_t nextStageId() const;
-    // Starts leaving once: false when a way out was taken already.
-    bool beginLeaving();
-    // Retry and the lobby: the scene, the close, the interstitial check, then the phase record.
-    void leaveTo(std::string_view scene, BattlePhase phase);
+    // After a way out was taken no other is.
+    void beginLeaving();
+    // Retry and the lobby, once their scene is on its way: the close, the interstitial check,
+    // then the phase record.
+    void leave(BattlePhase phase);
 
     bool isLeaving_ = false;
 };

@@ -54,6 +54,10 @@
 #include "Popup/PopupResult.h"
 #include "Popup/ILvPackageReward.h"
 #include "Popup/PanelResultReward.h"
+#include "Popup/ILvResultHero.h"
+#include "Popup/ItemResultReward.h"
+#include "Popup/TemplateParts.h"
+#include "Popup/UiResultPlayerDeck.h"
 #include "Popup/PopupRoundWarning.h"
 #include "Popup/PopupSelectStage.h"
 #include "Popup/PopupSetting.h"
@@ -272,11 +276,33 @@ void rewardIcons() {
     }
 }
 
+// The result's reward chip, kept inactive beside the rows: the list is made of package reward rows.
+void resultRewardChip(SceneObject& parent) {
+    SceneObject* o = TemplateParts::box(parent, "ResultRewardChip", {180, 180}, {0, 0});
+    o->setActive(false);
+    o->addComponent<ItemResultReward>()->iconHolder = TemplateParts::box(*o, "IconHolder", {140, 140}, {0, 0});
+}
+
+// The player's strip: avatar, nickname and level on the left, the battle's hero card on the right.
+UiResultPlayerDeck* resultPlayerDeck(SceneObject& parent, engine::Vector2 at) {
+    SceneObject* strip = TemplateParts::box(parent, "PlayerDeck", {820, 140}, at);
+    strip->addComponent<engine::Image>()->sprite = "ResultPlayerDeck";
+    auto* deck = strip->addComponent<UiResultPlayerDeck>();
+    deck->avatar = TemplateParts::picture(*strip, "Avatar", {110, 110}, {-340, 0}, "");
+    deck->textName = TemplateParts::label(*strip, "Name", {420, 56}, {-50, 26}, 40, {}, engine::TextAlignment::Left);
+    deck->textLevel = TemplateParts::label(*strip, "Level", {420, 44}, {-50, -32}, 32, {}, engine::TextAlignment::Left);
+    SceneObject* card = TemplateParts::box(*strip, "Hero", {110, 110}, {340, 0});
+    auto* hero = card->addComponent<ILvResultHero>();
+    hero->imageCard = TemplateParts::picture(*card, "Card", {110, 110}, {0, 0}, "");
+    deck->listItemHero.emplace_back(hero);
+    return deck;
+}
+
 void result() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupResult>(), [](SceneObject& root) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupResult>();
-        SceneObject* panel = box(root, "Panel", {940, 1400}, {0, -40});
+        SceneObject* panel = box(root, "Panel", {940, 1560}, {0, -40});
         panel->addComponent<engine::Image>()->sprite = "ResultPanel";
 
         auto* banner = box(*panel, "WinDefeat", {760, 170}, {0, 640})->addComponent<ItemNode>();
@@ -310,14 +336,17 @@ void result() {
         chip->iconHolder = box(*row, "IconHolder", {140, 140}, {0, 20});
         panelReward->rowTemplate = chip;
         popup->panelReward = panelReward;
+        resultRewardChip(*rewards);
+        popup->playerDeck = resultPlayerDeck(*panel, {0, -270});
 
-        popup->textDoubleLimit = textBox(*panel, "DoubleLimit", {820, 50}, {0, -250}, 34);
-        popup->buttonDouble = captionedButton(*panel, popup, "ButtonDouble", "ResultButtonDouble", {620, 120},
-                                              {0, -350}, "Double rewards (Ad)", &PopupResult::onClickButtonDoubleReward);
+        popup->textDoubleLimit = textBox(*panel, "DoubleLimit", {820, 50}, {0, -410}, 34);
+        popup->buttonDouble =
+            captionedButton(*panel, popup, "ButtonDouble", "ResultButtonDouble", {620, 120}, {0, -510},
+                            "Double rewards (Ad)", &PopupResult::onClickButtonDoubleReward);
 
-        captionedButton(*panel, popup, "ButtonConfirm", "ResultButtonLobby", {380, 120}, {-210, -540}, "Lobby",
+        captionedButton(*panel, popup, "ButtonConfirm", "ResultButtonLobby", {380, 120}, {-210, -700}, "Lobby",
                         &PopupResult::onClickButtonConfirm);
-        auto* leave = box(*panel, "NextStageRetry", {380, 120}, {210, -540})->addComponent<ItemNode>();
+        auto* leave = box(*panel, "NextStageRetry", {380, 120}, {210, -700})->addComponent<ItemNode>();
         leave->itemPositive = captionedButton(*leave->owner(), popup, "ButtonNextStage", "ResultButtonNext", {380, 120},
                                               {0, 0}, "Next stage", &PopupResult::onClickButtonNextStage)
                                   ->owner();

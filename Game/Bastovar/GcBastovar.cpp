@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Log.h"
+#include "Engine/PrefStore.h"
 #include "Engine/Time.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Ui/Popup.h"
@@ -284,13 +285,8 @@ void GcBastovar::endGame(BattleResult result) {
     if (!isPhaseDefense() || result == BattleResult::None) return;
     engine::Log::info(kLogTopic, std::string("battle ends: ") + (result == BattleResult::Win ? "win" : "lose"));
     stopAllRoutines();
-    if (result == BattleResult::Lose) {
-        if (stageMap) stageMap->shakeHeavy();
-        setGamePhase(BattlePhase::Ended);
-    } else {
-        setGamePhase(BattlePhase::Ended);
-        QuestManager::onGameWin(GameSession::stageId());
-    }
+    if (result == BattleResult::Lose && stageMap) stageMap->shakeHeavy();
+    setGamePhase(BattlePhase::Ended);
     showPopupResult(result);
 }
 
@@ -306,7 +302,15 @@ void GcBastovar::showPopupResult(BattleResult result) {
     if (auto* hub = CanvasGlobal::instance()) hub->closePopupUpgradeSkill();
     pause();
     if (auto* recorder = SessionRecorder::instance()) recorder->setLastGameResult(result);
-    StageProgress::increaseCompleteGameCount();
+    {
+        // The quest win, the game count, the rewards and the progress are one commit: a kill
+        // before the result screen keeps all of them or none.
+        engine::PrefStore::Batch batch;
+        if (result == BattleResult::Win) QuestManager::onGameWin(GameSession::stageId());
+        StageProgress::increaseCompleteGameCount();
+        settlement_ = BattleSettlement::decide(*this, result);
+        settlement_.grantAndRecord(*this);
+    }
     BattleTrace::line(result == BattleResult::Win ? "result win" : "result lose");
     startRoutine(coroutineShowResult(this));
     GameSession::setTimeScale(1);

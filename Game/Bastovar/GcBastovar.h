@@ -13,6 +13,7 @@
 #include "Engine/SceneObject.h"
 #include "Game/Bastovar/BattlePhase.h"
 #include "Game/Bastovar/BattleResult.h"
+#include "Game/Bastovar/BattleSettlement.h"
 #include "Game/Bastovar/EnemyRank.h"
 #include "Game/Bastovar/EnemySpawnStat.h"
 #include "Game/Bastovar/GameFrameAction.h"
@@ -121,8 +122,11 @@ public:
     // popup again while it holds the battle holds it once.
     void showPopupWithPausing(Popup* popup, std::function<void()> onClosedCallback = {});
 
-    // Only in Defense; later calls are ignored.
+    // Only in Defense; later calls are ignored. Settles the result (rewards and progress) in one
+    // commit with the quest win and the completed-game count; the result screen opens 1 s later.
     void endGame(BattleResult result);
+    // What the ended battle granted; empty before the end.
+    const BattleSettlement& settlement() const { return settlement_; }
     void onBossDied() { endGame(BattleResult::Win); }
     // The pause screen's quit: a loss, unless the battle already has its result.
     void quitGame();
@@ -153,6 +157,7 @@ private:
     static inline engine::Handle<GcBastovar> instance_;
 
     std::shared_ptr<StageAsset> stageAsset_;
+    BattleSettlement settlement_;
     bool stageGiven_ = false;
     float monsterSpawnInterval_ = 0;
     bool useEndlessCurve_ = false;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,13 @@
 #include "Framework/Utility/SceneNames.h"
 #include "Helper/CurrencyStore.h"
 #include "Helper/DungeonManager.h"
+#include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 #include "Helper/StageProgress.h"
+#include "Helper/StaminaStore.h"
+#include "Helper/UserProfile.h"
+#include "Popup/ItemResultReward.h"
+#include "Popup/PopupBuyStamina.h"
 #include "Helper/StoreBindings.h"
 #include "Helper/TimedRewardManager.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
@@ -58,6 +65,10 @@ protected:
         }
         relics.init();
         relics.lateInit();
+        auto quest = std::make_shared<QuestAsset>();
+        quest->timedInfo = {TimedRewardId::QdWinStage1, TimedStyle::FixedHour, 0, 4, TimedCycle::Daily};
+        registry.listQuestAsset.push_back(quest);
+        TimedRewardManager::lateInit();
         dungeons.init();
         AdHelper::adShowingCount = 0;
         PurchaseManager::init();
@@ -69,6 +80,8 @@ protected:
     }
     void TearDown() override {
         EventBus::RemoveListener<AdActionEvent>(this);
+        registry.listQuestAsset.clear();
+        TimedRewardManager::lateInit();
         AdHelper::adShowingCount = 0;
         resetAllCurrencies();
         BattleHudTest::TearDown();
@@ -77,11 +90,15 @@ protected:
         if (e.adFormat == AdFormat::Interstitial && e.adAction == AdActionEvent::AdAction::Show) ++interstitials;
     }
 
-    // Plays to round `round`, ends the battle and lets the result set itself up.
-    PopupResult* finishAt(int round, BattleResult result) {
+    // Plays to round `round` and ends the battle; its result screen is a second away.
+    void endAt(int round, BattleResult result) {
         makeBattle();
         stepUntilRound(round);
         result == BattleResult::Win ? director->onBossDied() : director->quitGame();
+    }
+    // Plays to round `round`, ends the battle and lets the result set itself up.
+    PopupResult* finishAt(int round, BattleResult result) {
+        endAt(round, result);
         stepSeconds(1.1);
         PopupResult* popup = hub->shownPopup<PopupResult>();
         step();
@@ -90,6 +107,19 @@ protected:
     static void skipAllAds() {
         auto* init = SceneObject::create("init")->addComponent<InitScript>(InitScript::StartupPlan{});
         init->skipAllAds = true;
+    }
+    // A restart of the app: the store read again from its file by every store the result writes.
+    void restart() {
+        store.reopen();
+        resetAllCurrencies();
+        StageProgress::init();
+        TimedRewardManager::lateInit();
+        relics.init();
+        relics.lateInit();
+        dungeons.init();
+    }
+    static int questWinsLeft() {
+        return TimedRewardManager::getRewardSnapshot(TimedRewardId::QdWinStage1, false).availableCount;
     }
     static int doublesLeft() {
         return TimedRewardManager::getRewardSnapshot(TimedRewardId::ResultDouble, false).availableCount;
@@ -210,6 +240,173 @@ TEST_F(PopupResultTest, TheRewardsAndTheProgressAreOneCommit) {
     resetAllCurrencies();
     EXPECT_EQ(GoldCurrency::value(), 0);
     EXPECT_EQ(StageProgress::getStageMaxPassedWaveNumber(2), 0);
+}
+
+// The app dies in the second between the battle's end and its result screen, or the end's commit
+// is refused: a restart shows the quest win, the game count, the rewards and the stage opened
+// together, or none of them.
+TEST_F(PopupResultTest, AWonBattleIsSettledInOneCommitAtItsEnd) {
+    const std::string refusals[] = {TimedRewardManager::remainingKey(TimedRewardId::QdWinStage1),
+                                    std::string(StageProgress::kCompleteGameCountKey),
+                                    std::string(StageProgress::kReachedIndexKey), "StageMaxPassedWave_2", ""};
+    const int questsBefore = questWinsLeft();
+    for (const std::string& key : refusals) {
+        SCOPED_TRACE(key.empty() ? "killed" : "refused " + key);
+        const auto before = committedEntries(store.file());
+        {
+            std::optional<RefusedKey> refused;
+            if (!key.empty()) refused.emplace(store.file(), key);
+            endAt(20, BattleResult::Win);
+            SceneObject::destroy(battle);
+            store.reopen();  // killed before the result screen opened
+        }
+        step();
+        restart();
+        if (!key.empty()) {
+            EXPECT_EQ(committedEntries(store.file()), before);
+            continue;
+        }
+        EXPECT_EQ(questWinsLeft(), questsBefore - 1);
+        EXPECT_EQ(StageProgress::getCompleteGameCount(), 1);
+        EXPECT_EQ(GoldCurrency::value(), 100);
+        EXPECT_EQ(DiamondCurrency::value(), 20);
+        EXPECT_EQ(relics.sLevel->getLevel(kRelicId), 1);
+        EXPECT_EQ(StageProgress::reachedIndex(), 3);
+        EXPECT_EQ(StageProgress::getStageMaxPassedWaveNumber(2), 20);
+    }
+}
+
+// The double's commit refused: the restart shows the rewards once and the allowance untouched.
+TEST_F(PopupResultTest, ARefusedDoubleLeavesTheSingleRewardsAndTheAllowance) {
+    FreeAdTicketCurrency::setValue(1, true);
+    PopupResult* popup = finishAt(20, BattleResult::Win);
+    ASSERT_NE(popup, nullptr);
+    const int left = doublesLeft();
+    {
+        RefusedKey refused(store.file(), TimedRewardManager::remainingKey(TimedRewardId::ResultDouble));
+        popup->onClickButtonDoubleReward();
+        store.reopen();
+    }
+    restart();
+    EXPECT_EQ(GoldCurrency::value(), 100);
+    EXPECT_EQ(DiamondCurrency::value(), 20);
+    EXPECT_EQ(FreeAdTicketCurrency::value(), 1);
+    EXPECT_EQ(doublesLeft(), left);
+}
+
+TEST_F(PopupResultTest, RetryAndNextStagePayTheirEntryAsTheLobbyDoes) {
+    StaminaStore::init();
+    registry.mapStageAsset[4] = std::make_shared<StageAsset>();
+    registry.mapStageAsset[1002] = std::make_shared<StageAsset>();
+    int loads = 0;
+    engine::SceneManager::registerScene(std::string(SceneNames::battle), [&loads] { ++loads; });
+    const auto stamina = [](int n) { StaminaStore::setStamina(n); };
+    const auto tickets = [](int n) { GoldDungeonTicketCurrency::setValue(n, true); };
+    const auto held = [](std::int32_t stageId) {
+        return stageId > 999 ? GoldDungeonTicketCurrency::value() : StaminaStore::stamina();
+    };
+    const struct {
+        const char* name;
+        std::int32_t stageId;
+        BattleResult result;
+        std::function<void(int)> give;
+        int had, left;
+        std::int32_t entered;  // 0: stays on the result
+    } cases[] = {
+        {"retry a stage", 3, BattleResult::Lose, stamina, 5, 2, 3},
+        {"retry a stage short of stamina", 3, BattleResult::Lose, stamina, 2, 2, 0},
+        {"next stage", 3, BattleResult::Win, stamina, 3, 0, 4},
+        {"retry a gold dungeon stage", 1001, BattleResult::Lose, tickets, 1, 0, 1001},
+        {"next gold dungeon stage without a ticket", 1001, BattleResult::Win, tickets, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSession::setStageId(c.stageId, c.stageId > 999 ? c.stageId : 1);
+        PopupResult* popup = finishAt(4, c.result);
+        ASSERT_NE(popup, nullptr);
+        const engine::Handle<SceneObject> battleLeft(battle);
+        c.give(c.had);
+        const int loadsBefore = loads;
+        c.result == BattleResult::Win ? popup->onClickButtonNextStage() : popup->onClickButtonRetry();
+        stepSeconds(2);
+        EXPECT_EQ(held(c.stageId), c.left);
+        if (c.entered) {
+            EXPECT_EQ(loads, loadsBefore + 1);
+            EXPECT_EQ(GameSession::stageId(), c.entered);
+            continue;
+        }
+        EXPECT_EQ(loads, loadsBefore);
+        EXPECT_EQ(hub->shownPopup<PopupResult>(), popup) << "the result stays for another try";
+        Popup* offer = c.stageId > 999 ? hub->shownPopup<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket))
+                                       : hub->shownPopup<PopupBuyStamina>();
+        ASSERT_NE(offer, nullptr) << "the lobby's offer when short";
+        offer->Close();
+        popup->Close();
+        if (battleLeft) SceneObject::destroy(battleLeft.get());
+        step(2);
+    }
+}
+
+TEST_F(PopupResultTest, TheTimeDungeonKeepsTheRoundItReachedForItsRaid) {
+    GameSession::setStageId(3001, 3001);
+    finishAt(5, BattleResult::Lose);
+    restart();
+    EXPECT_EQ(DungeonManager::getTimeDungeonBestScore(), 5);
+    EXPECT_GT(DungeonManager::getRaidRewardRange(DungeonType::Time).max, 0);
+}
+
+TEST_F(PopupResultTest, TheShownRoundNeverPassesTheShownCount) {
+    // Ten rounds with wave bonuses every three show nine: the boss round is left out.
+    stage->totalRounds = 10;
+    stage->bossRoundId = 10;
+    stage->waveBonusRoundRange = 3;
+    const struct {
+        int round;
+        BattleResult result;
+        const char* shown;
+    } cases[] = {
+        {10, BattleResult::Win, "Wave 9/9"}, {10, BattleResult::Lose, "Wave 9/9"}, {4, BattleResult::Lose, "Wave 4/9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        PopupResult* popup = finishAt(c.round, c.result);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->textReachingWave->text, c.shown);
+        popup->Close();
+        SceneObject::destroy(battle);
+        step();
+    }
+}
+
+TEST_F(PopupResultTest, ThePlayerDeckShowsThePlayerAndTheHeroThatFought) {
+    UserProfile::initMainUser();
+    UserProfile::saveUsername("Mira");
+    auto hero = std::make_shared<HeroAsset>();
+    hero->id = HeroManager::pickedHeroId();
+    hero->primarySprite = "heroes/7";
+    registry.listHero.push_back(hero);
+    PopupResult* popup = finishAt(4, BattleResult::Lose);
+    ASSERT_NE(popup, nullptr);
+    const UiResultPlayerDeck* deck = popup->playerDeck.get();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->textName->text, "Mira");
+    EXPECT_EQ(deck->textLevel->text, "Lv." + std::to_string(UserProfile::mainUser()->levelRounded()));
+    ASSERT_EQ(deck->listItemHero.size(), 1u);
+    EXPECT_EQ(deck->listItemHero[0]->heroAsset(), hero);
+    EXPECT_EQ(deck->listItemHero[0]->imageCard->sprite, "heroes/7");
+
+    // The reward chip beside the rows: the reward's icon with its amount, popping in from 1.5.
+    SceneObject* chipObject = popup->owner()->findChild("Panel/Rewards/ResultRewardChip");
+    ASSERT_NE(chipObject, nullptr);
+    auto* chip = chipObject->getComponent<ItemResultReward>();
+    ASSERT_NE(chip, nullptr);
+    chipObject->setActive(true);
+    chip->setData(PackageItem(RewardType::Gold, 250, 0));
+    ASSERT_NE(chip->itemResource(), nullptr);
+    EXPECT_EQ(chip->itemResource()->owner()->parent(), chip->iconHolder.get());
+    EXPECT_EQ(chip->itemResource()->textAmount->text, "250");
+    EXPECT_FLOAT_EQ(chipObject->localScale().x, 1.5f);
+    stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(chipObject->localScale().x, 1.f);
 }
 
 }  // namespace
