@@ -35,7 +35,7 @@ constexpr std::string_view kLogTopic = "TutorialGameplay";
 // The template, on the design canvas (1080 wide): a hint box in the field between the HUD's
 // bands, and each free button over the HUD button it stands for (see BattleHud).
 constexpr Vector2 kHintBox{900, 300};
-constexpr Vector2 kHintAt{0, 120};
+constexpr Vector2 kHintAt{0, 430};  // above the hero
 constexpr Vector2 kHintText{840, 200};
 constexpr Vector2 kHintTextAt{0, 30};
 constexpr float kHintFont = 44;
