@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Color.h"
 #include "Engine/Component.h"
+#include "Engine/Rect.h"
 #include "Engine/Vector.h"
 
 namespace engine {
@@ -18,6 +21,9 @@ public:
     bool orthographic = true;
     float orthographicSize = 5;  // half the visible height, world units
     Color backgroundColor = Color::black();
+    // World units: when set, nothing of the world is drawn outside this rectangle (the background
+    // colour shows there).
+    std::optional<Rect> worldClip;
 
     // The first camera, in the order they were enabled, that is still enabled on an active object;
     // none without one. Valid for the current call only.

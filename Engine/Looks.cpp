@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-const Look kFallback{"", LookShape::Rect, Color{0.6f, 0.6f, 0.65f, 1}, Color{0.2f, 0.2f, 0.25f, 1}, {1, 1}, false};
+const Look kFallback{"", LookShape::Rect, Color{0.6f, 0.6f, 0.65f, 1}, Color{0.2f, 0.2f, 0.25f, 1}, {1, 1}};
 }  // namespace
 
 std::optional<LookShape> lookShapeFromName(std::string_view name) {
@@ -79,7 +79,6 @@ bool Looks::loadText(std::string_view text, const std::string& fileLabel, std::v
                 r.fail("size", "expected two sizes above 0");
             else look.size = {size[0], size[1]};
         }
-        r.optional("label", look.label);
         for (const Look& earlier : out)
             if (earlier.prefix == look.prefix) r.fail("prefix", "\"" + look.prefix + "\" is given twice");
         out.push_back(std::move(look));

@@ -23,7 +23,6 @@ struct Look {
     Color color = Color::white();
     std::optional<Color> outline;
     Vector2 size{1, 1};  // world units
-    bool label = false;
 };
 
 // The table of looks, keyed by name prefix: a name takes the look of the longest prefix that

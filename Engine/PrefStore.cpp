@@ -3,14 +3,21 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <unistd.h>
 #include <variant>
+#include <vector>
 
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
@@ -30,6 +37,148 @@ enum Kind : int { KindInt = 1, KindFloat = 2, KindString = 3 };
 
 // Alternative index + 1 is the stored kind.
 using Value = std::variant<int, float, std::string>;
+
+// ---- The disk seam: a VFS over the system's that asks the fault hook before each read and
+// notes every read that failed, injected or real, so a check cut short by the disk is told apart
+// from one that found damage.
+
+PrefStore::FaultHook& faultHook() {
+    static PrefStore::FaultHook hook;
+    return hook;
+}
+
+int askHook(PrefStore::FaultSite site, const std::string& file) {
+    const PrefStore::FaultHook& hook = faultHook();
+    return hook ? hook(site, file) : 0;
+}
+
+int& lastReadError() {
+    static int rc = SQLITE_OK;
+    return rc;
+}
+
+struct SeamFile {
+    sqlite3_file base;
+    sqlite3_file* real;
+    const char* name;  // SQLite keeps it alive until the file closes
+};
+
+sqlite3_file* realOf(sqlite3_file* f) { return reinterpret_cast<SeamFile*>(f)->real; }
+
+const sqlite3_io_methods& seamMethods() {
+    static const sqlite3_io_methods methods = {
+        3,
+        [](sqlite3_file* f) {
+            sqlite3_file* r = realOf(f);
+            return r->pMethods ? r->pMethods->xClose(r) : SQLITE_OK;
+        },
+        [](sqlite3_file* f, void* buf, int amount, sqlite3_int64 offset) {
+            const SeamFile* self = reinterpret_cast<SeamFile*>(f);
+            int rc = askHook(PrefStore::FaultSite::Read, self->name ? self->name : "");
+            if (rc == SQLITE_OK) rc = self->real->pMethods->xRead(self->real, buf, amount, offset);
+            if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) lastReadError() = rc;
+            return rc;
+        },
+        [](sqlite3_file* f, const void* buf, int amount, sqlite3_int64 offset) {
+            sqlite3_file* r = realOf(f);
+            return r->pMethods->xWrite(r, buf, amount, offset);
+        },
+        [](sqlite3_file* f, sqlite3_int64 size) { return realOf(f)->pMethods->xTruncate(realOf(f), size); },
+        [](sqlite3_file* f, int flags) { return realOf(f)->pMethods->xSync(realOf(f), flags); },
+        [](sqlite3_file* f, sqlite3_int64* size) { return realOf(f)->pMethods->xFileSize(realOf(f), size); },
+        [](sqlite3_file* f, int lock) { return realOf(f)->pMethods->xLock(realOf(f), lock); },
+        [](sqlite3_file* f, int lock) { return realOf(f)->pMethods->xUnlock(realOf(f), lock); },
+        [](sqlite3_file* f, int* out) { return realOf(f)->pMethods->xCheckReservedLock(realOf(f), out); },
+        [](sqlite3_file* f, int op, void* arg) { return realOf(f)->pMethods->xFileControl(realOf(f), op, arg); },
+        [](sqlite3_file* f) { return realOf(f)->pMethods->xSectorSize(realOf(f)); },
+        [](sqlite3_file* f) { return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f)); },
+        [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+            sqlite3_file* r = realOf(f);
+            return r->pMethods->iVersion >= 2 ? r->pMethods->xShmMap(r, page, size, extend, out) : SQLITE_IOERR;
+        },
+        [](sqlite3_file* f, int offset, int n, int flags) {
+            sqlite3_file* r = realOf(f);
+            return r->pMethods->iVersion >= 2 ? r->pMethods->xShmLock(r, offset, n, flags) : SQLITE_IOERR;
+        },
+        [](sqlite3_file* f) {
+            sqlite3_file* r = realOf(f);
+            if (r->pMethods->iVersion >= 2) r->pMethods->xShmBarrier(r);
+        },
+        [](sqlite3_file* f, int deleteFlag) {
+            sqlite3_file* r = realOf(f);
+            return r->pMethods->iVersion >= 2 ? r->pMethods->xShmUnmap(r, deleteFlag) : SQLITE_OK;
+        },
+        [](sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
+            // Reads through a memory map would pass the seam: none are given.
+            *out = nullptr;
+            (void)f, (void)offset, (void)amount;
+            return SQLITE_OK;
+        },
+        [](sqlite3_file* f, sqlite3_int64 offset, void* p) {
+            (void)f, (void)offset, (void)p;
+            return SQLITE_OK;
+        },
+    };
+    return methods;
+}
+
+constexpr const char* kSeamVfsName = "prefstore-seam";
+
+sqlite3_vfs* realVfs(sqlite3_vfs* seam) { return static_cast<sqlite3_vfs*>(seam->pAppData); }
+
+// Registered once; every other call goes to the system's VFS unchanged.
+bool registerSeamVfs() {
+    static const bool registered = [] {
+        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        if (!system) return false;
+        static sqlite3_vfs seam{};
+        seam.iVersion = 2;
+        seam.szOsFile = static_cast<int>(sizeof(SeamFile)) + system->szOsFile;
+        seam.mxPathname = system->mxPathname;
+        seam.zName = kSeamVfsName;
+        seam.pAppData = system;
+        seam.xOpen = [](sqlite3_vfs* v, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+            auto* self = reinterpret_cast<SeamFile*>(f);
+            self->base.pMethods = nullptr;
+            self->real = reinterpret_cast<sqlite3_file*>(self + 1);
+            self->real->pMethods = nullptr;
+            self->name = name;
+            int rc = realVfs(v)->xOpen(realVfs(v), name, self->real, flags, outFlags);
+            if (rc == SQLITE_OK)
+                self->base.pMethods = &seamMethods();
+            else if (self->real->pMethods)
+                self->real->pMethods->xClose(self->real);
+            return rc;
+        };
+        seam.xDelete = [](sqlite3_vfs* v, const char* name, int sync) { return realVfs(v)->xDelete(realVfs(v), name, sync); };
+        seam.xAccess = [](sqlite3_vfs* v, const char* name, int flags, int* out) {
+            return realVfs(v)->xAccess(realVfs(v), name, flags, out);
+        };
+        seam.xFullPathname = [](sqlite3_vfs* v, const char* name, int n, char* out) {
+            return realVfs(v)->xFullPathname(realVfs(v), name, n, out);
+        };
+        seam.xDlOpen = [](sqlite3_vfs* v, const char* name) { return realVfs(v)->xDlOpen(realVfs(v), name); };
+        seam.xDlError = [](sqlite3_vfs* v, int n, char* out) { realVfs(v)->xDlError(realVfs(v), n, out); };
+        seam.xDlSym = [](sqlite3_vfs* v, void* h, const char* sym) { return realVfs(v)->xDlSym(realVfs(v), h, sym); };
+        seam.xDlClose = [](sqlite3_vfs* v, void* h) { realVfs(v)->xDlClose(realVfs(v), h); };
+        seam.xRandomness = [](sqlite3_vfs* v, int n, char* out) { return realVfs(v)->xRandomness(realVfs(v), n, out); };
+        seam.xSleep = [](sqlite3_vfs* v, int us) { return realVfs(v)->xSleep(realVfs(v), us); };
+        seam.xCurrentTime = [](sqlite3_vfs* v, double* out) { return realVfs(v)->xCurrentTime(realVfs(v), out); };
+        seam.xGetLastError = [](sqlite3_vfs* v, int n, char* out) {
+            return realVfs(v)->xGetLastError ? realVfs(v)->xGetLastError(realVfs(v), n, out) : 0;
+        };
+        seam.xCurrentTimeInt64 = [](sqlite3_vfs* v, sqlite3_int64* out) {
+            sqlite3_vfs* r = realVfs(v);
+            if (r->iVersion >= 2 && r->xCurrentTimeInt64) return r->xCurrentTimeInt64(r, out);
+            double days = 0;
+            int rc = r->xCurrentTime(r, &days);
+            *out = static_cast<sqlite3_int64>(days * 86400000.0);
+            return rc;
+        };
+        return sqlite3_vfs_register(&seam, 0) == SQLITE_OK;
+    }();
+    return registered;
+}
 
 class Statement {
 public:
@@ -95,6 +244,18 @@ struct OpenOutcome {
 bool isUnreadableCode(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// The first "error code=N" in an integrity check's report: a page it could not fetch.
+std::optional<int> failedFetchCode(const std::string& report) {
+    constexpr std::string_view kMarker = "error code=";
+    const std::size_t at = report.find(kMarker);
+    if (at == std::string::npos) return std::nullopt;
+    const char* digits = report.c_str() + at + kMarker.size();
+    char* end = nullptr;
+    const long code = std::strtol(digits, &end, 10);
+    if (end == digits) return std::nullopt;
+    return static_cast<int>(code);
 }
 
 OpenOutcome sqliteFailure(sqlite3* db, int rc, const std::string& doing) {
@@ -188,11 +349,15 @@ OpenOutcome loadEntries(State& s) {
 
 OpenOutcome openDatabase(State& s, const std::string& path) {
     s.committed.clear();
+    lastReadError() = SQLITE_OK;
     int rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
-                             nullptr);
+                             registerSeamVfs() ? kSeamVfsName : nullptr);
     auto fail = [&](OpenOutcome o) {
         s.closeDatabase();
         s.committed.clear();
+        // Damage is only what a read that worked showed: after a failed read nothing is known.
+        if (o.result == OpenResult::Unreadable && lastReadError() != SQLITE_OK)
+            o = {OpenResult::Failed, o.reason + ", after a failed read (" + sqlite3_errstr(lastReadError()) + ")"};
         return o;
     };
     if (rc != SQLITE_OK) return fail(sqliteFailure(s.db, rc, "opening"));
@@ -210,6 +375,9 @@ OpenOutcome openDatabase(State& s, const std::string& path) {
     if (check.rc != SQLITE_OK) return fail(sqliteFailure(s.db, check.rc, "checking the file"));
     if (check.text != "ok") {
         std::replace(check.text.begin(), check.text.end(), '\n', ' ');
+        // A page the check could not fetch is named with its error; only damage moves the file.
+        if (std::optional<int> code = failedFetchCode(check.text); code && !isUnreadableCode(*code))
+            return fail({OpenResult::Failed, "checking the file: " + check.text + " (" + sqlite3_errstr(*code) + ")"});
         return fail({OpenResult::Unreadable, "damaged: " + check.text});
     }
     RowResult version = queryOne(s.db, "PRAGMA user_version");
@@ -224,8 +392,12 @@ OpenOutcome openDatabase(State& s, const std::string& path) {
 
     if (!fresh) {
         Statement probe;
-        if (!probe.prepare(s.db, "SELECT key, kind, value FROM prefs"))
+        if (!probe.prepare(s.db, "SELECT key, kind, value FROM prefs")) {
+            // A missing table or column is a plain error; anything else is the disk or damage.
+            const int code = sqlite3_extended_errcode(s.db);
+            if ((code & 0xff) != SQLITE_ERROR) return fail(sqliteFailure(s.db, code, "reading the schema"));
             return fail({OpenResult::Unreadable, std::string("wrong schema: ") + sqlite3_errmsg(s.db)});
+        }
     }
 
     RowResult mode = queryOne(s.db, "PRAGMA journal_mode = WAL");
@@ -265,33 +437,139 @@ bool pathTaken(const std::string& p) {
     return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
 }
 
-// Renames the file and its SQLite companions; a journal left beside a fresh file would be replayed
-// into it. Returns the new name of the file, or none.
-std::optional<std::string> moveAside(const std::string& path, std::string& error) {
+std::string errnoText() { return std::error_code(errno, std::generic_category()).message(); }
+
+// One step of a move-aside on the disk, through the fault hook. On failure `error` says why and
+// errno is the system's reason (EPERM for an injected SQLITE_PERM, else 0 for an injected fault).
+bool diskStep(const std::string& name, int (*op)(const char*, const char*), const std::string& from,
+              const std::string& to, std::string& error) {
+    if (int rc = askHook(PrefStore::FaultSite::MoveAside, name); rc != 0) {
+        error = name + ": " + sqlite3_errstr(rc);
+        errno = rc == SQLITE_PERM ? EPERM : 0;
+        return false;
+    }
+    if (op(from.c_str(), to.c_str()) != 0) {
+        error = name + ": " + errnoText();
+        return false;
+    }
+    return true;
+}
+
+int renamePath(const char* from, const char* to) { return std::rename(from, to); }
+
+// A file system without hard links.
+bool linksUnsupported(int error) {
+    return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS || error == EXDEV ||
+           error == EMLINK;
+}
+
+int linkPath(const char* from, const char* to) { return ::link(from, to); }
+int unlinkPath(const char* from, const char*) { return ::unlink(from); }
+
+struct MoveAside {
+    std::optional<std::string> keptAs;  // the kept copy with its companions, whole
+    std::string error;                  // what failed; with keptAs, what is left at the old names
+};
+
+// Without hard links: the file is renamed, then each companion. Cut short by an error, what was
+// kept and what was left are both named; by a kill, the journal left behind is an orphan that the
+// next start keeps aside and reports.
+MoveAside renameAside(const std::string& path, const std::string& target, const std::vector<std::string>& suffixes) {
+    MoveAside result;
+    if (!diskStep("renaming " + path, renamePath, path, target, result.error)) return result;
+    result.keptAs = target;
+    for (const std::string& suffix : suffixes) {
+        if (!diskStep("renaming " + path + suffix, renamePath, path + suffix, target + suffix, result.error)) {
+            result.error += "; " + path + suffix + " is left where it was";
+            return result;
+        }
+        *result.keptAs += (suffix == suffixes.front() ? " with " : ", ") + target + suffix;
+    }
+    return result;
+}
+
+// Moves the file and its SQLite companions aside as one: a journal left beside a fresh file would
+// be replayed into it or deleted, and one kept apart from its file is lost to it. The kept names
+// are made as second links first, and only then the old names go, the file before its journal,
+// so a kill or an error at any step leaves the old names whole, or the new ones whole.
+MoveAside moveAside(const std::string& path) {
+    MoveAside result;
     std::string base = path + ".unreadable-" + timestamp();
     std::string target = base;
-    for (int n = 2; pathTaken(target) || pathTaken(target + "-wal"); ++n) {
+    const auto taken = [](const std::string& t) {
+        if (pathTaken(t)) return true;
+        for (const char* suffix : kCompanions)
+            if (pathTaken(t + suffix)) return true;
+        return false;
+    };
+    for (int n = 2; taken(target); ++n) {
         if (n > 1000) {
-            error = "no free name beside " + path;
-            return std::nullopt;
+            result.error = "no free name beside " + path;
+            return result;
         }
         target = base + "-" + std::to_string(n);
     }
-    std::error_code ec;
-    std::filesystem::rename(path, target, ec);
-    if (ec) {
-        error = "cannot rename " + path + ": " + ec.message();
-        return std::nullopt;
+    std::vector<std::string> suffixes;
+    for (const char* suffix : kCompanions)
+        if (pathTaken(path + suffix)) suffixes.emplace_back(suffix);
+
+    std::vector<std::string> made;
+    bool linked = true;
+    for (const std::string& suffix : suffixes) {
+        linked = diskStep("linking " + target + suffix, linkPath, path + suffix, target + suffix, result.error);
+        if (!linked) break;
+        made.push_back(target + suffix);
     }
-    for (const char* suffix : kCompanions) {
-        if (!pathTaken(path + suffix)) continue;
-        std::filesystem::rename(path + suffix, target + suffix, ec);
-        if (ec) {
-            error = "cannot rename " + path + suffix + ": " + ec.message();
-            return std::nullopt;
+    if (linked) {
+        linked = diskStep("linking " + target, linkPath, path, target, result.error);
+        if (linked) made.push_back(target);
+    }
+    if (!linked) {
+        const int reason = errno;
+        // Only second names were made: the store is whole where it was.
+        for (const std::string& name : made)
+            if (::unlink(name.c_str()) != 0) result.error += "; the extra name " + name + " was left";
+        bool cleared = true;
+        for (const std::string& name : made) cleared = cleared && !pathTaken(name);
+        if (!linksUnsupported(reason) || !cleared) return result;
+        return renameAside(path, target, suffixes);
+    }
+    result.keptAs = target;
+    for (const std::string& suffix : suffixes) *result.keptAs += (suffix == suffixes.front() ? " with " : ", ") + target + suffix;
+    if (!diskStep("removing " + path, unlinkPath, path, "", result.error)) {
+        result.error += "; it is also still at " + path;
+        return result;
+    }
+    for (const std::string& suffix : suffixes)
+        if (!diskStep("removing " + path + suffix, unlinkPath, path + suffix, "", result.error)) {
+            result.error += "; " + path + suffix + " is left as a second name of " + target + suffix;
+            return result;
         }
+    return result;
+}
+
+// A journal at the store's path without its file, left by a move-aside cut short or by hand: a
+// fresh store would replay it or delete it. It is kept under a name of its own.
+bool keepOrphanJournals(const std::string& path) {
+    if (pathTaken(path)) return true;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const std::string journal = path + suffix;
+        if (!pathTaken(journal)) continue;
+        std::string base = path + ".orphan-" + timestamp();
+        std::string target = base + suffix;
+        for (int n = 2; pathTaken(target); ++n) target = base + "-" + std::to_string(n) + suffix;
+        std::string error;
+        if (!diskStep("renaming " + journal, [](const char* a, const char* b) { return std::rename(a, b); }, journal,
+                      target, error)) {
+            Log::report(Log::Level::Error, kTopic,
+                        "the journal " + journal + " has no store beside it and cannot be kept aside (" + error +
+                            "); it is left untouched and preferences are not saved");
+            return false;
+        }
+        Log::report(Log::Level::Warning, kTopic,
+                    "the journal " + journal + " had no store beside it; it was kept as " + target);
     }
-    return target;
+    return true;
 }
 
 // Empty when nothing is at `path` or a regular file is; else what is there. A link is refused even
@@ -404,18 +682,25 @@ bool PrefStore::open(const std::string& filePath, Durability durability) {
         }
     }
 
+    if (!keepOrphanJournals(filePath)) return false;
+
     OpenOutcome outcome = openDatabase(s, filePath);
     if (outcome.result == OpenResult::Unreadable) {
-        std::string moveError;
-        std::optional<std::string> movedTo = moveAside(filePath, moveError);
-        if (!movedTo) {
+        MoveAside moved = moveAside(filePath);
+        if (!moved.keptAs) {
             shout(Log::Level::Error, "the preference store " + filePath + " cannot be read (" + outcome.reason +
-                                         ") and cannot be moved aside (" + moveError +
+                                         ") and cannot be moved aside (" + moved.error +
                                          "); it is left untouched and preferences are not saved");
             return false;
         }
+        if (!moved.error.empty()) {
+            shout(Log::Level::Error, "the preference store " + filePath + " cannot be read (" + outcome.reason +
+                                         "); it was kept as " + *moved.keptAs + ", but " +
+                                         moved.error + "; preferences are not saved");
+            return false;
+        }
         shout(Log::Level::Warning, "the preference store " + filePath + " cannot be read (" + outcome.reason +
-                                       "); it was kept as " + *movedTo + " and a fresh store was started");
+                                       "); it was kept as " + *moved.keptAs + " and a fresh store was started");
         outcome = openDatabase(s, filePath);
     }
     if (outcome.result != OpenResult::Ok) {
@@ -476,6 +761,8 @@ bool PrefStore::hasUnsavedChanges() {
     const State& s = state();
     return !s.staged.empty() || s.clearStaged;
 }
+
+void PrefStore::setFaultHook(FaultHook hook) { faultHook() = std::move(hook); }
 
 bool PrefStore::save() {
     State& s = state();

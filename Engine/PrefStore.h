@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,13 @@ namespace engine {
 // - A file that is not a readable store (not SQLite, foreign schema, corrupt) is renamed to
 //   "<file>.unreadable-YYYYMMDD-HHMMSS" and kept, a warning goes to the log and to stderr, and a
 //   fresh store starts.
+// - Only a completed check that finds damage moves a file aside: a read that fails while opening
+//   (an SQLITE_IOERR_* code, also one named in a check's report) fails the open, file untouched.
+// - A move-aside keeps the file with its journal: a kill or an error at any step leaves them
+//   whole under the old names or under the new ones; stderr names exactly what was kept. Without
+//   hard links it renames the file, then its journal, and names what was kept and what was left.
+// - A journal found at the path without its file is renamed to "<file>.orphan-YYYYMMDD-HHMMSS-wal"
+//   (or "-journal") and reported, never replayed into a fresh store nor deleted.
 // - Only a regular file is opened: a link (even to a file), a device, a FIFO or a folder at the
 //   path or at one of its journal's names is refused with a message, and nothing is created.
 // - Before open() (or after close()) the store lives in memory only: reads see defaults and staged
@@ -53,6 +61,15 @@ public:
     static bool hasKey(const std::string& key);
     static void deleteKey(const std::string& key);
     static void deleteAll();
+
+    // Test seam for a failing disk: the hook is asked before each read SQLite makes of the store's
+    // files (file: the file read) and before each step of a move-aside (file: the step, as
+    // "linking <name>", "removing <name>" or "renaming <name>"). A non-zero answer, an SQLite code such as SQLITE_IOERR_READ, fails that
+    // step with it; SQLITE_PERM at a move-aside step fails it as a file system without hard links
+    // would. Empty removes it.
+    enum class FaultSite { Read, MoveAside };
+    using FaultHook = std::function<int(FaultSite site, const std::string& file)>;
+    static void setFaultHook(FaultHook hook);
 
     static bool save();
     // Changes staged and not yet committed (none after a successful save()).

@@ -34,26 +34,6 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 // Pixels have y down, so a counter-clockwise turn in the world is clockwise here.
 Vector2 rotate(Vector2 v, float degrees) { return turned(v, -degrees); }
 
-const std::string& lastPart(const std::string& name, std::string& scratch) {
-    const std::size_t slash = name.rfind('/');
-    if (slash == std::string::npos) return name;
-    scratch.assign(name, slash + 1);
-    return scratch;
-}
-
-// Rich-text tags ("<b>", "<color=#fff>") are not drawn.
-std::string plainText(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    bool inTag = false;
-    for (char c : text) {
-        if (c == '<') inTag = true;
-        else if (c == '>' && inTag) inTag = false;
-        else if (!inTag) out.push_back(c);
-    }
-    return out;
-}
-
 // A renderer without a resource name of its own looks like its material, else its object, else
 // the object's parent (a model under its enemy).
 const Look& lookOf(const Renderer& r) {
@@ -62,12 +42,6 @@ const Look& lookOf(const Renderer& r) {
     const Look* look = &Looks::of(o->name());
     if (look == &Looks::fallback() && o->parent()) look = &Looks::of(o->parent()->name());
     return *look;
-}
-
-const std::string& labelOf(const Renderer& r) {
-    if (!r.material.name.empty()) return r.material.name;
-    const SceneObject* o = r.owner();
-    return &Looks::of(o->name()) == &Looks::fallback() && o->parent() ? o->parent()->name() : o->name();
 }
 
 }  // namespace
@@ -115,7 +89,7 @@ void SceneDrawer::drawImmediateGui() {
         if (c.style.background) canvas_.fillRect(box, Color{0.22f, 0.24f, 0.3f, 0.92f});
         // Top-left for labels, the middle for centred text (drawLines' alignment 0 and 4).
         if (text_ && !c.text.empty())
-            drawLines(c.text, box, static_cast<float>(c.style.fontSize) * sy, c.style.centered ? 4 : 0, c.style.color);
+            drawLines(c.text, box, static_cast<float>(c.style.fontSize) * sy, c.style.centered ? 4 : 0, c.style.color, 1);
         canvas_.popClip();
     }
 }
@@ -131,13 +105,20 @@ Vector2 SceneDrawer::worldToPixels(Vector3 world, const Camera* camera) const {
 }
 
 void SceneDrawer::drawWorld() {
-    turn_ = {};  // world labels stay upright
+    turn_ = {};
     const Camera* camera = Camera::main();
+    const bool clipped = camera && camera->worldClip;
+    if (clipped) {
+        const Rect w = *camera->worldClip;
+        const Vector2 a = worldToPixels({w.x, w.y, 0}, camera), b = worldToPixels({w.xMax(), w.yMax(), 0}, camera);
+        canvas_.pushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+    }
     const auto& order = RenderList::drawOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i + 1 < order.size()) prefetchFor(*order[i + 1].renderer, camera);
         drawRenderer(*order[i].renderer, camera);
     }
+    if (clipped) canvas_.popClip();
 }
 
 void SceneDrawer::prefetchFor(const Renderer& r, const Camera* camera) {
@@ -176,7 +157,6 @@ void SceneDrawer::drawRenderer(const Renderer& r, const Camera* camera) {
         else if (auto native = Sprites::nativeSize(s->sprite)) size = *native / kPixelsPerUnit;
         Vector2 px{size.x * scale.x * unit, size.y * scale.y * unit};
         drawShape(look, centre, px, angle, s->color);
-        if (look.label && px.y > 12) drawLabel(s->sprite, centre, px.y, Color::white());
         return;
     }
     if (auto* m = dynamic_cast<const MeshRenderer*>(&r)) {
@@ -231,7 +211,6 @@ void SceneDrawer::drawRenderer(const Renderer& r, const Camera* camera) {
         const Vector2 body = centre - Vector2{0, std::fabs(swing) * size.y * 0.05f};
         drawShape(look, body, {size.x * 0.8f, size.y * 0.7f}, angle, Color::white());
         canvas_.fillEllipse(body - Vector2{0, size.y * 0.45f}, {size.x * 0.22f, size.x * 0.22f}, look.color);
-        if (look.label && size.y > 12) drawLabel(labelOf(r), body, size.y * 0.7f, Color::white());
     }
 }
 
@@ -282,14 +261,6 @@ void SceneDrawer::drawShape(const Look& look, Vector2 c, Vector2 size, float ang
     }
 }
 
-void SceneDrawer::drawLabel(const std::string& name, Vector2 centre, float height, Color color) {
-    if (!text_) return;
-    std::string scratch;
-    const std::string& shown = lastPart(name, scratch);
-    const float px = std::clamp(height * 0.3f, 9.0f, 14.0f);
-    drawLines(shown, {centre.x - 200, centre.y - px, 400, px * 2}, px, 4, color);
-}
-
 void SceneDrawer::drawCanvasTree(SceneObject& o, bool isCanvasRoot) {
     if (!o.activeInHierarchy()) return;
     if (!isCanvasRoot && o.getComponent<Canvas>()) return;  // a nested canvas draws in its own turn
@@ -337,7 +308,6 @@ void SceneDrawer::drawImage(const Image& image) {
     }
     const Look& look = Looks::of(image.sprite);
     drawShape(look, turn_.apply(r.center()), r.size(), turn_.angle, color);
-    if (look.label) drawLabel(image.sprite, r.center(), r.height, Color::white().withAlpha(color.a));
 }
 
 void SceneDrawer::drawSlider(const Slider& slider) {
@@ -397,39 +367,22 @@ void SceneDrawer::drawText(const Text& text) {
     // scales place and size its rectangle only, so a label laid over the world (scaled to world
     // units) keeps its font size.
     const float pixelSize = text.fontSize * scale() * std::fabs(text.owner()->localScale().y);
-    drawLines(plainText(text.text), toPixels(uiWorldRect(*text.owner())), pixelSize, static_cast<int>(text.alignment), color);
+    drawLines(plainText(text.text), toPixels(uiWorldRect(*text.owner())), pixelSize, static_cast<int>(text.alignment), color,
+              text.minFontScale);
 }
 
-// Lays the text out in `box` (pixels): lines broken at "\n" and, when the box has a width, between
-// words that would run past it; placed by the alignment (0 .. 8: top-left to bottom-right).
-void SceneDrawer::drawLines(const std::string& text, Rect box, float pixelSize, int alignment, Color color) {
-    const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
+// Lays the text out in `box` (pixels) by TextLayout, shrinking it down to `minScale` of its size
+// to fit; placed by the alignment (0 .. 8: top-left to bottom-right).
+void SceneDrawer::drawLines(const std::string& text, Rect box, float pixelSize, int alignment, Color color,
+                            float minScale) {
+    if (std::lround(pixelSize) < 4) return;
+    const TextLayout layout = TextLayout::fit(*text_, text, box.width, box.height, pixelSize, minScale);
+    const int size = layout.pixelSize;
     if (size < 4) return;
-    lines_.clear();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string paragraph = text.substr(start, end - start);
-        while (box.width > 0 && text_->lineWidth(paragraph, size) > box.width) {
-            // Break at the last space that keeps the line inside the box (at the first one if none).
-            std::size_t cut = std::string::npos;
-            for (std::size_t sp = paragraph.find(' '); sp != std::string::npos; sp = paragraph.find(' ', sp + 1)) {
-                if (cut != std::string::npos && text_->lineWidth(paragraph.substr(0, sp), size) > box.width) break;
-                cut = sp;
-            }
-            if (cut == std::string::npos) break;
-            lines_.push_back(paragraph.substr(0, cut));
-            paragraph.erase(0, cut + 1);
-        }
-        lines_.push_back(std::move(paragraph));
-        start = end + 1;
-    }
-    const int lineHeight = text_->lineHeight(size);
-    const float total = static_cast<float>(lineHeight) * static_cast<float>(lines_.size());
+    const float total = static_cast<float>(layout.height());
     const int column = alignment % 3, row = alignment / 3;
     float y = row == 0 ? box.y : row == 1 ? box.y + (box.height - total) / 2 : box.yMax() - total;
-    for (const std::string& line : lines_) {
+    for (const std::string& line : layout.lines) {
         if (!line.empty()) {
             if (const AlphaMask* mask = text_->renderLine(line, size)) {
                 const float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - mask->width) / 2 : box.xMax() - mask->width;
@@ -439,7 +392,7 @@ void SceneDrawer::drawLines(const std::string& text, Rect box, float pixelSize, 
                     canvas_.drawMask(*mask, turn_.apply({x, y}), rotate({1, 0}, turn_.angle), color);
             }
         }
-        y += static_cast<float>(lineHeight);
+        y += static_cast<float>(layout.lineHeight);
     }
 }
 

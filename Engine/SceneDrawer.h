@@ -67,8 +67,7 @@ private:
     void fillTurnedRect(Rect r, Color c);
     // A look's shape around `centre` (pixels), `size` pixels, turned by `angle` degrees.
     void drawShape(const Look& look, Vector2 centre, Vector2 size, float angle, Color tint);
-    void drawLabel(const std::string& name, Vector2 centre, float height, Color color);
-    void drawLines(const std::string& text, Rect box, float pixelSize, int alignment, Color color);
+    void drawLines(const std::string& text, Rect box, float pixelSize, int alignment, Color color, float minScale);
 
     // How the UI object being drawn turns its pixels: by `angle` degrees (counter-clockwise on
     // screen) about its pivot.
@@ -81,7 +80,6 @@ private:
     PixelCanvas& canvas_;
     Turn turn_;
     TextRasterizer* text_;
-    std::vector<std::string> lines_;  // reused for laying out text
 };
 
 }  // namespace engine

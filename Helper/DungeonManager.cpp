@@ -135,8 +135,11 @@ MinMaxInt DungeonManager::getDungeonRewardRange(DungeonType type, std::int32_t w
     return MinMaxInt(it->second * static_cast<float>(wave));
 }
 
-MinMaxInt DungeonManager::getRaidRewardRange(DungeonType type) {
-    return getDungeonRewardRange(type, getMaxClearedStage(type));
+MinMaxInt DungeonManager::getRaidRewardRange(DungeonType type, std::int32_t ticketCount) {
+    const auto& ranges = rewardPerWave();
+    const auto it = ranges.find(type);
+    if (it == ranges.end()) return {};
+    return MinMaxInt(it->second * (static_cast<float>(getMaxClearedStage(type)) * static_cast<float>(ticketCount)));
 }
 
 std::int32_t DungeonManager::getTimeDungeonBestScore() { return getMaxClearedStage(DungeonType::Time); }

@@ -62,7 +62,9 @@ public:
 
     // The per-wave range times wave, each end truncated: gold 800-1200, soul 2400-3600, time 0.5.
     static MinMaxInt getDungeonRewardRange(DungeonType type, std::int32_t wave);
-    static MinMaxInt getRaidRewardRange(DungeonType type);
+    // What a raid of ticketCount tickets pays: the per-wave range times the cleared count times the
+    // tickets, truncated once at the end (a half rune per round adds up over the tickets).
+    static MinMaxInt getRaidRewardRange(DungeonType type, std::int32_t ticketCount = 1);
     static std::int32_t getTimeDungeonBestScore();
 
     // The wave a dungeon run is at: a gold or soul stage's number (the session's stage id mod

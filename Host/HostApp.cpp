@@ -138,7 +138,7 @@ int HostApp::run(const SceneRegistration& registerScenes, const HostServices& se
     if (!lockDataDir(dataDir, folderLock)) return 1;
     const std::string storePath = (fs::path(dataDir) / "preferences.db").string();
     if (!engine::PrefStore::open(storePath)) {
-        std::cerr << "quorin: cannot create the preference store at " << storePath << "\n";
+        std::cerr << "quorin: cannot open the preference store at " << storePath << "\n";
         return 1;
     }
     engine::ContentFiles::setRoot(resolveContentDir(options_.contentDir));

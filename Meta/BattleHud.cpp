@@ -21,6 +21,7 @@
 #include "Game/PrefabCatalog.h"
 #include "Game/Bastovar/FloatDamage.h"
 #include "Game/Bastovar/FloatDamageDirector.h"
+#include "Game/Bastovar/GcBastovar.h"
 #include "Game/Bastovar/GameplayUiHolder.h"
 #include "Game/Bastovar/IngameHeroModel.h"
 #include "Game/Bastovar/ItemIngameActiveSpell.h"
@@ -129,12 +130,15 @@ engine::Slider* slider(SceneObject* parent, const std::string& name, Vector2 at,
 }
 
 // A button drawn as `sprite` whose click calls `onClick` on `target`, with `label` written on it.
+// Once the battle has ended the HUD's buttons take no clicks: nothing may change the run's result.
 template <typename T>
 void bindClick(SceneObject* object, const std::string& sprite, T* target, void (T::*onClick)(),
                const std::string& label = {}, float fontSize = 36) {
     object->addComponent<engine::Image>()->sprite = sprite;
     engine::Handle<T> h(target);
     object->addComponent<engine::Button>()->onClick.add([h, onClick] {
+        const GcBastovar* battle = GcBastovar::instance();
+        if (battle && battle->gamePhase() == BattlePhase::Ended) return;
         if (T* t = h.get()) (t->*onClick)();
     });
     if (!label.empty()) text(object, "Label", {0, 0}, object->rect().size, fontSize)->text = label;
@@ -173,15 +177,21 @@ engine::Text* counter(SceneObject* parent, const std::string& name, const std::s
     return text(object, "Value", {size.y / 2, 0}, {size.x - size.y, size.y}, 40, TextAlignment::Left);
 }
 
+// A price: the icon of what it is paid in, then the amount, centred on `at` together.
+engine::Text* price(SceneObject* parent, const std::string& icon, Vector2 at) {
+    SceneObject* o = place(parent, "Price", at, {110, 40});
+    picture(o, "Icon", icon, {-36, 0}, {30, 30});
+    return text(o, "Value", {18, 0}, {74, 40}, 30, TextAlignment::Left);
+}
+
 void buildCounters(SceneObject* top) {
     constexpr Vector2 kSize{220, 70};
     constexpr float kRow = 68;
     SceneObject* o = nullptr;
+    // The run's coins once: the gold counter would only repeat them, and nothing redraws it.
     engine::Text* value = counter(top, "Coin", "HudCoin", {-410, kRow}, kSize, o);
     o->addComponent<UiIngameCoin>()->textValue = value;
-    value = counter(top, "Gold", "HudGold", {-170, kRow}, kSize, o);
-    o->addComponent<UiIngameGold>()->textAmount = value;
-    value = counter(top, "Fate", "HudFateCard", {70, kRow}, kSize, o);
+    value = counter(top, "Fate", "HudFateCard", {-170, kRow}, kSize, o);
     o->addComponent<UiIngameFate>()->textValue = value;
     SceneObject* heartsObject = place(top, "Hearts", {390, kRow}, {220, 70});
     auto* hearts = heartsObject->addComponent<UiPlayerHeart>();
@@ -196,13 +206,14 @@ void buildCounters(SceneObject* top) {
 // The count against the limit with one marker per threshold (only the reached one shows), and the
 // over-limit countdown just below the band.
 MetaEnemyLimit* buildEnemyLimit(SceneObject* top) {
-    SceneObject* o = place(top, "EnemyLimit", {-420, -22}, {200, 70});
+    SceneObject* o = place(top, "EnemyLimit", {-420, -30}, {200, 100});
     auto* limit = o->addComponent<MetaEnemyLimit>();
+    text(o, "Title", {0, 32}, {200, 34}, 26)->text = "Enemies";
     const char* markers[] = {"HudEnemyLimitLow", "HudEnemyLimitMid", "HudEnemyLimitHigh"};
     static_assert(std::size(markers) == MetaEnemyLimit::listThreshold.size());
     for (std::size_t i = 0; i < std::size(markers); ++i)
-        limit->listMarker.emplace_back(picture(o, "Marker" + std::to_string(i), markers[i], {-65, 0}, {56, 56})->owner());
-    limit->textCount = text(o, "Count", {35, 0}, {130, 70}, 34, TextAlignment::Left);
+        limit->listMarker.emplace_back(picture(o, "Marker" + std::to_string(i), markers[i], {-70, -14}, {48, 48})->owner());
+    limit->textCount = text(o, "Count", {30, -14}, {140, 60}, 34, TextAlignment::Left);
 
     SceneObject* panelObject = place(top, "CountExtendedTime", {0, -kTopBand.y / 2 - 90}, {560, 90});
     picture(panelObject, "HudWarningPanel");
@@ -262,8 +273,8 @@ void buildBuySpell(SceneObject* bottom, std::vector<engine::Handle<ItemIngameAct
     SceneObject* o = place(bottom, "BuySpell", {115, -95}, {300, 80});
     auto* buy = o->addComponent<MetaBuySpell>();
     bindClick(o, "HudButtonBuySpell", buy, &MetaBuySpell::onClickButtonBuy);
-    text(o, "Label", {-50, 0}, {190, 80}, 34)->text = "New spell";
-    buy->textPrice = text(o, "Price", {95, 0}, {100, 80}, 38);
+    text(o, "Label", {-55, 0}, {180, 80}, 34)->text = "New spell";
+    buy->textPrice = price(o, "HudCoin", {85, 0});
     buy->listItem = std::move(slots);
 }
 
@@ -297,12 +308,12 @@ void buildFateAndEquipment(SceneObject* bottom) {
     auto* fate = fateObject->addComponent<MetaFate>();
     bindClick(fateObject, "HudButtonFate", fate, &MetaFate::onClickButtonBuy);
     text(fateObject, "Title", {0, 18}, {140, 40}, 28)->text = "Fate";
-    fate->textPrice = text(fateObject, "Price", {0, -18}, {140, 40}, 30);
+    fate->textPrice = price(fateObject, "HudFateCard", {0, -18});
     SceneObject* buyObject = place(bottom, "Equipment", {355, kRow}, {150, 80});
     auto* equipment = buyObject->addComponent<MetaBuyEquipment>();
     bindClick(buyObject, "HudButtonEquipment", equipment, &MetaBuyEquipment::onClickButtonBuy);
     text(buyObject, "Title", {0, 18}, {150, 40}, 28)->text = "Gear";
-    equipment->textPrice = text(buyObject, "Price", {0, -18}, {150, 40}, 30);
+    equipment->textPrice = price(buyObject, "HudCoin", {0, -18});
     bindClick(place(bottom, "Inventory", {485, kRow}, {90, 80}), "HudButtonInventory", equipment,
               &MetaBuyEquipment::onClickButtonInventory, "Bag", 28);
 }

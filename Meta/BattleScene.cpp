@@ -59,6 +59,8 @@ void buildCamera(SceneObject& root) {
     auto* camera = o->addComponent<engine::Camera>();
     camera->backgroundColor = kOutsideGround;
     camera->orthographicSize = std::max(Device::DESIGN_HEIGHT / kUnit / 2, kGroundSize.x / 2 / camera->aspect());
+    // Beams and blasts end at the map's edge, as the ground does.
+    camera->worldClip = engine::Rect{-kGroundSize.x / 2, -kGroundSize.y / 2, kGroundSize.x, kGroundSize.y};
 }
 
 void buildStageMap(SceneObject& root, const RoadAsset& road) {

@@ -25,6 +25,7 @@
 #include "Game/Lobby/UiTitleRelicCount.h"
 #include "Helper/RelicManager.h"
 #include "Popup/HeroScreenParts.h"
+#include "Popup/TemplateParts.h"
 
 namespace Quorin {
 
@@ -41,7 +42,7 @@ constexpr float kCellGap = 12;
 constexpr float kTitleHeight = 70;
 
 SceneObject* marker(SceneObject& parent, const char* name, Vector2 size, Vector2 at, const char* sprite) {
-    SceneObject* o = P::picture(parent, name, size, at, sprite)->owner();
+    SceneObject* o = TemplateParts::picture(parent, name, size, at, sprite)->owner();
     o->setActive(false);
     return o;
 }
@@ -49,15 +50,18 @@ SceneObject* marker(SceneObject& parent, const char* name, Vector2 size, Vector2
 // A grid of rows in a vertical view filling `parent` between the insets; the grid's object is
 // returned, for the list to make its rows under.
 SceneObject* grid(SceneObject& parent, ScrollRectBase* pager, float topInset, float bottomInset) {
-    SceneObject* view = P::box(parent, "ListView", {kWidth, 0}, {0, 0});
+    // Its height until the edge anchor fits it between the insets.
+    SceneObject* view = TemplateParts::box(parent, "ListView", {kWidth, 1000}, {0, 0});
     view->addComponent<UiEdgeAnchor>(Edge::Fill, topInset, bottomInset);
-    P::picture(*view, "Back", {kWidth, 0}, {0, 0}, "LobbyListPanel")->owner()->rect().stretch = true;
+    auto* back = TemplateParts::filling(*view, "Back")->addComponent<engine::Image>();
+    back->sprite = "LobbyListPanel";
+    back->raycastTarget = false;
     view->addComponent<engine::Image>()->color = engine::Color::clear();  // takes the drags
     auto* ctrl = view->addComponent<MainUIScrollRectInsideCtrl>();  // before the view: drags reach it first
     auto* scroll = view->addComponent<ScrollRectBase>();
     scroll->horizontal = false;
     ctrl->anotherScrollRect = pager;
-    SceneObject* content = P::box(*view, "Grid", {kWidth, 0}, {0, 0});
+    SceneObject* content = TemplateParts::listContent(*view, "Grid", kWidth);
     auto* layout = content->addComponent<engine::GridLayoutGroup>();
     layout->cellSize = kCell;
     layout->spacing = {kCellGap, kCellGap};
@@ -87,9 +91,9 @@ void rowHero(SceneObject& root) {
     tapArea(root, row);
     // Under the frame, so only its rim shows around the row.
     row->frameSelecting = marker(root, "FrameSelecting", {kCell.x + 10, kCell.y + 10}, {0, 0}, "LobbyRowSelecting");
-    row->frame = P::picture(root, "Frame", kCell, {0, 0}, "");
-    row->icon = P::picture(root, "Icon", {140, 140}, {0, 28}, "");
-    row->textLevel = P::label(root, "Level", {170, 36}, {0, -62}, 28);
+    row->frame = TemplateParts::picture(root, "Frame", kCell, {0, 0}, "");
+    row->icon = TemplateParts::picture(root, "Icon", {140, 140}, {0, 28}, "");
+    row->textLevel = TemplateParts::label(root, "Level", {170, 36}, {0, -62}, 28);
     row->sliderReservedCard = P::cardSlider(root, {170, 30}, {0, -95}, 22);
     row->markPickedUp = marker(root, "MarkPickedUp", {44, 44}, {-64, 88}, "LobbyRowPicked");
     row->markerUpgradable = marker(root, "MarkerUpgradable", {40, 40}, {66, 88}, "LobbyRowUpgradable");
@@ -98,36 +102,36 @@ void rowHero(SceneObject& root) {
 
 // Label on the left, value on the right, one row of the stats.
 engine::Text* statLine(SceneObject& parent, const char* name, const char* caption, float y) {
-    P::label(parent, std::string(name) + "Caption", {260, 44}, {-130, y}, 32, caption, engine::TextAlignment::Left);
-    return P::label(parent, name, {200, 44}, {160, y}, 32, "", engine::TextAlignment::Right);
+    TemplateParts::label(parent, std::string(name) + "Caption", {260, 44}, {-130, y}, 32, caption, engine::TextAlignment::Left);
+    return TemplateParts::label(parent, name, {200, 44}, {160, y}, 32, "", engine::TextAlignment::Right);
 }
 
 void selectedHero(SceneObject& parent) {
     constexpr float kHeight = 700;
-    SceneObject* panel = P::picture(parent, "SelectedHero", {kWidth, kHeight}, {0, 0}, "LobbyHeroPanel")->owner();
+    SceneObject* panel = TemplateParts::picture(parent, "SelectedHero", {kWidth, kHeight}, {0, 0}, "LobbyHeroPanel")->owner();
     panel->addComponent<UiEdgeAnchor>(Edge::Top, kTitleHeight);
     auto* selected = panel->addComponent<UiLobbySelectedHero>();
 
     // Left: grade, name, picture, cards.
     selected->markerQualityGrade = P::marker(*panel, "MarkerQualityGrade", {300, 50}, {-330, 305}, "LobbyGradeMarker", 32);
-    selected->textName = P::label(*panel, "Name", {420, 70}, {-300, 245}, 50, "", engine::TextAlignment::Left);
-    SceneObject* preview = P::box(*panel, "Preview", {320, 320}, {-330, 50});
-    selected->imagePreview = P::picture(*preview, "Picture", {300, 300}, {0, 0}, "");
-    selected->previewContainer = P::box(*preview, "Container", {300, 300}, {0, 0});
+    selected->textName = TemplateParts::label(*panel, "Name", {420, 70}, {-300, 245}, 50, "", engine::TextAlignment::Left);
+    SceneObject* preview = TemplateParts::box(*panel, "Preview", {320, 320}, {-330, 50});
+    selected->imagePreview = TemplateParts::picture(*preview, "Picture", {300, 300}, {0, 0}, "");
+    selected->previewContainer = TemplateParts::box(*preview, "Container", {300, 300}, {0, 0});
     selected->sliderReservedCard = P::cardSlider(*panel, {340, 44}, {-330, -150}, 30);
 
     // Right: level simulation, stats, exclusive spell.
-    SceneObject* stats = P::box(*panel, "Stats", {520, 300}, {230, 180});
+    SceneObject* stats = TemplateParts::box(*panel, "Stats", {520, 300}, {230, 180});
     auto* stat = stats->addComponent<UiLobbyHeroStat>();
     selected->buttonSimulatePrev =
-        P::button(*stats, "ButtonSimulatePrev", {70, 60}, {-220, 120}, selected,
+        TemplateParts::button(*stats, "ButtonSimulatePrev", {70, 60}, {-220, 120}, selected,
                   &UiLobbySelectedHero::onClickButtonSimulatePrevLevel, "<", "LobbyButtonSimulate")
             ->owner();
-    engine::Button* reset = P::button(*stats, "ButtonResetLevel", {200, 60}, {0, 120}, selected,
+    engine::Button* reset = TemplateParts::button(*stats, "ButtonResetLevel", {200, 60}, {0, 120}, selected,
                                       &UiLobbySelectedHero::onClickButtonResetLevel, "", "LobbyButtonLevel");
-    stat->textLevel = P::label(*reset->owner(), "Level", {200, 60}, {0, 0}, 40);
+    stat->textLevel = TemplateParts::label(*reset->owner(), "Level", {200, 60}, {0, 0}, 40);
     selected->buttonSimulateNext =
-        P::button(*stats, "ButtonSimulateNext", {70, 60}, {220, 120}, selected,
+        TemplateParts::button(*stats, "ButtonSimulateNext", {70, 60}, {220, 120}, selected,
                   &UiLobbySelectedHero::onClickButtonSimulateNextLevel, ">", "LobbyButtonSimulate")
             ->owner();
     stat->textAttack = statLine(*stats, "Attack", "Attack", 55);
@@ -137,32 +141,32 @@ void selectedHero(SceneObject& parent) {
     stat->textStartCoin = statLine(*stats, "StartCoin", "Starting coins", -125);
     selected->uiStat = stat;
 
-    SceneObject* spellBox = P::picture(*panel, "ExclusiveSpell", {540, 170}, {230, -70}, "LobbySpellBox")->owner();
+    SceneObject* spellBox = TemplateParts::picture(*panel, "ExclusiveSpell", {540, 170}, {230, -70}, "LobbySpellBox")->owner();
     auto* spell = spellBox->addComponent<UiLobbyExclusiveSpell>();
-    spell->icon = P::picture(*spellBox, "Icon", {110, 110}, {-200, 0}, "");
-    spell->textName = P::label(*spellBox, "Name", {260, 50}, {-10, 50}, 34, "", engine::TextAlignment::Left);
+    spell->icon = TemplateParts::picture(*spellBox, "Icon", {110, 110}, {-200, 0}, "");
+    spell->textName = TemplateParts::label(*spellBox, "Name", {260, 50}, {-10, 50}, 34, "", engine::TextAlignment::Left);
     spell->markerClass = P::marker(*spellBox, "MarkerClass", {150, 40}, {180, 50}, "LobbyClassMarker", 26);
     spell->textDescription =
-        P::label(*spellBox, "Description", {400, 90}, {60, -25}, 24, "", engine::TextAlignment::TopLeft);
+        TemplateParts::label(*spellBox, "Description", {400, 90}, {60, -25}, 24, "", engine::TextAlignment::TopLeft);
     selected->uiExclusiveSpell = spell;
 
     // Bottom: select and upgrade for an owned hero, unlock for one not owned.
-    SceneObject* buttons = P::box(*panel, "Buttons", {kWidth, 140}, {0, -270});
+    SceneObject* buttons = TemplateParts::box(*panel, "Buttons", {kWidth, 140}, {0, -270});
     auto* node = buttons->addComponent<ItemNode>();
-    SceneObject* owned = P::box(*buttons, "Owned", {kWidth, 140}, {0, 0});
-    SceneObject* locked = P::box(*buttons, "Locked", {kWidth, 140}, {0, 0});
+    SceneObject* owned = TemplateParts::box(*buttons, "Owned", {kWidth, 140}, {0, 0});
+    SceneObject* locked = TemplateParts::box(*buttons, "Locked", {kWidth, 140}, {0, 0});
     node->itemPositive = owned;
     node->itemNegative = locked;
     selected->nodeUnlocked = node;
-    selected->buttonSelect = P::button(*owned, "ButtonSelect", {420, 130}, {-240, 0}, selected,
+    selected->buttonSelect = TemplateParts::button(*owned, "ButtonSelect", {420, 130}, {-240, 0}, selected,
                                        &UiLobbySelectedHero::onClickButtonSelect, "Select", "LobbyButtonSelect");
-    engine::Button* upgrade = P::button(*owned, "ButtonUpgrade", {420, 130}, {240, 0}, selected,
+    engine::Button* upgrade = TemplateParts::button(*owned, "ButtonUpgrade", {420, 130}, {240, 0}, selected,
                                         &UiLobbySelectedHero::onClickButtonUpgrade, "", "LobbyButtonUpgrade");
-    P::label(*upgrade->owner(), "Label", {420, 60}, {0, 25}, 40, "Upgrade");
-    P::picture(*upgrade->owner(), "GoldIcon", {44, 44}, {-70, -30}, "Sprites/RewardIcons/Gold");
-    selected->textUpgradeCost = P::label(*upgrade->owner(), "Cost", {200, 50}, {30, -30}, 34);
+    TemplateParts::label(*upgrade->owner(), "Label", {420, 60}, {0, 25}, 40, "Upgrade");
+    TemplateParts::picture(*upgrade->owner(), "GoldIcon", {44, 44}, {-70, -30}, "Sprites/RewardIcons/Gold");
+    selected->textUpgradeCost = TemplateParts::label(*upgrade->owner(), "Cost", {200, 50}, {30, -30}, 34);
     selected->buttonUpgrade = upgrade;
-    selected->buttonUnlock = P::button(*locked, "ButtonUnlock", {420, 130}, {0, 0}, selected,
+    selected->buttonUnlock = TemplateParts::button(*locked, "ButtonUnlock", {420, 130}, {0, 0}, selected,
                                        &UiLobbySelectedHero::onClickButtonUnlock, "Locked", "LobbyButtonUnlock");
     locked->setActive(false);
 }
@@ -172,9 +176,9 @@ void rowRelic(SceneObject& root) {
     auto* row = root.addComponent<ILvLobbyRelic>();
     tapArea(root, row);
     row->frameSelecting = marker(root, "FrameSelecting", {kCell.x + 10, kCell.y + 10}, {0, 0}, "LobbyRowSelecting");
-    row->frame = P::picture(root, "Frame", kCell, {0, 0}, "");
-    row->icon = P::picture(root, "Icon", {130, 130}, {0, 28}, "");
-    row->textLevel = P::label(root, "Level", {170, 36}, {0, -62}, 28);
+    row->frame = TemplateParts::picture(root, "Frame", kCell, {0, 0}, "");
+    row->icon = TemplateParts::picture(root, "Icon", {130, 130}, {0, 28}, "");
+    row->textLevel = TemplateParts::label(root, "Level", {170, 36}, {0, -62}, 28);
     row->sliderReservedCard = P::cardSlider(root, {170, 30}, {0, -95}, 22);
     row->markPickedUp = marker(root, "MarkPickedUp", {44, 44}, {-64, 88}, "LobbyRowEquipped");
     row->markerUpgradable = marker(root, "MarkerUpgradable", {40, 40}, {66, 88}, "LobbyRowUpgradable");
@@ -185,19 +189,19 @@ constexpr float kRelicPanelHeight = 520;
 constexpr float kEquippedHeight = 180;
 
 UiLobbyEquippedRelic* equippedRow(SceneObject& page, float top) {
-    SceneObject* o = P::picture(page, "EquippedRelics", {kWidth, kEquippedHeight}, {0, 0}, "LobbyEquippedPanel")->owner();
+    SceneObject* o = TemplateParts::picture(page, "EquippedRelics", {kWidth, kEquippedHeight}, {0, 0}, "LobbyEquippedPanel")->owner();
     o->addComponent<UiEdgeAnchor>(Edge::Top, top);
     auto* row = o->addComponent<UiLobbyEquippedRelic>();
     constexpr float kSlot = 150, kStep = 166;
     for (int i = 0; i < RelicManager::SlotCount; ++i) {
         const float x = (static_cast<float>(i) - (RelicManager::SlotCount - 1) / 2.0f) * kStep;
-        SceneObject* slotObject = P::box(*o, "Slot" + std::to_string(i), {kSlot, kSlot}, {x, 0});
+        SceneObject* slotObject = TemplateParts::box(*o, "Slot" + std::to_string(i), {kSlot, kSlot}, {x, 0});
         auto* slot = slotObject->addComponent<ILvLobbyEquippedRelic>();
         tapArea(*slotObject, slot);
         slot->frameSelecting = marker(*slotObject, "FrameSelecting", {kSlot + 10, kSlot + 10}, {0, 0}, "LobbyRowSelecting");
-        P::picture(*slotObject, "Back", {kSlot, kSlot}, {0, 0}, "LobbyRelicSlot");
-        slot->icon = P::picture(*slotObject, "Icon", {110, 110}, {0, 10}, "");
-        slot->textLevel = P::label(*slotObject, "Level", {kSlot, 34}, {0, -55}, 26);
+        TemplateParts::picture(*slotObject, "Back", {kSlot, kSlot}, {0, 0}, "LobbyRelicSlot");
+        slot->icon = TemplateParts::picture(*slotObject, "Icon", {110, 110}, {0, 10}, "");
+        slot->textLevel = TemplateParts::label(*slotObject, "Level", {kSlot, 34}, {0, -55}, 26);
         slot->icon->owner()->setActive(false);
         slot->textLevel->owner()->setActive(false);
         row->listItemEquipped.emplace_back(slot);
@@ -206,56 +210,56 @@ UiLobbyEquippedRelic* equippedRow(SceneObject& page, float top) {
 }
 
 void selectedRelic(SceneObject& page, float top, UiLobbyEquippedRelic* equipped) {
-    SceneObject* panel = P::picture(page, "SelectedRelic", {kWidth, kRelicPanelHeight}, {0, 0}, "LobbyRelicPanel")->owner();
+    SceneObject* panel = TemplateParts::picture(page, "SelectedRelic", {kWidth, kRelicPanelHeight}, {0, 0}, "LobbyRelicPanel")->owner();
     panel->addComponent<UiEdgeAnchor>(Edge::Top, top);
     auto* selected = panel->addComponent<UiLobbySelectedRelic>();
     selected->uiEquippedRelic = equipped;
 
     selected->markerQualityGrade = P::marker(*panel, "MarkerQualityGrade", {300, 50}, {-330, 215}, "LobbyGradeMarker", 32);
-    selected->iconRelic = P::picture(*panel, "Icon", {220, 220}, {-330, 40}, "");
+    selected->iconRelic = TemplateParts::picture(*panel, "Icon", {220, 220}, {-330, 40}, "");
     selected->sliderReservedCard = P::cardSlider(*panel, {340, 44}, {-330, -115}, 30);
 
-    SceneObject* stats = P::box(*panel, "Stats", {560, 300}, {210, 110});
+    SceneObject* stats = TemplateParts::box(*panel, "Stats", {560, 300}, {210, 110});
     auto* stat = stats->addComponent<UiLobbyRelicStat>();
-    selected->textName = stat->textName = P::label(*stats, "Name", {540, 64}, {0, 100}, 46);
+    selected->textName = stat->textName = TemplateParts::label(*stats, "Name", {540, 64}, {0, 100}, 46);
     selected->buttonSimulatePrev =
-        P::button(*stats, "ButtonSimulatePrev", {70, 60}, {-220, 30}, selected,
+        TemplateParts::button(*stats, "ButtonSimulatePrev", {70, 60}, {-220, 30}, selected,
                   &UiLobbySelectedRelic::onClickButtonSimulatePrevLevel, "<", "LobbyButtonSimulate")
             ->owner();
-    engine::Button* reset = P::button(*stats, "ButtonResetLevel", {200, 60}, {0, 30}, selected,
+    engine::Button* reset = TemplateParts::button(*stats, "ButtonResetLevel", {200, 60}, {0, 30}, selected,
                                       &UiLobbySelectedRelic::onClickButtonResetLevel, "", "LobbyButtonLevel");
-    stat->textLevel = P::label(*reset->owner(), "Level", {200, 60}, {0, 0}, 40);
+    stat->textLevel = TemplateParts::label(*reset->owner(), "Level", {200, 60}, {0, 0}, 40);
     selected->buttonSimulateNext =
-        P::button(*stats, "ButtonSimulateNext", {70, 60}, {220, 30}, selected,
+        TemplateParts::button(*stats, "ButtonSimulateNext", {70, 60}, {220, 30}, selected,
                   &UiLobbySelectedRelic::onClickButtonSimulateNextLevel, ">", "LobbyButtonSimulate")
             ->owner();
-    stat->textEffect = P::label(*stats, "Effect", {540, 150}, {0, -80}, 30, "", engine::TextAlignment::Top);
+    stat->textEffect = TemplateParts::label(*stats, "Effect", {540, 150}, {0, -80}, 30, "", engine::TextAlignment::Top);
     selected->uiStat = stat;
 
-    SceneObject* buttons = P::box(*panel, "Buttons", {kWidth, 130}, {0, -190});
+    SceneObject* buttons = TemplateParts::box(*panel, "Buttons", {kWidth, 130}, {0, -190});
     auto* node = buttons->addComponent<ItemNode>();
-    SceneObject* owned = P::box(*buttons, "Owned", {kWidth, 130}, {0, 0});
-    SceneObject* locked = P::box(*buttons, "Locked", {kWidth, 130}, {0, 0});
+    SceneObject* owned = TemplateParts::box(*buttons, "Owned", {kWidth, 130}, {0, 0});
+    SceneObject* locked = TemplateParts::box(*buttons, "Locked", {kWidth, 130}, {0, 0});
     node->itemPositive = owned;
     node->itemNegative = locked;
     selected->nodeUnlocked = node;
-    engine::Button* upgrade = P::button(*owned, "ButtonUpgrade", {420, 120}, {240, 0}, selected,
+    engine::Button* upgrade = TemplateParts::button(*owned, "ButtonUpgrade", {420, 120}, {240, 0}, selected,
                                         &UiLobbySelectedRelic::onClickButtonUpgrade, "", "LobbyButtonUpgrade");
-    P::label(*upgrade->owner(), "Label", {420, 56}, {0, 25}, 38, "Upgrade");
-    P::picture(*upgrade->owner(), "GoldIcon", {44, 44}, {-70, -28}, "Sprites/RewardIcons/Gold");
-    selected->textUpgradeCost = P::label(*upgrade->owner(), "Cost", {200, 50}, {30, -28}, 34);
+    TemplateParts::label(*upgrade->owner(), "Label", {420, 56}, {0, 25}, 38, "Upgrade");
+    TemplateParts::picture(*upgrade->owner(), "GoldIcon", {44, 44}, {-70, -28}, "Sprites/RewardIcons/Gold");
+    selected->textUpgradeCost = TemplateParts::label(*upgrade->owner(), "Cost", {200, 50}, {30, -28}, 34);
     selected->buttonUpgrade = upgrade;
-    SceneObject* equip = P::box(*owned, "Equip", {420, 120}, {-240, 0});
+    SceneObject* equip = TemplateParts::box(*owned, "Equip", {420, 120}, {-240, 0});
     auto* equipNode = equip->addComponent<ItemNode>();
-    equipNode->itemPositive = P::button(*equip, "ButtonEquip", {420, 120}, {0, 0}, selected,
+    equipNode->itemPositive = TemplateParts::button(*equip, "ButtonEquip", {420, 120}, {0, 0}, selected,
                                         &UiLobbySelectedRelic::onClickButtonEquip, "Equip", "LobbyButtonSelect")
                                   ->owner();
-    equipNode->itemNegative = P::button(*equip, "ButtonUnequip", {420, 120}, {0, 0}, selected,
+    equipNode->itemNegative = TemplateParts::button(*equip, "ButtonUnequip", {420, 120}, {0, 0}, selected,
                                         &UiLobbySelectedRelic::onClickButtonUnequip, "Unequip", "LobbyButtonUnequip")
                                   ->owner();
     equipNode->itemNegative->setActive(false);
     selected->nodeButtonEquip = equipNode;
-    selected->buttonUnlock = P::button(*locked, "ButtonUnlock", {420, 120}, {0, 0}, selected,
+    selected->buttonUnlock = TemplateParts::button(*locked, "ButtonUnlock", {420, 120}, {0, 0}, selected,
                                        &UiLobbySelectedRelic::onClickButtonUnlock, "Locked", "LobbyButtonUnlock");
     locked->setActive(false);
 }
@@ -275,10 +279,12 @@ void LobbyHeroPages::registerTemplates() {
 void LobbyHeroPages::buildHeroList(SceneObject& subLayout, ScrollRectBase* pager) {
     registerTemplates();
     hidePlaceholderTitle(subLayout.parent());
-    SceneObject* title = P::box(subLayout, "Title", {kWidth, kTitleHeight}, {0, 0});
+    SceneObject* title = TemplateParts::box(subLayout, "Title", {kWidth, kTitleHeight}, {0, 0});
     title->addComponent<UiEdgeAnchor>(Edge::Top, 0);
     auto* count = title->addComponent<UiTitleHeroCount>();
-    count->textTitle = P::label(*title, "Text", {kWidth, kTitleHeight}, {0, 0}, 40, "", engine::TextAlignment::Right);
+    // Clear of the settings button, which sits at the right edge under the counters.
+    count->textTitle =
+        TemplateParts::label(*title, "Text", {kWidth - 280, kTitleHeight}, {0, 0}, 40, "", engine::TextAlignment::Right);
 
     selectedHero(subLayout);
 
@@ -292,11 +298,13 @@ void LobbyHeroPages::buildHeroList(SceneObject& subLayout, ScrollRectBase* pager
 void LobbyHeroPages::buildRelicPage(SceneObject& page, ScrollRectBase* pager, float topInset, float bottomInset) {
     registerTemplates();
     hidePlaceholderTitle(&page);
-    SceneObject* title = P::box(page, "Title", {kWidth, kTitleHeight}, {0, 0});
+    SceneObject* title = TemplateParts::box(page, "Title", {kWidth, kTitleHeight}, {0, 0});
     title->setName("RelicCount");
     title->addComponent<UiEdgeAnchor>(Edge::Top, topInset);
     auto* count = title->addComponent<UiTitleRelicCount>();
-    count->textTitle = P::label(*title, "Text", {kWidth, kTitleHeight}, {0, 0}, 40, "", engine::TextAlignment::Right);
+    // Clear of the settings button, which sits at the right edge under the counters.
+    count->textTitle =
+        TemplateParts::label(*title, "Text", {kWidth - 280, kTitleHeight}, {0, 0}, 40, "", engine::TextAlignment::Right);
 
     const float panelTop = topInset + kTitleHeight;
     const float equippedTop = panelTop + kRelicPanelHeight + 10;

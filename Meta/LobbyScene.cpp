@@ -18,9 +18,11 @@
 #include "Framework/Ui/ItemNode.h"
 #include "Framework/Ui/NotificationNode.h"
 #include "Framework/Ui/UiResourceCoin.h"
-#include "Framework/Ui/UiResourceCrystal.h"
 #include "Framework/Ui/UiButtonSetting.h"
 #include "Framework/Ui/UiResourceDiamond.h"
+#include "Framework/Ui/UiResourceMagicRune.h"
+#include "Framework/Ui/UiResourceStamina.h"
+#include "Framework/Ui/UiResourceTimeRune.h"
 #include "Framework/Utility/MusicPlayer.h"
 #include "Framework/Utility/SceneNames.h"
 #include "Game/Lobby/ButtonHeroTab.h"
@@ -49,6 +51,7 @@
 #include "Meta/StartupPopupQueuingMeta.h"
 #include "Meta/ShopPageLayout.h"
 #include "Meta/UiButtonSelectStage.h"
+#include "Meta/UiStaminaCountdown.h"
 
 namespace Quorin {
 
@@ -106,6 +109,20 @@ void counter(SceneObject* hud, const char* name, float x, const char* icon) {
     o->addComponent<Counter>()->textValue = value;
 }
 
+// Stamina, with the time to its next step under it; a tap opens the stamina purchase.
+void staminaCounter(SceneObject* hud, float x) {
+    constexpr Vector2 kSize{200, 70};
+    SceneObject* o = image("Stamina", hud, {x, 0}, kSize, "LobbyCounter")->owner();
+    image("Icon", o, {-70, 0}, {56, 56}, "Sprites/RewardIcons/Stamina")->raycastTarget = false;
+    auto* c = o->addComponent<UiResourceStamina>();
+    c->textValue = text("Value", o, {25, 0}, {130, 60}, "0", 34, engine::TextAlignment::Right);
+    const engine::Handle<UiResourceStamina> target(c);
+    o->addComponent<engine::Button>()->onClick.add([target] {
+        if (UiResourceStamina* s = target.get()) s->onClick();
+    });
+    o->addComponent<UiStaminaCountdown>()->textTime = text("Countdown", o, {0, -55}, {200, 36}, "", 26);
+}
+
 // The player's badge: level, name and the bar of the level's progress.
 void profile(SceneObject* hud) {
     SceneObject* o = image("Profile", hud, {-320, 0}, {400, 160}, "LobbyProfile")->owner();
@@ -118,8 +135,10 @@ void profile(SceneObject* hud) {
     user->textLevelProgress = text("Progress", o, {55, -25}, {270, 30}, "", 22);
 }
 
-// One HUD block per page kind: the profile and the counters that page shows.
-SceneObject* hudBlock(SceneObject* hud, const char* name, bool diamond, bool crystal) {
+// One HUD block per page kind: the profile and the counters that page spends from (the Research
+// page's research costs gold and runes, the World page's stages stamina).
+SceneObject* hudBlock(SceneObject* hud, const char* name, bool diamond, bool magicRune, bool timeRune,
+                      bool stamina = false) {
     SceneObject* o = image(name, hud, {0, 0}, {kWidth, kHudHeight}, "LobbyHud")->owner();
     profile(o);
     counter<UiResourceCoin>(o, "Coin", 430, "Sprites/RewardIcons/Gold");
@@ -128,7 +147,12 @@ SceneObject* hudBlock(SceneObject* hud, const char* name, bool diamond, bool cry
         counter<UiResourceDiamond>(o, "Diamond", x, "Sprites/RewardIcons/Diamond");
         x -= 210;
     }
-    if (crystal) counter<UiResourceCrystal>(o, "Crystal", x, "Sprites/RewardIcons/Crystal");
+    if (magicRune) {
+        counter<UiResourceMagicRune>(o, "MagicRune", x, "Sprites/RewardIcons/MagicRune");
+        x -= 210;
+    }
+    if (timeRune) counter<UiResourceTimeRune>(o, "TimeRune", x, "Sprites/RewardIcons/TimeRune");
+    else if (stamina) staminaCounter(o, x);
     return o;
 }
 
@@ -136,11 +160,11 @@ HudDirector* buildHud(SceneObject* canvas) {
     SceneObject* hud = node("Hud", canvas, {0, 0}, {kWidth, kHudHeight});
     hud->addComponent<UiEdgeAnchor>(Edge::Top, 0);
     auto* director = hud->addComponent<HudDirector>();
-    director->mapHud[LobbyHudKind::Hero] = hudBlock(hud, "HudHero", true, false);
-    director->mapHud[LobbyHudKind::Relic] = hudBlock(hud, "HudRelic", true, false);
-    director->mapHud[LobbyHudKind::Battle] = hudBlock(hud, "HudBattle", true, false);
-    director->mapHud[LobbyHudKind::Research] = hudBlock(hud, "HudResearch", false, true);
-    director->mapHud[LobbyHudKind::Shop] = hudBlock(hud, "HudShop", true, true);
+    director->mapHud[LobbyHudKind::Hero] = hudBlock(hud, "HudHero", true, false, false);
+    director->mapHud[LobbyHudKind::Relic] = hudBlock(hud, "HudRelic", true, false, false);
+    director->mapHud[LobbyHudKind::Battle] = hudBlock(hud, "HudBattle", true, false, false, true);
+    director->mapHud[LobbyHudKind::Research] = hudBlock(hud, "HudResearch", false, true, true);
+    director->mapHud[LobbyHudKind::Shop] = hudBlock(hud, "HudShop", true, true, false);
     for (const auto& [kind, block] : director->mapHud) block->setActive(kind == LobbyHudKind::Battle);
     // The settings button, under the counters on every page.
     SceneObject* setting = image("ButtonSetting", hud, {kWidth / 2 - 70, -kHudHeight / 2 - 60}, {100, 100},
@@ -185,7 +209,10 @@ Page* page(SceneObject* content, int index, float x) {
 
 void worldEnterButton(SceneObject* page) {
     SceneObject* o = image("ButtonBattle", page, {0, -260}, {460, 150}, "ButtonBattle")->owner();
-    o->addComponent<engine::Button>();  // entering a stage comes with the stage selector
+    const engine::Handle<PageWorld> world(page->getComponent<PageWorld>());
+    o->addComponent<engine::Button>()->onClick.add([world] {
+        if (PageWorld* w = world.get()) w->onClickButtonEnter();
+    });
     text("Label", o, {0, 0}, {460, 150}, "Battle", 56);
     UiButtonSelectStage::create(*page)->setAnchoredPosition({-230, -460});
     UiButtonSelectDungeon::create(*page)->setAnchoredPosition({230, -460});

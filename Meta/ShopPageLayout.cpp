@@ -79,6 +79,45 @@ engine::Text* button(const std::string& name, SceneObject* parent, Vector2 centr
     return b->m_Text.get();
 }
 
+// The caption of a package's cell.
+std::string title(PackageType type) {
+    using T = PackageType;
+    switch (type) {
+        case T::NormalChest: return "Normal Chest";
+        case T::PremiumChest: return "Premium Chest";
+        case T::SpecialChest: return "Special Chest";
+        case T::GoldAd: return "Free Gold";
+        case T::Gold1: return "Gold Pouch";
+        case T::Gold2: return "Gold Sack";
+        case T::HeartAd: return "Free Stamina";
+        case T::Heart1: return "Stamina Pack";
+        case T::Heart2: return "Stamina Crate";
+        case T::DiamondAd: return "Free Diamonds";
+        case T::Diamond1: return "Diamond Handful";
+        case T::Diamond2: return "Diamond Pouch";
+        case T::Diamond3: return "Diamond Bag";
+        case T::Diamond4: return "Diamond Chest";
+        case T::Diamond5: return "Diamond Vault";
+        case T::GoldenKey1: return "Golden Key";
+        case T::GoldenKey2: return "Golden Keys";
+        case T::GoldDungeonTicketAd: return "Gold Ticket";
+        case T::SoulDungeonTicketAd: return "Soul Ticket";
+        case T::TimeDungeonTicketAd: return "Time Ticket";
+        case T::GoldDungeonTicketDiamond: return "Gold Tickets";
+        case T::SoulDungeonTicketDiamond: return "Soul Tickets";
+        case T::TimeDungeonTicketDiamond: return "Time Tickets";
+        case T::MythicRelic1: return "Mythic Relic";
+        case T::MythicHero1: return "Mythic Hero";
+        case T::LegendaryRelic1: return "Legendary Relic";
+        case T::ExclusiveGrowthBundle: return "Growth Bundle";
+        case T::HeartBundle: return "Stamina Bundle";
+        case T::CurrencyBundle: return "30-Day Pack";
+        case T::AdFree: return "No Ads";
+        case T::StarterPack: return "Starter Pack";
+        default: return "Offer";
+    }
+}
+
 // Cells flow three to a row down the content, each section under its title.
 class Flow {
 public:
@@ -90,11 +129,12 @@ public:
         y_ += kTitleHeight;
     }
     // A cell's frame with the package's name, an icon holder and an amount text.
-    SceneObject* cell(PackageType type) { return cell(std::string(toString(type))); }
-    SceneObject* cell(const std::string& name) {
+    SceneObject* cell(PackageType type) { return cell(std::string(toString(type)), title(type)); }
+    // `name` names the object; `caption` is what the player reads.
+    SceneObject* cell(const std::string& name, const std::string& caption) {
         const float x = (static_cast<float>(column_) - (kColumns - 1) / 2.0f) * (kCell.x + kGap);
         SceneObject* o = image("Cell" + name, content_, {x, -(y_ + kCell.y / 2)}, kCell, "ShopCell");
-        text("Name", o, {0, 150}, {kCell.x - 20, 50}, name, 30);
+        text("Name", o, {0, 150}, {kCell.x - 20, 50}, caption, 30);
         node("IconHolder", o, {0, 50}, {140, 140});
         if (++column_ == kColumns) closeRow();
         return o;
@@ -249,7 +289,7 @@ void thirtyDayPack(Flow& flow, PackageType type) {
 
 // The lobby's free diamonds, the free-ad tickets (the counter opens their screen) and stamina.
 void freeOffers(Flow& flow, NotificationNode* pageNode) {
-    SceneObject* diamonds = flow.cell("FreeDiamond");
+    SceneObject* diamonds = flow.cell("FreeDiamond", "Free Diamonds");
     auto* meta = diamonds->addComponent<GetFreeDiamondMeta>();
     image("Icon", diamonds->findChild("IconHolder"), {0, 0}, {140, 140}, "Sprites/RewardIcons/Diamond");
     meta->textMenu = text("Amount", diamonds, {0, -20}, {kCell.x - 20, 50}, "", 36);
@@ -264,7 +304,7 @@ void freeOffers(Flow& flow, NotificationNode* pageNode) {
         if (free) free->onClick();
     });
 
-    SceneObject* tickets = flow.cell("FreeAdTickets");
+    SceneObject* tickets = flow.cell("FreeAdTickets", "Ad Tickets");
     image("Icon", tickets->findChild("IconHolder"), {0, 0}, {140, 140}, "Sprites/RewardIcons/FreeAdTicket");
     auto* counter = tickets->addComponent<UiResourceFreeAdTicket>();
     counter->textValue = text("Amount", tickets, {0, -20}, {kCell.x - 20, 50}, "0", 36);
@@ -275,7 +315,7 @@ void freeOffers(Flow& flow, NotificationNode* pageNode) {
         if (ticketCounter) ticketCounter->onClick();
     });
 
-    SceneObject* stamina = flow.cell("Stamina");
+    SceneObject* stamina = flow.cell("Stamina", "Stamina");
     image("Icon", stamina->findChild("IconHolder"), {0, 0}, {140, 140}, "Sprites/RewardIcons/Stamina");
     button("ButtonOpen", stamina, {0, -90}, "ShopButton", "Refill", [] {
         if (CanvasGlobal* hub = CanvasGlobal::instance()) hub->showPopupBuyStamina();
@@ -285,7 +325,7 @@ void freeOffers(Flow& flow, NotificationNode* pageNode) {
 // The offers' entrances: the black market while its window is open, the daily deal, the ad-free
 // offer (until ads are removed) and the starter pack.
 void offers(Flow& flow) {
-    SceneObject* market = flow.cell("BlackMarket");
+    SceneObject* market = flow.cell("BlackMarket", "Black Market");
     image("Icon", market->findChild("IconHolder"), {0, 0}, {140, 140}, "ShopIconBlackMarket");
     auto* entrance = market->addComponent<MetaBlackMarket>();
     const engine::Handle<MetaBlackMarket> marketEntrance(entrance);
@@ -294,21 +334,21 @@ void offers(Flow& flow) {
                                   })->owner()->parent();
     entrance->textTimeLeft = text("TimeLeft", market, {0, -160}, {kCell.x - 10, 40}, "", 26);
 
-    SceneObject* deal = flow.cell("DailyDeal");
+    SceneObject* deal = flow.cell("DailyDeal", "Daily Deal");
     image("Icon", deal->findChild("IconHolder"), {0, 0}, {140, 140}, "ShopIconDailyDeal");
     const engine::Handle<DailyDealMeta> dealEntrance(deal->addComponent<DailyDealMeta>());
     button("ButtonOpen", deal, {0, -90}, "ShopButton", "Open", [dealEntrance] {
         if (dealEntrance) dealEntrance->onClick();
     });
 
-    SceneObject* stopAd = flow.cell("RemoveAds");
+    SceneObject* stopAd = flow.cell("RemoveAds", "Remove Ads");
     image("Icon", stopAd->findChild("IconHolder"), {0, 0}, {140, 140}, "Sprites/RewardIcons/AdFree");
     const engine::Handle<StopAdMeta> stop(stopAd->addComponent<StopAdMeta>());
     button("ButtonOpen", stopAd, {0, -90}, "ShopButton", "Open", [stop] {
         if (stop) stop->onClick();
     });
 
-    SceneObject* starter = flow.cell("StarterPack");
+    SceneObject* starter = flow.cell("StarterPack", "Starter Pack");
     image("Icon", starter->findChild("IconHolder"), {0, 0}, {140, 140}, "ShopIconStarterPack");
     const engine::Handle<MetaStarterPack> pack(starter->addComponent<MetaStarterPack>());
     button("ButtonOpen", starter, {0, -90}, "ShopButton", "Open", [pack] {

@@ -46,9 +46,9 @@ constexpr Vector2 kBuySpellButton{300, 80};
 constexpr Vector2 kBuySpellAt{115, -95};
 constexpr Vector2 kBuyEquipmentButton{150, 80};
 constexpr Vector2 kBuyEquipmentAt{355, BattleHud::kBottomBandHeight / 2 + 50};
-constexpr Vector2 kEnemyCountAt{-420, -22};
+constexpr Vector2 kEnemyCountAt{-420, -30};
 constexpr Vector2 kMarker{70, 70};
-constexpr float kMarkerGap = 80;  // from the pointed part's centre to the marker's
+constexpr float kMarkerGap = 90;  // from the pointed part's centre to the marker's
 constexpr float kFirstStepDelay = 0.5f;
 
 struct StepText {

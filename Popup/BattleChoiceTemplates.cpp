@@ -22,6 +22,7 @@
 #include "Popup/PopupFate.h"
 #include "Popup/PopupListEquipment.h"
 #include "Popup/PopupWaveBonus.h"
+#include "Popup/TemplateParts.h"
 
 namespace Quorin {
 
@@ -29,47 +30,7 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vector2;
-
-SceneObject* box(SceneObject& parent, const std::string& name, Vector2 at, Vector2 size) {
-    SceneObject* o = SceneObject::create(name, &parent).get();
-    o->rect().size = size;
-    o->setAnchoredPosition(at);
-    return o;
-}
-
-// A picture drawn as the look named `sprite`; it lets touches through.
-engine::Image* picture(SceneObject& parent, const std::string& name, const std::string& sprite, Vector2 at,
-                       Vector2 size) {
-    auto* image = box(parent, name, at, size)->addComponent<engine::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::Text* text(SceneObject& parent, const std::string& name, Vector2 at, Vector2 size, float fontSize,
-                   const std::string& value = {}) {
-    auto* t = box(parent, name, at, size)->addComponent<engine::Text>();
-    t->text = value;
-    t->fontSize = fontSize;
-    t->alignment = engine::TextAlignment::Center;
-    t->raycastTarget = false;
-    return t;
-}
-
-// A button drawn as `sprite` with a label, whose click calls `onClick` on `target` of the copy.
-template <typename T>
-engine::Button* button(SceneObject& parent, const std::string& name, const std::string& sprite, Vector2 at,
-                       Vector2 size, T* target, void (T::*onClick)(), const std::string& label = {}) {
-    SceneObject* o = box(parent, name, at, size);
-    o->addComponent<engine::Image>()->sprite = sprite;
-    engine::Handle<T> h(target);  // retargeted into each copy
-    auto* b = o->addComponent<engine::Button>();
-    b->onClick.add([h, onClick] {
-        if (T* t = h.get()) (t->*onClick)();
-    });
-    if (!label.empty()) text(*o, "Label", {0, 0}, size, 40, label);
-    return b;
-}
+using namespace TemplateParts;
 
 template <typename P>
 P* popupRoot(SceneObject& root, const char* panelSprite, Vector2 panelSize) {
@@ -77,7 +38,7 @@ P* popupRoot(SceneObject& root, const char* panelSprite, Vector2 panelSize) {
     auto* popup = root.addComponent<P>();
     // Destroyed when hidden, so each opening starts afresh (and stays findable while shown).
     popup->destroyOnHide = true;
-    picture(root, "Panel", panelSprite, {0, 0}, panelSize);
+    picture(root, "Panel", panelSize, {0, 0}, panelSprite);
     return popup;
 }
 
@@ -86,17 +47,17 @@ void learnedSpells(SceneObject& root, PopupLearnedSpell* popup, Vector2 at) {
     constexpr Vector2 kChip{96, 96};
     constexpr float kSpacing = 12;
     constexpr int kMostSpells = 6;
-    SceneObject* row = box(root, "LearnedSpells", at, {kMostSpells * (kChip.x + kSpacing) - kSpacing, kChip.y});
+    SceneObject* row = box(root, "LearnedSpells", {kMostSpells * (kChip.x + kSpacing) - kSpacing, kChip.y}, at);
     row->addComponent<engine::HorizontalLayoutGroup>()->spacing = kSpacing;
     popup->layoutLearnedSpell = row;
-    SceneObject* chip = box(root, "Chip", {0, 0}, kChip);
+    SceneObject* chip = box(root, "Chip", kChip, {0, 0});
     auto* item = chip->addComponent<ILvLearnedSpell>();
     item->frame = chip->addComponent<engine::Image>();
     item->frame->sprite = "ChoiceChip";
     item->frame->raycastTarget = false;
-    item->icon = picture(*chip, "Icon", "", {0, 4}, {64, 64});
-    item->markerClass = text(*chip, "Class", {0, 38}, {96, 22}, 18);
-    item->textLevel = text(*chip, "Level", {0, -36}, {96, 24}, 22);
+    item->icon = picture(*chip, "Icon", {64, 64}, {0, 4}, "");
+    item->markerClass = label(*chip, "Class", {96, 22}, {0, 38}, 18);
+    item->textLevel = label(*chip, "Level", {96, 24}, {0, -36}, 22);
     chip->setActive(false);
     popup->chipTemplate = chip;
 }
@@ -105,11 +66,11 @@ void waveBonus() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupWaveBonus>(), [](SceneObject& root) {
         auto* popup = popupRoot<PopupWaveBonus>(root, "ChoicePanel", {1020, 1180});
         popup->canvasGroup = root.addComponent<engine::CanvasGroup>();
-        text(root, "Title", {0, 500}, {900, 100}, 60, "Choose a wave bonus");
+        label(root, "Title", {900, 100}, {0, 500}, 60, "Choose a wave bonus");
         constexpr float kCardStep = 330;
         for (int i = 0; i < BattleChoiceTemplates::kWaveBonusCards; ++i) {
             const float x = kCardStep * static_cast<float>(i - BattleChoiceTemplates::kWaveBonusCards / 2);
-            SceneObject* cardObject = box(root, "Card" + std::to_string(i), {x, 40}, {300, 640});
+            SceneObject* cardObject = box(root, "Card" + std::to_string(i), {300, 640}, {x, 40});
             auto* card = cardObject->addComponent<ILvWaveBonus>();
             cardObject->addComponent<engine::Image>()->sprite = "ChoiceCard";
             engine::Handle<ILvWaveBonus> h(card);
@@ -117,29 +78,27 @@ void waveBonus() {
                 if (ILvWaveBonus* c = h.get()) c->onClick();
             });
             card->canvasGroup = cardObject->addComponent<engine::CanvasGroup>();
-            card->textName = text(*cardObject, "Name", {0, 220}, {280, 140}, 40);
-            card->textEffect = text(*cardObject, "Effect", {0, -60}, {280, 380}, 32);
+            card->textName = label(*cardObject, "Name", {280, 140}, {0, 220}, 40);
+            card->textEffect = label(*cardObject, "Effect", {280, 380}, {0, -60}, 32);
             popup->listItem.emplace_back(card);
         }
         learnedSpells(root, popup, {0, -345});
-        popup->buttonRefreshAd = button<PopupWaveBonus>(root, "ButtonRefreshAd", "ChoiceButtonAd", {0, -480},
-                                                        {420, 110}, popup, &PopupWaveBonus::onClickButtonRefreshAd,
-                                                        "Refresh (Ad)");
+        popup->buttonRefreshAd = button<PopupWaveBonus>(root, "ButtonRefreshAd", {420, 110}, {0, -480}, popup, &PopupWaveBonus::onClickButtonRefreshAd, "Refresh (Ad)", "ChoiceButtonAd", 40);
     });
 }
 
 // The strip of cells, the result cell, the effect text, the confirm button and the strip's spin.
 template <typename P>
 void spinParts(SceneObject& root, P* popup, const char* title, float titleY) {
-    text(root, "Title", {0, titleY}, {900, 100}, 60, title);
+    label(root, "Title", {900, 100}, {0, titleY}, 60, title);
     BonusSpin& spin = popup->spinner;
-    SceneObject* strip = box(root, "Strip", {0, 250}, {900, 160});
+    SceneObject* strip = box(root, "Strip", {900, 160}, {0, 250});
     constexpr float kCellStep = 170;
     for (int i = 0; i < BattleChoiceTemplates::kSpinCells; ++i) {
         const float x = kCellStep * static_cast<float>(i - BattleChoiceTemplates::kSpinCells / 2);
-        SceneObject* cell = picture(*strip, "Cell" + std::to_string(i), "ChoiceCell", {x, 0}, {150, 150})->owner();
+        SceneObject* cell = picture(*strip, "Cell" + std::to_string(i), {150, 150}, {x, 0}, "ChoiceCell")->owner();
         auto* item = cell->addComponent<ILvFate>();
-        item->icon = picture(*cell, "Icon", "", {0, 0}, {110, 110});
+        item->icon = picture(*cell, "Icon", {110, 110}, {0, 0}, "");
         spin.listItemSub.emplace_back(item);
     }
     // The strip runs in from the right and settles: the result shows when it stops.
@@ -154,13 +113,13 @@ void spinParts(SceneObject& root, P* popup, const char* title, float titleY) {
         if (P* p = h.get()) p->onTweenAnimationComplete();
     });
     spin.tweenAnimation = tween;
-    SceneObject* main = picture(root, "Result", "ChoiceResult", {0, 20}, {240, 240})->owner();
+    SceneObject* main = picture(root, "Result", {240, 240}, {0, 20}, "ChoiceResult")->owner();
     auto* result = main->addComponent<ILvFate>();
-    result->icon = picture(*main, "Icon", "", {0, 0}, {180, 180});
+    result->icon = picture(*main, "Icon", {180, 180}, {0, 0}, "");
     spin.itemMain = result;
-    spin.textEffect = text(root, "Effect", {0, -200}, {880, 160}, 40);
+    spin.textEffect = label(root, "Effect", {880, 160}, {0, -200}, 40);
     spin.buttonConfirm =
-        button<P>(root, "ButtonConfirm", "ChoiceButton", {0, -380}, {380, 120}, popup, &P::onClickButtonConfirm, "OK");
+        button<P>(root, "ButtonConfirm", {380, 120}, {0, -380}, popup, &P::onClickButtonConfirm, "OK", "ChoiceButton", 40);
 }
 
 void curse() {
@@ -175,70 +134,68 @@ void fate() {
         auto* popup = popupRoot<PopupFate>(root, "ChoicePanelFate", {1020, 1320});
         spinParts(root, popup, "Fate", 570);
         learnedSpells(root, popup, {0, 440});
-        popup->buttonRefreshAd = button<PopupFate>(root, "ButtonRefreshAd", "ChoiceButtonAd", {0, -510}, {420, 110},
-                                                   popup, &PopupFate::onClickButtonRefreshAd, "Spin again (Ad)");
+        popup->buttonRefreshAd = button<PopupFate>(root, "ButtonRefreshAd", {420, 110}, {0, -510}, popup, &PopupFate::onClickButtonRefreshAd, "Spin again (Ad)", "ChoiceButtonAd", 40);
     });
 }
 
 void claimEquipment() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupClaimEquipment>(), [](SceneObject& root) {
         auto* popup = popupRoot<PopupClaimEquipment>(root, "EquipPanel", {900, 1000});
-        popup->textWow = text(root, "Wow", {0, 400}, {800, 100}, 64);
+        popup->textWow = label(root, "Wow", {800, 100}, {0, 400}, 64);
         // Behind the piece: a glow for Red and a ring from Purple up.
-        popup->mapEffectExclusiveByGrade[GradeColor::Red] = picture(root, "GlowRed", "EquipGlowRed", {0, 120}, {420, 420})->owner();
+        popup->mapEffectExclusiveByGrade[GradeColor::Red] = picture(root, "GlowRed", {420, 420}, {0, 120}, "EquipGlowRed")->owner();
         popup->mapEffectByMinGrade[GradeColor::Purple] =
-            picture(root, "RingPurple", "EquipGlowRing", {0, 120}, {360, 360})->owner();
-        popup->frame = picture(root, "Frame", "GradeFrameNone", {0, 120}, {280, 280});
-        popup->icon = picture(*popup->frame->owner(), "Icon", "", {0, 0}, {220, 220});
+            picture(root, "RingPurple", {360, 360}, {0, 120}, "EquipGlowRing")->owner();
+        popup->frame = picture(root, "Frame", {280, 280}, {0, 120}, "GradeFrameNone");
+        popup->icon = picture(*popup->frame->owner(), "Icon", {220, 220}, {0, 0}, "");
         auto* pop = popup->frame->owner()->addComponent<TweenAnimation>();
         pop->from = engine::Vector3::zero();
         pop->to = engine::Vector3::one();
         pop->duration = 0.4f;
         pop->ease = engine::Ease::OutBack;
         popup->listTween.emplace_back(pop);
-        popup->textName = text(root, "Name", {0, -100}, {800, 90}, 52);
-        popup->textEffect = text(root, "Effect", {0, -230}, {800, 160}, 36);
-        button<PopupClaimEquipment>(root, "ButtonGet", "ChoiceButton", {0, -400}, {380, 120}, popup,
-                                    &PopupClaimEquipment::onClickButtonGet, "Get");
+        popup->textName = label(root, "Name", {800, 90}, {0, -100}, 52);
+        popup->textEffect = label(root, "Effect", {800, 160}, {0, -230}, 36);
+        button<PopupClaimEquipment>(root, "ButtonGet", {380, 120}, {0, -400}, popup, &PopupClaimEquipment::onClickButtonGet, "Get", "ChoiceButton", 40);
     });
 }
 
 void listEquipment() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupListEquipment>(), [](SceneObject& root) {
         auto* popup = popupRoot<PopupListEquipment>(root, "EquipPanel", {1020, 1400});
-        text(root, "Title", {0, 620}, {900, 100}, 60, "Equipment");
+        label(root, "Title", {900, 100}, {0, 620}, 60, "Equipment");
         // One cell, kept inactive, copied for each piece.
-        SceneObject* cell = box(root, "Cell", {0, 0}, {150, 150});
+        SceneObject* cell = box(root, "Cell", {150, 150}, {0, 0});
         auto* item = cell->addComponent<ILvEquipment>();
         item->frame = cell->addComponent<engine::Image>();
         item->frame->sprite = "GradeFrameNone";
-        item->icon = picture(*cell, "Icon", "", {0, 0}, {120, 120});
-        item->markerSelecting = picture(*cell, "Marker", "EquipMarker", {0, -68}, {120, 14})->owner();
+        item->icon = picture(*cell, "Icon", {120, 120}, {0, 0}, "");
+        item->markerSelecting = picture(*cell, "Marker", {120, 14}, {0, -68}, "EquipMarker")->owner();
         engine::Handle<ILvEquipment> h(item);
         cell->addComponent<engine::Button>()->onClick.add([h] {
             if (ILvEquipment* c = h.get()) c->onClick();
         });
         cell->setActive(false);
         popup->cellTemplate = cell;
-        SceneObject* layout = box(root, "Layout", {0, 280}, {940, 560});
+        SceneObject* layout = box(root, "Layout", {940, 560}, {0, 280});
         auto* grid = layout->addComponent<engine::GridLayoutGroup>();
         grid->cellSize = {150, 150};
         grid->spacing = {20, 20};
         popup->layout = layout;
 
-        auto* node = box(root, "Effect", {0, -330}, {940, 480})->addComponent<ItemNode>();
-        SceneObject* panelObject = box(*node->owner(), "Panel", {0, 0}, {940, 480});
-        picture(*panelObject, "Back", "EquipEffectPanel", {0, 0}, {940, 480});
+        auto* node = box(root, "Effect", {940, 480}, {0, -330})->addComponent<ItemNode>();
+        SceneObject* panelObject = box(*node->owner(), "Panel", {940, 480}, {0, 0});
+        picture(*panelObject, "Back", {940, 480}, {0, 0}, "EquipEffectPanel");
         auto* panel = panelObject->addComponent<PanelEquipmentEffect>();
-        panel->frame = picture(*panelObject, "Frame", "GradeFrameNone", {-340, 80}, {180, 180});
-        panel->icon = picture(*panel->frame->owner(), "Icon", "", {0, 0}, {140, 140});
-        panel->textName = text(*panelObject, "Name", {100, 150}, {680, 80}, 44);
-        panel->textEffect = text(*panelObject, "EffectText", {100, -20}, {680, 240}, 32);
+        panel->frame = picture(*panelObject, "Frame", {180, 180}, {-340, 80}, "GradeFrameNone");
+        panel->icon = picture(*panel->frame->owner(), "Icon", {140, 140}, {0, 0}, "");
+        panel->textName = label(*panelObject, "Name", {680, 80}, {100, 150}, 44);
+        panel->textEffect = label(*panelObject, "EffectText", {680, 240}, {100, -20}, 32);
         popup->panelEquipmentEffect = panel;
         node->itemPositive = panelObject;
-        node->itemNegative = text(*node->owner(), "NoEquipment", {0, 0}, {900, 120}, 40, "No equipment yet")->owner();
+        node->itemNegative = label(*node->owner(), "NoEquipment", {900, 120}, {0, 0}, 40, "No equipment yet")->owner();
         popup->nodePanelEffect_NoEquipment = node;
-        button<Popup>(root, "ButtonClose", "ChoiceButton", {0, -630}, {380, 110}, popup, &Popup::Close, "Close");
+        button<Popup>(root, "ButtonClose", {380, 110}, {0, -630}, popup, &Popup::Close, "Close", "ChoiceButton", 40);
     });
 }
 

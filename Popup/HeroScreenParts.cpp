@@ -4,42 +4,14 @@
 #include "Framework/Ui/IconImageText.h"
 #include "Framework/Ui/SliderText.h"
 #include "Game/Lobby/UiSliderReservedCard.h"
+#include "Popup/TemplateParts.h"
 
 namespace Quorin {
 
 using engine::SceneObject;
-
-SceneObject* HeroScreenParts::box(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at) {
-    SceneObject* o = SceneObject::create(name, &parent).get();
-    o->rect().size = size;
-    o->setAnchoredPosition(at);
-    return o;
-}
-
-engine::Image* HeroScreenParts::picture(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
-                                        const std::string& sprite, bool touchable) {
-    auto* i = box(parent, name, size, at)->addComponent<engine::Image>();
-    i->sprite = sprite;
-    i->raycastTarget = touchable;
-    return i;
-}
-
-engine::Text* HeroScreenParts::label(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
-                                     float fontSize, const std::string& text, engine::TextAlignment align) {
-    auto* t = box(parent, name, size, at)->addComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->alignment = align;
-    t->raycastTarget = false;
-    return t;
-}
-
-engine::Button* HeroScreenParts::plainButton(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
-                                             const std::string& text, const std::string& sprite) {
-    SceneObject* o = picture(parent, name, size, at, sprite, true)->owner();
-    if (!text.empty()) label(*o, "Label", size, {0, 0}, size.y * 0.36f, text);
-    return o->addComponent<engine::Button>();
-}
+using TemplateParts::box;
+using TemplateParts::label;
+using TemplateParts::picture;
 
 IconImageText* HeroScreenParts::marker(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
                                        const std::string& iconSprite, float fontSize) {

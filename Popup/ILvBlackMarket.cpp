@@ -9,6 +9,7 @@
 #include "Helper/CurrencyStore.h"
 #include "Helper/PackageRewardService.h"
 #include "Helper/QuestManager.h"
+#include "Popup/PopupBlackMarket.h"
 #include "Popup/PopupListPackageReward.h"
 
 namespace Quorin {
@@ -16,6 +17,7 @@ namespace Quorin {
 void ILvBlackMarket::setData(const BlackMarketPackageItem& item, int index) {
     packageItem = item;
     itemIndex = index;
+    showUpTime = BlackMarketStore::getLastShowUpTime();
     rewardType = static_cast<RewardType>(item.rewardType);
     if (ItemNode* node = nodeIconDiamond_Gold.get())
         node->setPositive(item.priceCurrency == static_cast<int>(PriceCurrency::Diamond));
@@ -42,10 +44,23 @@ void ILvBlackMarket::refreshPurchased() {
     if (engine::SceneObject* marker = markerSoldOut.get()) marker->setActive(purchased);
 }
 
+bool ILvBlackMarket::isOnSale() const {
+    // Asked first: a window run out opens the next one here.
+    if (BlackMarketStore::checkShowUpTimeLeft() <= 0) return false;
+    if (BlackMarketStore::getLastShowUpTime() != showUpTime) return false;
+    const std::vector<BlackMarketPackageItem> offers = BlackMarketStore::getListPackageFromCache();
+    return itemIndex < static_cast<int>(offers.size()) && offers[static_cast<std::size_t>(itemIndex)] == packageItem;
+}
+
 void ILvBlackMarket::onClick() {
     // A row bought already (a second tap before it redrew) sells nothing.
     if (itemIndex < 0 || BlackMarketStore::isIndexPurchased(itemIndex)) {
         refreshPurchased();
+        return;
+    }
+    if (!isOnSale()) {
+        if (PopupBlackMarket* popup = PopupBlackMarket::instance(); popup && popup->isActiveAndEnabled())
+            popup->refreshMarket();
         return;
     }
     const PackageItem line = packageItem.toPackageItem();

@@ -12,7 +12,9 @@ namespace Quorin {
 
 // One offer of the black market: its hero or relic, its price in diamonds or gold, and its sold-out
 // mark once bought. A purchase (the price, the quests' steps, the sold mark and the cards) is one
-// commit, written before its reward list shows.
+// commit, written before its reward list shows. A tap sells only what the store offers now: with
+// the window closed, or the row's offer no longer the store's (a new window, a reroll), nothing is
+// charged and the market is redrawn from the store (the popup closes with a closed window).
 class ILvBlackMarket : public engine::Component {
 public:
     engine::Handle<ItemNode> nodeIconDiamond_Gold;  // positive: the diamond price icon
@@ -22,6 +24,7 @@ public:
 
     BlackMarketPackageItem packageItem;
     int itemIndex = -1;
+    engine::DateTime showUpTime;  // the window the offer was drawn in
     RewardType rewardType = RewardType::Hero;
     engine::Handle<ItemResource> rewardIcon;
 
@@ -29,6 +32,8 @@ public:
     void setData(const BlackMarketPackageItem& item, int index);
     void refreshPurchased();
     void onClick();
+    // The store's window is open and still offers this row's offer.
+    bool isOnSale() const;
 };
 
 }  // namespace Quorin

@@ -140,14 +140,17 @@ void ItemPackageIap30Legend::onClickButtonClaim() {
         refreshState();
         return;
     }
+    std::vector<PackageItem> lines;
     {
+        // The day's claim and its contents in one commit; the opening only shows them.
         engine::PrefStore::Batch batch;
         PurchaseManager::setLastDayClaimed30LegendPack(DateUtility::getNowDateInt());
         const int claimed = PurchaseManager::getClaimedCount30LegendPack() + 1;
         PurchaseManager::setClaimedCount30LegendPack(claimed >= kDays ? 0 : claimed);
+        lines = PopupOpenChest::grantRewards(packageType, 1);
     }
     refreshState();
-    if (CanvasGlobal* hub = CanvasGlobal::instance()) hub->showPopupOpenChest(packageType, 1);
+    if (CanvasGlobal* hub = CanvasGlobal::instance()) hub->showPopupOpenChest(packageType, 1)->setGrantedRewards(std::move(lines));
 }
 
 }  // namespace Quorin

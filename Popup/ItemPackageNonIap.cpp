@@ -214,16 +214,19 @@ void ItemShopChest::onClickButtonPurchase(ItemPackageNonIap& item) {
     const int count = item.stackCount;
     const engine::Handle<ItemPackageNonIap> target(&item);
     item.checkToBuyProduct([type, count, target, counter = item.purchaseCounter()] {
-        // Inside the paying commit: the chest's limit and quests count with its price.
+        // Inside the paying commit: the chest's limit, quests and contents go with its price.
         if (counter) counter();
         QuestManager::onOpenChest(type);
-        queuePopup([type, count, target](std::function<void()> done) {
+        std::vector<PackageItem> lines = PopupOpenChest::grantRewards(type, count);
+        queuePopup([type, count, target, lines = std::move(lines)](std::function<void()> done) {
             CanvasGlobal* hub = CanvasGlobal::instance();
             if (!hub) {
                 done();
                 return;
             }
-            hub->showPopupOpenChest(type, count)->setOnClosedListener([target, done = std::move(done)] {
+            PopupOpenChest* popup = hub->showPopupOpenChest(type, count);
+            popup->setGrantedRewards(lines);
+            popup->setOnClosedListener([target, done = std::move(done)] {
                 if (ItemPackageNonIap* cell = target.get()) cell->onRewarded();
                 done();
             });

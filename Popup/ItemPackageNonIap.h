@@ -123,8 +123,8 @@ private:
     void showFreeCount();
 };
 
-// The buy button of a chest cell: the cell's item charges (and counts its limit), and the chest
-// opens in the popup queue.
+// The buy button of a chest cell: the cell's item charges, and in that commit its limit, the
+// chest quests and the drawn contents are written; the chest then opens in the popup queue.
 class ItemShopChest : public engine::Component {
 public:
     void onClickButtonPurchase(ItemPackageNonIap& item);

@@ -41,6 +41,8 @@ engine::Routine PopupBlackMarket::countdownTimeLeft(PopupBlackMarket* self, int 
     // A closed window (also with the clock set back before the show-up) shows its end at once.
     if (seconds <= 0) seconds = -1;
     while (true) {
+        // The store's window rules: a clock moved on, or a pause, may have ended it early.
+        if (BlackMarketStore::checkShowUpTimeLeft() <= 0) seconds = -1;
         if (seconds < 0) {
             self->Close();
             co_return;

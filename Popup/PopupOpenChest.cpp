@@ -11,43 +11,66 @@
 
 namespace Quorin {
 
+namespace {
+
+struct ChestKind {
+    TriState model;
+    WeightedRandomizer<HeroGrade> heroes;
+    WeightedRandomizer<HeroGrade> relics;
+};
+
+std::optional<ChestKind> chestKind(PackageType type) {
+    switch (type) {
+        case PackageType::NormalChest:
+            return ChestKind{TriState::State1, HeroManager::normalChestGradeRate(), RelicManager::normalChestGradeRate()};
+        case PackageType::PremiumChest:
+            return ChestKind{TriState::State2, HeroManager::premiumChestGradeRate(),
+                             RelicManager::premiumChestGradeRate()};
+        case PackageType::SpecialChest:
+            return ChestKind{TriState::State3, HeroManager::specialChestGradeRate(),
+                             RelicManager::specialChestGradeRate()};
+        default: return std::nullopt;
+    }
+}
+
+std::vector<PackageItem> drawRewards(PackageType type, int count, const WeightedRandomizer<HeroGrade>* heroes,
+                                     const WeightedRandomizer<HeroGrade>* relics,
+                                     const std::vector<PackageItem>* additional) {
+    std::vector<PackageItem> list = PackageRewardService::buildListPackageItem(type, count);
+    const auto append = [&list](const std::vector<PackageItem>& lines) { list.insert(list.end(), lines.begin(), lines.end()); };
+    if (heroes) append(PackageRewardService::buildListPackageItem(*heroes, count, PackageRewardService::getPackageItemHero));
+    if (relics) append(PackageRewardService::buildListPackageItem(*relics, count, PackageRewardService::getPackageItemRelic));
+    if (additional) append(*additional);
+    return list;
+}
+
+}  // namespace
+
 void PopupOpenChest::setData(PackageType type, int chestCount) {
     packageType = type;
     count = chestCount;
     listAdditionalItem.reset();
+    listGranted.clear();
     heroGradeRate.reset();
     relicGradeRate.reset();
-    std::optional<TriState> model;
-    switch (type) {
-        case PackageType::NormalChest:
-            model = TriState::State1;
-            heroGradeRate = HeroManager::normalChestGradeRate();
-            relicGradeRate = RelicManager::normalChestGradeRate();
-            break;
-        case PackageType::PremiumChest:
-            model = TriState::State2;
-            heroGradeRate = HeroManager::premiumChestGradeRate();
-            relicGradeRate = RelicManager::premiumChestGradeRate();
-            break;
-        case PackageType::SpecialChest:
-            model = TriState::State3;
-            heroGradeRate = HeroManager::specialChestGradeRate();
-            relicGradeRate = RelicManager::specialChestGradeRate();
-            break;
-        default: break;
+    if (std::optional<ChestKind> kind = chestKind(type)) {
+        heroGradeRate = std::move(kind->heroes);
+        relicGradeRate = std::move(kind->relics);
+        if (nodeChestModel) nodeChestModel->setState(kind->model);
     }
-    if (model && nodeChestModel) nodeChestModel->setState(*model);
 }
 
 std::vector<PackageItem> PopupOpenChest::buildListReward() const {
-    std::vector<PackageItem> list = PackageRewardService::buildListPackageItem(packageType, count);
-    const auto append = [&list](const std::vector<PackageItem>& lines) { list.insert(list.end(), lines.begin(), lines.end()); };
-    if (heroGradeRate)
-        append(PackageRewardService::buildListPackageItem(*heroGradeRate, count, PackageRewardService::getPackageItemHero));
-    if (relicGradeRate)
-        append(PackageRewardService::buildListPackageItem(*relicGradeRate, count, PackageRewardService::getPackageItemRelic));
-    if (listAdditionalItem) append(*listAdditionalItem);
-    return list;
+    return drawRewards(packageType, count, heroGradeRate ? &*heroGradeRate : nullptr,
+                       relicGradeRate ? &*relicGradeRate : nullptr, listAdditionalItem ? &*listAdditionalItem : nullptr);
+}
+
+std::vector<PackageItem> PopupOpenChest::grantRewards(PackageType type, int count) {
+    std::optional<ChestKind> kind = chestKind(type);
+    std::vector<PackageItem> lines =
+        drawRewards(type, count, kind ? &kind->heroes : nullptr, kind ? &kind->relics : nullptr, nullptr);
+    PackageRewardService::saveReward(lines);
+    return lines;
 }
 
 void PopupOpenChest::onPopupAction(PopupAction action) {
@@ -67,7 +90,7 @@ engine::Routine PopupOpenChest::coroutineChestReward(PopupOpenChest* self) {
     CanvasGlobal* hub = CanvasGlobal::instance();
     if (!hub) co_return;
     PopupListPackageReward* list =
-        hub->showPopupListPackageReward(self->buildListReward(), std::string(NumberFormatter::kPlainSuffix), true);
+        hub->showPopupListPackageReward(self->listGranted, std::string(NumberFormatter::kPlainSuffix), false);
     engine::Handle<PopupOpenChest> handle(self);
     list->setPopupListener([handle](PopupAction action) {
         if (PopupOpenChest* p = handle.get()) p->onRewardListAction(action);

@@ -58,7 +58,7 @@ void PopupRaidDungeon::onClickButtonRaid() {
     if (ticketCount_ <= 0) return;
     const PackagePricing price(DungeonManager::dungeonTypeToCurrency(dungeonType_), ticketCount_);
     const DungeonType type = dungeonType_;
-    const MinMaxInt range = rewardRange_ * static_cast<float>(ticketCount_);
+    const MinMaxInt range = DungeonManager::getRaidRewardRange(type, ticketCount_);
     PackageRewardService::checkToBuyWithPricingNonIap(price, [type, range] {
         const PackageItem reward(DungeonManager::dungeonTypeToRewardType(type), range.random(), 0);
         if (CanvasGlobal* hub = CanvasGlobal::instance())

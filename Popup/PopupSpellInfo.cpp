@@ -23,6 +23,19 @@ const SpellDirector* heldDirector(const Player* player, SpellId spellId) {
     return it == player->mapSpellDirector.end() ? nullptr : it->second.get();
 }
 
+// What the held spell does now: the last upgrade taken (learning it says nothing more) over the
+// stats it fires with.
+std::string effectOf(const SpellDirector& director) {
+    std::string effect;
+    const SpellUpgradeAsset* upgrade = director.currentUpgradeAsset();
+    if (upgrade && director.spellLevel() > 1) effect = SpellCatalog::getSpellLevelUpgradeDescription(*upgrade) + "\n";
+    effect += StringUtility::FormatString(PopupSpellInfo::kStatsFormat,
+                                          NumberFormatter::formatNumber(director.statCooldown().value()),
+                                          director.statProjectileCount().valueInt(),
+                                          NumberFormatter::formatNumber(director.statRange().value()));
+    return effect;
+}
+
 }  // namespace
 
 void PopupSpellInfo::setData(std::shared_ptr<SpellAsset> spell) {
@@ -33,7 +46,7 @@ void PopupSpellInfo::setData(std::shared_ptr<SpellAsset> spell) {
     const SpellUpgradeAsset* upgrade = director ? director->currentUpgradeAsset() : nullptr;
     if (textName) textName->text = upgrade ? upgrade->displayName : (spellAsset ? spellAsset->displayName : "");
     if (icon) icon->sprite = spellAsset ? SpellCatalog::getSpellUpgradeIcon(player, *spellAsset, 0) : "";
-    if (textEffect) textEffect->text = upgrade ? SpellCatalog::getSpellLevelUpgradeDescription(*upgrade) : "";
+    if (textEffect) textEffect->text = director ? effectOf(*director) : "";
     if (textLevel) textLevel->text = StringUtility::FormatString(kLevelFormat, director ? director->spellLevel() : 0);
     if (markerClass && spellAsset) {
         markerClass->setText(SpellCatalog::getSpellClassName(spellAsset->spellClass));

@@ -20,6 +20,7 @@ namespace Quorin {
 class PopupSpellInfo : public Popup {
 public:
     static constexpr std::string_view kLevelFormat = "Lv.{0}";
+    static constexpr std::string_view kStatsFormat = "Every {0} s: {1} shots, range {2}";
 
     // Authored.
     engine::Handle<engine::Image> icon;

@@ -47,6 +47,7 @@
 #include "Popup/PopupQuickReward.h"
 #include "Popup/PopupRaidDungeon.h"
 #include "Popup/PopupRating.h"
+#include "Popup/GetDungeonTicketTemplate.h"
 #include "Popup/PopupRemoveAd.h"
 #include "Popup/PopupResearchDetail.h"
 #include "Popup/PopupResearchHero.h"
@@ -74,6 +75,7 @@
 #include "Popup/QuestEventTemplates.h"
 #include "Popup/RewardTemplates.h"
 #include "Popup/ShopTemplates.h"
+#include "Popup/TemplateParts.h"
 #include "Popup/WorldTemplates.h"
 
 namespace Quorin {
@@ -81,55 +83,18 @@ namespace Quorin {
 namespace {
 
 using engine::SceneObject;
+using engine::Vector2;
+using namespace TemplateParts;
 
 template <typename T>
 void bare(const std::optional<std::string>& customId = std::nullopt) {
     const std::string path = PrefabCatalog::getPathPopup<T>(customId);
-    engine::TemplateStore::registerTemplate(path, [path](SceneObject& root) {
+    engine::TemplateStore::registerTemplate(path, [](SceneObject& root) {
         root.rect().stretch = true;
         root.addComponent<T>();
         // Until the screen is built: a panel that shows which popup this is.
-        SceneObject* panel = SceneObject::create("Panel", &root).get();
-        panel->rect().size = {900, 1200};
-        panel->addComponent<engine::Image>()->sprite = path;
+        picture(root, "Panel", {900, 1200}, {0, 0}, "PopupPanel", true);
     });
-}
-
-engine::Text* label(SceneObject& parent, const char* name) {
-    return SceneObject::create(name, &parent)->addComponent<engine::Text>();
-}
-
-// A button with its label; a click calls `onClick` on the dialog of the copy it is part of.
-engine::Text* dialogButton(SceneObject& root, Dialog* dialog, const char* name, void (Dialog::*onClick)()) {
-    SceneObject* object = SceneObject::create(name, &root).get();
-    object->addComponent<engine::Image>();
-    engine::Handle<Dialog> target(dialog);  // retargeted into each copy
-    object->addComponent<engine::Button>()->onClick.add([target, onClick] {
-        if (Dialog* d = target.get()) (d->*onClick)();
-    });
-    return label(*object, "Label");
-}
-
-// A button whose click calls `onClick` on the popup of the copy it is part of.
-template <typename P>
-SceneObject* popupButton(SceneObject& root, P* popup, const char* name, void (P::*onClick)()) {
-    SceneObject* object = SceneObject::create(name, &root).get();
-    object->addComponent<engine::Image>();
-    engine::Handle<P> target(popup);  // retargeted into each copy
-    object->addComponent<engine::Button>()->onClick.add([target, onClick] {
-        if (P* p = target.get()) (p->*onClick)();
-    });
-    return object;
-}
-
-// An on/off switch: the node with its two looks, and a button that calls `onToggle`.
-template <typename P>
-ItemNode* toggleNode(SceneObject& root, P* popup, const char* name, void (P::*onToggle)()) {
-    SceneObject* object = popupButton(root, popup, name, onToggle);
-    auto* node = object->addComponent<ItemNode>();
-    node->itemPositive = SceneObject::create("On", object);
-    node->itemNegative = SceneObject::create("Off", object);
-    return node;
 }
 
 void bossAppear() {
@@ -138,16 +103,8 @@ void bossAppear() {
         auto* popup = root.addComponent<PopupBossAppear>();
         popup->hasPrivateBackground = true;
         // A banner across the upper field, over the battle.
-        SceneObject* title = SceneObject::create("Title", &root).get();
-        title->rect().size = {1000, 170};
-        title->setAnchoredPosition({0, 330});
-        auto* banner = title->addComponent<engine::Image>();
-        banner->sprite = "HudBannerPanel";
-        banner->raycastTarget = false;
-        popup->textTitle = title->addComponent<engine::Text>();
-        popup->textTitle->fontSize = 64;
-        popup->textTitle->alignment = engine::TextAlignment::Center;
-        popup->textTitle->raycastTarget = false;
+        SceneObject* title = picture(root, "Title", {1000, 170}, {0, 330}, "HudBannerPanel")->owner();
+        popup->textTitle = label(*title, "Text", {940, 150}, {0, 0}, 64);
         // Pops in, holds, and shrinks away: the banner closes when both are done.
         auto* in = title->addComponent<TweenAnimation>();
         in->from = engine::Vector3::zero();
@@ -174,12 +131,7 @@ void ingameToast() {
         auto* panel = root.addComponent<engine::Image>();
         panel->sprite = "HudToastPanel";
         panel->raycastTarget = false;
-        popup->textContent = label(root, "Content");
-        SceneObject* content = popup->textContent->owner();
-        content->rect().size = {820, 110};
-        popup->textContent->fontSize = 38;
-        popup->textContent->alignment = engine::TextAlignment::Center;
-        popup->textContent->raycastTarget = false;
+        popup->textContent = label(root, "Content", {820, 110}, {0, 0}, 38);
     });
 }
 
@@ -188,8 +140,9 @@ void roundWarning() {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupRoundWarning>();
         popup->hasPrivateBackground = true;
-        popup->textRound = label(root, "Round");
-        popup->textRound->text = "Enemies grow stronger!";
+        // A banner across the upper field that lets touches through to the battle.
+        SceneObject* banner = picture(root, "Banner", {1000, 170}, {0, 330}, "HudWarningPanel")->owner();
+        popup->textRound = label(*banner, "Round", {940, 150}, {0, 0}, 60, "Enemies grow stronger!");
     });
 }
 
@@ -197,13 +150,21 @@ void gamePaused() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupGamePaused>(), [](SceneObject& root) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupGamePaused>();
-        label(root, "Title")->text = "Paused";
-        popupButton(root, popup, "ButtonContinue", &PopupGamePaused::onClickButtonContinue);
-        popupButton(root, popup, "ButtonClose", &PopupGamePaused::onClickButtonClose);
-        popupButton(root, popup, "ButtonQuit", &PopupGamePaused::onClickButtonQuit);
-        popup->nodeMusic = toggleNode(root, popup, "Music", &PopupGamePaused::onToggleSettingMusic);
-        popup->nodeSound = toggleNode(root, popup, "Sound", &PopupGamePaused::onToggleSettingSound);
-        popup->nodeVibration = toggleNode(root, popup, "Vibration", &PopupGamePaused::onToggleSettingVibration);
+        SceneObject* panel = picture(root, "Panel", {820, 1040}, {0, 0}, "PopupPanel", true)->owner();
+        label(*panel, "Title", {600, 100}, {0, 420}, 64, "Paused");
+        button<Popup>(*panel, "ButtonClose", {100, 100}, {350, 460}, popup, &Popup::Close, "X", "PopupButtonClose");
+        constexpr Vector2 kSwitch{620, 120};
+        popup->nodeMusic = toggle(*panel, "Music", kSwitch, {0, 250}, popup, &PopupGamePaused::onToggleSettingMusic,
+                                  "Music", "PopupSwitchOn", "PopupSwitchOff");
+        popup->nodeSound = toggle(*panel, "Sound", kSwitch, {0, 100}, popup, &PopupGamePaused::onToggleSettingSound,
+                                  "Sound", "PopupSwitchOn", "PopupSwitchOff");
+        popup->nodeVibration = toggle(*panel, "Vibration", kSwitch, {0, -50}, popup,
+                                      &PopupGamePaused::onToggleSettingVibration, "Vibration", "PopupSwitchOn",
+                                      "PopupSwitchOff");
+        button(*panel, "ButtonContinue", {560, 130}, {0, -240}, popup, &PopupGamePaused::onClickButtonContinue,
+               "Continue", "PopupButtonOk");
+        button(*panel, "ButtonQuit", {560, 130}, {0, -400}, popup, &PopupGamePaused::onClickButtonQuit, "Quit battle",
+               "PopupButtonQuit");
     });
 }
 
@@ -211,52 +172,14 @@ void gameSpeedBoost() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupGameSpeedBoost>(), [](SceneObject& root) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupGameSpeedBoost>();
-        popup->textGuide = label(root, "Guide");
-        popup->textGuide->text = "Watch an ad to play at x3. After {0} boosts, x3 stays for good.";
-        popupButton(root, popup, "ButtonWatch", &PopupGameSpeedBoost::onClickButtonWatch);
-        popupButton<Popup>(root, popup, "ButtonClose", &Popup::Close);
+        SceneObject* panel = picture(root, "Panel", {820, 720}, {0, 0}, "PopupPanel", true)->owner();
+        label(*panel, "Title", {600, 100}, {0, 270}, 60, "Speed x3");
+        button<Popup>(*panel, "ButtonClose", {100, 100}, {350, 300}, popup, &Popup::Close, "X", "PopupButtonClose");
+        popup->textGuide = label(*panel, "Guide", {740, 260}, {0, 50}, 40,
+                                 "Watch an ad to play at x3. After {0} boosts, x3 stays for good.");
+        button(*panel, "ButtonWatch", {460, 130}, {0, -240}, popup, &PopupGameSpeedBoost::onClickButtonWatch,
+               "Watch ad", "PopupButtonOk");
     });
-}
-
-// Laid out on the design canvas (1080 wide), positions from the screen's centre.
-SceneObject* box(SceneObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
-    SceneObject* o = SceneObject::create(name, &parent).get();
-    o->rect().size = size;
-    o->setAnchoredPosition(at);
-    return o;
-}
-
-engine::Text* textBox(SceneObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at, float fontSize) {
-    auto* text = box(parent, name, size, at)->addComponent<engine::Text>();
-    text->alignment = engine::TextAlignment::Center;
-    text->fontSize = fontSize;
-    return text;
-}
-
-// A picture in its look (content/looks.json, by the sprite name) with a centred caption.
-SceneObject* captioned(SceneObject& parent, const char* name, const char* sprite, engine::Vector2 size,
-                       engine::Vector2 at, const char* caption, float fontSize) {
-    SceneObject* o = box(parent, name, size, at);
-    o->addComponent<engine::Image>()->sprite = sprite;
-    textBox(*o, "Label", size, {0, 0}, fontSize)->text = caption;
-    return o;
-}
-
-// A text button: its look, its caption and a click that calls `onClick` on the copy's popup.
-template <typename P>
-ButtonText* captionedButton(SceneObject& parent, P* popup, const char* name, const char* sprite, engine::Vector2 size,
-                            engine::Vector2 at, const char* caption, void (P::*onClick)()) {
-    SceneObject* o = box(parent, name, size, at);
-    o->addComponent<engine::Image>()->sprite = sprite;
-    auto* button = o->addComponent<ButtonText>();
-    button->m_Text = textBox(*o, "Label", size, {0, 0}, 40);
-    button->m_Text->text = caption;
-    button->m_Text->raycastTarget = false;
-    engine::Handle<P> target(popup);  // retargeted into each copy
-    button->onClick.add([target, onClick] {
-        if (P* p = target.get()) (p->*onClick)();
-    });
-    return button;
 }
 
 // One reward icon per reward type (ItemResources/<type>): the type's picture with the amount
@@ -271,7 +194,7 @@ void rewardIcons() {
             root.rect().size = {140, 140};
             root.addComponent<engine::Image>()->sprite = PrefabCatalog::getSpriteRewardIcon(type);
             auto* icon = root.addComponent<ItemResource>();
-            icon->textAmount = textBox(root, "Amount", {180, 48}, {0, -96}, 38);
+            icon->textAmount = label(root, "Amount", {180, 48}, {0, -96}, 38);
         });
     }
 }
@@ -306,23 +229,23 @@ void result() {
         panel->addComponent<engine::Image>()->sprite = "ResultPanel";
 
         auto* banner = box(*panel, "WinDefeat", {760, 170}, {0, 640})->addComponent<ItemNode>();
-        banner->itemPositive = captioned(*banner->owner(), "Win", "ResultBannerWin", {760, 170}, {0, 0}, "Victory!", 76);
+        banner->itemPositive = captioned(*banner->owner(), "Win", {760, 170}, {0, 0}, "ResultBannerWin", "Victory!", 76)->owner();
         banner->itemNegative =
-            captioned(*banner->owner(), "Defeat", "ResultBannerDefeat", {760, 170}, {0, 0}, "Defeat", 76);
+            captioned(*banner->owner(), "Defeat", {760, 170}, {0, 0}, "ResultBannerDefeat", "Defeat", 76)->owner();
         popup->nodeWin_Defeat = banner;
 
-        popup->textStage = textBox(*panel, "Stage", {820, 64}, {0, 500}, 48);
-        popup->textDifficulty = textBox(*panel, "Difficulty", {820, 52}, {0, 440}, 38);
+        popup->textStage = label(*panel, "Stage", {820, 64}, {0, 500}, 48);
+        popup->textDifficulty = label(*panel, "Difficulty", {820, 52}, {0, 440}, 38);
         SceneObject* stats = box(*panel, "Stats", {820, 120}, {0, 330});
         stats->addComponent<engine::Image>()->sprite = "ResultStats";
-        textBox(*stats, "WaveCaption", {400, 44}, {-200, 26}, 32)->text = "Waves";
-        textBox(*stats, "KillCaption", {400, 44}, {200, 26}, 32)->text = "Enemies defeated";
-        popup->textReachingWave = textBox(*stats, "ReachingWave", {400, 56}, {-200, -24}, 44);
-        popup->textKilledCount = textBox(*stats, "KilledCount", {400, 56}, {200, -24}, 44);
+        label(*stats, "WaveCaption", {400, 44}, {-200, 26}, 32)->text = "Waves";
+        label(*stats, "KillCaption", {400, 44}, {200, 26}, 32)->text = "Enemies defeated";
+        popup->textReachingWave = label(*stats, "ReachingWave", {400, 56}, {-200, -24}, 44);
+        popup->textKilledCount = label(*stats, "KilledCount", {400, 56}, {200, -24}, 44);
 
         SceneObject* rewards = box(*panel, "Rewards", {820, 420}, {0, 20});
         rewards->addComponent<engine::Image>()->sprite = "ResultRewardArea";
-        textBox(*rewards, "Caption", {820, 50}, {0, 170}, 36)->text = "Rewards";
+        label(*rewards, "Caption", {820, 50}, {0, 170}, 36)->text = "Rewards";
         auto* panelReward = rewards->addComponent<PanelResultReward>();
         SceneObject* layout = box(*rewards, "LayoutItemReward", {780, 340}, {0, -30});
         auto* grid = layout->addComponent<engine::GridLayoutGroup>();
@@ -339,19 +262,14 @@ void result() {
         resultRewardChip(*rewards);
         popup->playerDeck = resultPlayerDeck(*panel, {0, -270});
 
-        popup->textDoubleLimit = textBox(*panel, "DoubleLimit", {820, 50}, {0, -410}, 34);
-        popup->buttonDouble =
-            captionedButton(*panel, popup, "ButtonDouble", "ResultButtonDouble", {620, 120}, {0, -510},
-                            "Double rewards (Ad)", &PopupResult::onClickButtonDoubleReward);
+        popup->textDoubleLimit = label(*panel, "DoubleLimit", {820, 50}, {0, -410}, 34);
+        popup->buttonDouble = button(*panel, "ButtonDouble", {620, 120}, {0, -510}, popup, &PopupResult::onClickButtonDoubleReward, "Double rewards (Ad)", "ResultButtonDouble", 40);
 
-        captionedButton(*panel, popup, "ButtonConfirm", "ResultButtonLobby", {380, 120}, {-210, -700}, "Lobby",
-                        &PopupResult::onClickButtonConfirm);
+        button(*panel, "ButtonConfirm", {380, 120}, {-210, -700}, popup, &PopupResult::onClickButtonConfirm, "Lobby", "ResultButtonLobby", 40);
         auto* leave = box(*panel, "NextStageRetry", {380, 120}, {210, -700})->addComponent<ItemNode>();
-        leave->itemPositive = captionedButton(*leave->owner(), popup, "ButtonNextStage", "ResultButtonNext", {380, 120},
-                                              {0, 0}, "Next stage", &PopupResult::onClickButtonNextStage)
+        leave->itemPositive = button(*leave->owner(), "ButtonNextStage", {380, 120}, {0, 0}, popup, &PopupResult::onClickButtonNextStage, "Next stage", "ResultButtonNext", 40)
                                   ->owner();
-        leave->itemNegative = captionedButton(*leave->owner(), popup, "ButtonRetry", "ResultButtonNext", {380, 120},
-                                              {0, 0}, "Retry", &PopupResult::onClickButtonRetry)
+        leave->itemNegative = button(*leave->owner(), "ButtonRetry", {380, 120}, {0, 0}, popup, &PopupResult::onClickButtonRetry, "Retry", "ResultButtonNext", 40)
                                   ->owner();
         popup->nodeNextStage_Retry = leave;
     });
@@ -365,7 +283,7 @@ IconImageText* classMarker(SceneObject& parent, engine::Vector2 at) {
     markerIcon->raycastTarget = false;
     auto* markerClass = marker->addComponent<IconImageText>();
     markerClass->icon = markerIcon;
-    markerClass->textContent = textBox(*marker, "Text", {150, 44}, {20, 0}, 28);
+    markerClass->textContent = label(*marker, "Text", {150, 44}, {20, 0}, 28);
     markerClass->textContent->raycastTarget = false;
     return markerClass;
 }
@@ -387,11 +305,11 @@ ILvUpgradeSkill* upgradeCard(SceneObject& parent, const char* name, engine::Vect
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     card->icon = icon;
-    card->textName = textBox(*o, "Name", {290, 56}, {0, 30}, 32);
-    card->textLevel = textBox(*o, "Level", {290, 44}, {0, -20}, 32);
+    card->textName = label(*o, "Name", {290, 56}, {0, 30}, 32);
+    card->textLevel = label(*o, "Level", {290, 44}, {0, -20}, 32);
     IconImageText* markerClass = classMarker(*o, {0, -70});
     card->markerClass = markerClass;
-    card->textEffect = textBox(*o, "Effect", {280, 170}, {0, -180}, 26);
+    card->textEffect = label(*o, "Effect", {280, 170}, {0, -180}, 26);
     for (engine::Text* t : {card->textName.get(), card->textLevel.get(), card->textEffect.get(),
                             markerClass->textContent.get()})
         t->raycastTarget = false;
@@ -407,15 +325,13 @@ void upgradeSkill() {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupUpgradeSkill>();
         popup->canvasGroup = root.addComponent<engine::CanvasGroup>();
-        captioned(root, "Title", "UpgradeTitle", {760, 130}, {0, 480}, "Choose a spell", 60);
+        captioned(root, "Title", {760, 130}, {0, 480}, "UpgradeTitle", "Choose a spell", 60)->owner();
         for (int i = 0; i < 3; ++i)
             popup->listItem.emplace_back(
                 upgradeCard(root, ("Card" + std::to_string(i)).c_str(), {-340.0f + 340.0f * static_cast<float>(i), 60}));
-        popup->buttonRefreshFree = captionedButton(root, popup, "ButtonRefreshFree", "UpgradeButtonRefresh", {380, 120},
-                                                   {-210, -360}, "Refresh", &PopupUpgradeSkill::onClickButtonRefreshFree);
-        popup->textCountRefresh = textBox(root, "CountRefresh", {380, 50}, {-210, -450}, 34);
-        popup->buttonRefreshAd = captionedButton(root, popup, "ButtonRefreshAd", "UpgradeButtonAd", {380, 120},
-                                                 {210, -360}, "Refresh (Ad)", &PopupUpgradeSkill::onClickButtonRefreshAd);
+        popup->buttonRefreshFree = button(root, "ButtonRefreshFree", {380, 120}, {-210, -360}, popup, &PopupUpgradeSkill::onClickButtonRefreshFree, "Refresh", "UpgradeButtonRefresh", 40);
+        popup->textCountRefresh = label(root, "CountRefresh", {380, 50}, {-210, -450}, 34);
+        popup->buttonRefreshAd = button(root, "ButtonRefreshAd", {380, 120}, {210, -360}, popup, &PopupUpgradeSkill::onClickButtonRefreshAd, "Refresh (Ad)", "UpgradeButtonAd", 40);
     });
 }
 
@@ -432,22 +348,21 @@ void spellInfo() {
         // The name's row is laid out again whenever the name changes.
         SceneObject* nameRow = box(*panel, "NameRow", {760, 64}, {0, 110});
         nameRow->addComponent<engine::HorizontalLayoutGroup>()->spacing = 16;
-        popup->textName = textBox(*nameRow, "Name", {560, 64}, {0, 0}, 46);
-        popup->textLevel = textBox(*nameRow, "Level", {160, 64}, {0, 0}, 38);
+        popup->textName = label(*nameRow, "Name", {560, 64}, {0, 0}, 46);
+        popup->textLevel = label(*nameRow, "Level", {160, 64}, {0, 0}, 38);
         popup->markerClass = classMarker(*panel, {0, 40});
-        popup->textEffect = textBox(*panel, "Effect", {740, 200}, {0, -100}, 32);
-        popup->buttonSell = captionedButton(*panel, popup, "ButtonSell", "SpellInfoButtonSell", {380, 120}, {-200, -300},
-                                            "Sell", &PopupSpellInfo::onClickButtonSell);
+        popup->textEffect = label(*panel, "Effect", {740, 200}, {0, -100}, 32);
+        popup->buttonSell = button(*panel, "ButtonSell", {380, 120}, {-200, -300}, popup, &PopupSpellInfo::onClickButtonSell,
+                                   "Sell", "SpellInfoButtonSell", 40);
         popup->buttonSell->m_Text->owner()->rect().size = {380, 60};
         popup->buttonSell->m_Text->owner()->setAnchoredPosition({0, 22});
-        popup->textSellingPrice = textBox(*popup->buttonSell->owner(), "Price", {380, 50}, {0, -30}, 34);
+        popup->textSellingPrice = label(*popup->buttonSell->owner(), "Price", {380, 50}, {0, -30}, 34);
         popup->textSellingPrice->raycastTarget = false;
         SceneObject* cannot = box(*panel, "MarkerCannotSold", {740, 50}, {0, -410});
-        textBox(*cannot, "Label", {740, 50}, {0, 0}, 30)->text = "The hero's own spell cannot be sold";
+        label(*cannot, "Label", {740, 50}, {0, 0}, 30)->text = "The hero's own spell cannot be sold";
         cannot->setActive(false);
         popup->markerCannotSold = cannot;
-        captionedButton<Popup>(*panel, popup, "ButtonClose", "SpellInfoButtonClose", {380, 120}, {200, -300}, "Close",
-                               &Popup::Close);
+        button<Popup>(*panel, "ButtonClose", {380, 120}, {200, -300}, popup, &Popup::Close, "Close", "SpellInfoButtonClose", 40);
         for (engine::Text* t : {popup->textName.get(), popup->textLevel.get(), popup->textEffect.get()})
             t->raycastTarget = false;
     });
@@ -459,12 +374,10 @@ void confirmSellSpell() {
         auto* popup = root.addComponent<PopupConfirmSellSpell>();
         SceneObject* panel = box(root, "Panel", {760, 460}, {0, 0});
         panel->addComponent<engine::Image>()->sprite = "SellConfirmPanel";
-        popup->textPrice = textBox(*panel, "Price", {680, 160}, {0, 80}, 40);
+        popup->textPrice = label(*panel, "Price", {680, 160}, {0, 80}, 40);
         popup->textPrice->raycastTarget = false;
-        captionedButton(*panel, popup, "ButtonConfirm", "SellConfirmOk", {300, 120}, {-170, -120}, "Sell",
-                        &PopupConfirmSellSpell::onClickButtonConfirm);
-        captionedButton<Popup>(*panel, popup, "ButtonClose", "SellConfirmCancel", {300, 120}, {170, -120}, "Cancel",
-                               &Popup::Close);
+        button(*panel, "ButtonConfirm", {300, 120}, {-170, -120}, popup, &PopupConfirmSellSpell::onClickButtonConfirm, "Sell", "SellConfirmOk", 40);
+        button<Popup>(*panel, "ButtonClose", {300, 120}, {170, -120}, popup, &Popup::Close, "Cancel", "SellConfirmCancel", 40);
     });
 }
 
@@ -473,6 +386,8 @@ void rating() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupRating>(), [](SceneObject& root) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupRating>();
+        // First, so it draws under the stars and buttons.
+        picture(root, "Panel", {1000, 800}, {0, 100}, "RatingPanel", true);
         constexpr int kStars = 5;
         constexpr float kStarSize = 150, kStarGap = 20;
         for (int i = 0; i < kStars; ++i) {
@@ -494,37 +409,38 @@ void rating() {
             engine::AudioClipRef sound = engine::AudioClips::find(clip);
             popup->ratingSounds.push_back(sound ? sound : engine::AudioClips::add(clip, 0.5f));
         }
-        textBox(root, "Title", {900, 100}, {0, 320}, 56)->text = "Enjoying the game?";
-        popup->textTapStar = box(root, "TextTapStar", {900, 80}, {0, -40});
-        popup->textTapStar->addComponent<engine::Text>()->text = "Tap a star to rate";
-        popup->textDoRate = box(root, "TextDoRate", {900, 80}, {0, -40});
-        popup->textDoRate->addComponent<engine::Text>()->text = "Thank you! Please rate us";
-        popup->textDoFeedback = box(root, "TextDoFeedback", {900, 80}, {0, -40});
-        popup->textDoFeedback->addComponent<engine::Text>()->text = "Tell us how we can do better";
+        label(root, "Title", {900, 100}, {0, 320}, 56)->text = "Enjoying the game?";
+        popup->textTapStar = label(root, "TextTapStar", {900, 80}, {0, -40}, 44, "Tap a star to rate")->owner();
+        popup->textDoRate = label(root, "TextDoRate", {900, 80}, {0, -40}, 44, "Thank you! Please rate us")->owner();
+        popup->textDoFeedback = label(root, "TextDoFeedback", {900, 80}, {0, -40}, 44, "Tell us how we can do better")->owner();
         auto* node = box(root, "Buttons", {600, 120}, {0, -200})->addComponent<ItemNode>();
-        node->itemPositive = captionedButton(*node->owner(), popup, "ButtonRate", "RatingButtonRate", {420, 120}, {0, 0},
-                                             "Rate", &PopupRating::onClickButtonRate)
+        node->itemPositive = button(*node->owner(), "ButtonRate", {420, 120}, {0, 0}, popup, &PopupRating::onClickButtonRate,
+                                    "Rate", "RatingButtonRate", 40)
                                  ->owner();
-        node->itemNegative = captionedButton(*node->owner(), popup, "ButtonFeedback", "RatingButtonFeedback", {420, 120},
-                                             {0, 0}, "Send feedback", &PopupRating::onClickButtonSendFeedback)
+        node->itemNegative = button(*node->owner(), "ButtonFeedback", {420, 120}, {0, 0}, popup, &PopupRating::onClickButtonSendFeedback, "Send feedback", "RatingButtonFeedback", 40)
                                  ->owner();
         popup->nodeButtonRate_Feedback = node;
-        captionedButton<Popup>(root, popup, "ButtonClose", "RatingButtonClose", {100, 100}, {420, 420}, "X", &Popup::Close);
+        button<Popup>(root, "ButtonClose", {100, 100}, {420, 420}, popup, &Popup::Close, "X", "RatingButtonClose", 40);
     });
 }
 
 void dialog(std::string_view id, bool twoButtons) {
-    engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<Dialog>(std::string(id)),
-                                            [twoButtons](SceneObject& root) {
-                                                auto* d = root.addComponent<Dialog>();
-                                                d->textTitle = label(root, "Title");
-                                                d->textContent = label(root, "Content");
-                                                d->textButtonLeft =
-                                                    dialogButton(root, d, "ButtonLeft", &Dialog::onClickButtonLeft);
-                                                if (twoButtons)
-                                                    d->textButtonRight =
-                                                        dialogButton(root, d, "ButtonRight", &Dialog::onClickButtonRight);
-                                            });
+    engine::TemplateStore::registerTemplate(
+        PrefabCatalog::getPathPopup<Dialog>(std::string(id)), [twoButtons](SceneObject& root) {
+            root.rect().stretch = true;
+            auto* d = root.addComponent<Dialog>();
+            SceneObject* panel = picture(root, "Panel", {860, 640}, {0, 0}, "PopupPanel", true)->owner();
+            d->textTitle = label(*panel, "Title", {780, 90}, {0, 240}, 54);
+            d->textContent = label(*panel, "Content", {780, 300}, {0, 40}, 38);
+            constexpr Vector2 kButton{340, 130};
+            d->textButtonLeft = button(*panel, "ButtonLeft", kButton, {twoButtons ? -190.0f : 0.0f, -220}, d,
+                                       &Dialog::onClickButtonLeft, "OK", "PopupButtonOk")
+                                    ->uiText();
+            if (twoButtons)
+                d->textButtonRight = button(*panel, "ButtonRight", kButton, {190, -220}, d, &Dialog::onClickButtonRight,
+                                            "Cancel", "PopupButtonClose")
+                                         ->uiText();
+        });
 }
 
 void hub() {
@@ -544,12 +460,7 @@ void hub() {
         toastPanel->raycastTarget = false;
         auto* toast = toastObject->addComponent<Toast>();
         toast->canvasGroup = toastObject->addComponent<engine::CanvasGroup>();
-        SceneObject* message = SceneObject::create("Message", toastObject).get();
-        message->rect().size = {860, 100};
-        toast->textMessage = message->addComponent<engine::Text>();
-        toast->textMessage->fontSize = 38;
-        toast->textMessage->alignment = engine::TextAlignment::Center;
-        toast->textMessage->raycastTarget = false;
+        toast->textMessage = label(*toastObject, "Message", {860, 100}, {0, 0}, 38);
         toastObject->setActive(false);
         auto* hubComponent = root.addComponent<CanvasGlobal>();
         // Popups go straight under the canvas, beside the dim backgrounds made for them.
@@ -585,7 +496,7 @@ void PopupTemplates::registerAll() {
 
     rating();
 
-    bare<Popup>(std::string(CanvasGlobal::kKeyGetDungeonTicket));
+    GetDungeonTicketTemplate::registerTemplate();
     bare<Popup>(std::string(CanvasGlobal::kKeyLoadingBlocker));
     bare<Popup>(std::string(CanvasGlobal::kKeyTutorialSummonHero));
 

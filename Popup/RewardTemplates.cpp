@@ -22,52 +22,15 @@
 #include "Popup/PopupQuickReward.h"
 #include "Popup/UiTimedCumulativeReward.h"
 
+#include "Popup/TemplateParts.h"
+
 namespace Quorin {
 
 namespace {
 
 using engine::SceneObject;
 using engine::Vector2;
-
-SceneObject* box(SceneObject& parent, const char* name, Vector2 size, Vector2 at) {
-    SceneObject* o = SceneObject::create(name, &parent).get();
-    o->rect().size = size;
-    o->setAnchoredPosition(at);
-    return o;
-}
-
-engine::Image* picture(SceneObject& parent, const char* name, Vector2 size, Vector2 at, const std::string& sprite,
-                       bool touchTarget = false) {
-    auto* image = box(parent, name, size, at)->addComponent<engine::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = touchTarget;
-    return image;
-}
-
-engine::Text* label(SceneObject& parent, const char* name, Vector2 size, Vector2 at, float fontSize,
-                    const std::string& text = {}) {
-    auto* t = box(parent, name, size, at)->addComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->alignment = engine::TextAlignment::Center;
-    t->raycastTarget = false;
-    return t;
-}
-
-// A text button whose click calls `onClick` on the component of the copy it is part of.
-template <typename P>
-ButtonText* button(SceneObject& parent, const char* name, Vector2 size, Vector2 at, P* target, void (P::*onClick)(),
-                   const std::string& text, const std::string& sprite = "RewardButton") {
-    SceneObject* o = box(parent, name, size, at);
-    o->addComponent<engine::Image>()->sprite = sprite;
-    auto* b = o->addComponent<ButtonText>();
-    b->m_Text = label(*o, "Label", size, {0, 0}, size.y * 0.36f, text);
-    const engine::Handle<P> handle(target);  // retargeted into each copy
-    b->onClick.add([handle, onClick] {
-        if (P* p = handle.get()) (p->*onClick)();
-    });
-    return b;
-}
+using namespace TemplateParts;
 
 SceneObject* panel(SceneObject& root, Vector2 size, Vector2 at = {0, 0}) {
     return picture(root, "Panel", size, at, "RewardPanel", true)->owner();
@@ -119,7 +82,7 @@ void listPackageReward() {
         layout->cellSize = {180, 200};
         layout->spacing = {16, 16};
         popup->gridLayout = grid;
-        button<Popup>(root, "ButtonOk", {320, 120}, {0, -360}, popup, &Popup::Close, "OK");
+        button<Popup>(root, "ButtonOk", {320, 120}, {0, -360}, popup, &Popup::Close, "OK", "RewardButton");
     });
 }
 
@@ -147,9 +110,8 @@ void claimReward() {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupClaimReward>();
         // A tap anywhere takes the reward.
-        SceneObject* catcher = picture(root, "Touch", {}, {0, 0}, "", true)->owner();
-        catcher->rect().stretch = true;
-        catcher->getComponent<engine::Image>()->color = engine::Color{0, 0, 0, 0};
+        SceneObject* catcher = filling(root, "Touch");
+        catcher->addComponent<engine::Image>()->color = engine::Color{0, 0, 0, 0};
         const engine::Handle<PopupClaimReward> handle(popup);
         catcher->addComponent<engine::Button>()->onClick.add([handle] {
             if (PopupClaimReward* p = handle.get()) p->onClick();
@@ -177,8 +139,7 @@ void quickReward() {
         popup->textRewardGold = label(root, "RewardGold", {300, 60}, {-180, -30}, 44);
         picture(root, "IconMagicRune", {140, 140}, {180, 80}, "Sprites/RewardIcons/MagicRune");
         popup->textRewardMagicRune = label(root, "RewardMagicRune", {300, 60}, {180, -30}, 44);
-        popup->buttonPurchase = button(root, "ButtonPurchase", {460, 150}, {0, -200}, popup,
-                                       &PopupQuickReward::onClickButtonPurchase, "30 Diamonds", "RewardButtonBuy");
+        popup->buttonPurchase = button(root, "ButtonPurchase", {460, 150}, {0, -200}, popup, &PopupQuickReward::onClickButtonPurchase, "30 Diamonds", "RewardButtonBuy");
         popup->buttonPurchase->m_Text->owner()->setAnchoredPosition({0, 25});
         popup->textLimit = label(*popup->buttonPurchase->owner(), "Limit", {440, 44}, {0, -40}, 28);
         button<Popup>(root, "ButtonClose", {110, 110}, {380, 360}, popup, &Popup::Close, "X", "RewardButtonClose");
@@ -201,10 +162,8 @@ void cumulativeReward() {
         picture(*body, "IconMagicRune", {140, 140}, {180, 140}, "Sprites/RewardIcons/MagicRune");
         widget->textRewardMagicRune = label(*body, "RewardMagicRune", {300, 60}, {180, 30}, 44);
         widget->textProduceRateMagicRune = label(*body, "RateMagicRune", {300, 44}, {180, -20}, 30);
-        widget->buttonGet = button(*body, "ButtonGet", {360, 140}, {-200, -200}, widget,
-                                   &UiTimedCumulativeReward::onClickButtonGet, "Claim", "RewardButtonBuy");
-        button(*body, "ButtonQuickReward", {360, 140}, {200, -200}, widget,
-               &UiTimedCumulativeReward::onClickButtonQuickReward, "Quick reward");
+        widget->buttonGet = button(*body, "ButtonGet", {360, 140}, {-200, -200}, widget, &UiTimedCumulativeReward::onClickButtonGet, "Claim", "RewardButtonBuy");
+        button(*body, "ButtonQuickReward", {360, 140}, {200, -200}, widget, &UiTimedCumulativeReward::onClickButtonQuickReward, "Quick reward", "RewardButton");
         button<Popup>(root, "ButtonClose", {110, 110}, {380, 440}, popup, &Popup::Close, "X", "RewardButtonClose");
     });
 }

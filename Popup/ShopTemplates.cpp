@@ -22,6 +22,7 @@
 #include "Popup/PopupRemoveAd.h"
 #include "Popup/PopupBuyStamina.h"
 #include "Popup/PopupFreeAdTicket.h"
+#include "Popup/TemplateParts.h"
 
 namespace Quorin {
 
@@ -29,50 +30,13 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vector2;
-
-SceneObject* box(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at) {
-    SceneObject* o = SceneObject::create(name, &parent).get();
-    o->rect().size = size;
-    o->setAnchoredPosition(at);
-    return o;
-}
-
-SceneObject* picture(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, const std::string& sprite) {
-    SceneObject* o = box(parent, name, size, at);
-    o->addComponent<engine::Image>()->sprite = sprite;
-    return o;
-}
-
-engine::Text* label(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at, float fontSize,
-                    const std::string& text = {}) {
-    auto* t = box(parent, name, size, at)->addComponent<engine::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->alignment = engine::TextAlignment::Center;
-    t->raycastTarget = false;
-    return t;
-}
-
-// A captioned button whose click runs `onClick` on the copy's popup.
-template <typename P, typename F>
-ButtonText* button(SceneObject& parent, P* popup, const std::string& name, Vector2 size, Vector2 at,
-                   const std::string& sprite, const std::string& caption, F onClick) {
-    SceneObject* o = picture(parent, name, size, at, sprite);
-    auto* b = o->addComponent<ButtonText>();
-    b->m_Text = label(*o, "Label", size, {0, 0}, 36, caption);
-    engine::Handle<P> target(popup);  // retargeted into each copy
-    b->onClick.add([target, onClick] {
-        if (P* p = target.get()) onClick(*p);
-    });
-    return b;
-}
+using namespace TemplateParts;
 
 template <typename P>
 SceneObject* panel(SceneObject& root, P* popup, Vector2 size, const std::string& title) {
-    SceneObject* o = picture(root, "Panel", size, {0, 0}, "ShopPopupPanel");
+    SceneObject* o = picture(root, "Panel", size, {0, 0}, "ShopPopupPanel", true)->owner();
     label(*o, "Title", {size.x - 40, 80}, {0, size.y / 2 - 60}, 52, title);
-    button(*o, popup, "ButtonClose", {90, 90}, {size.x / 2 - 60, size.y / 2 - 60}, "ShopButtonClose", "X",
-           [](Popup& p) { p.Close(); });
+    button(*o, "ButtonClose", {90, 90}, {size.x / 2 - 60, size.y / 2 - 60}, popup, [](Popup& p) { p.Close(); }, "X", "ShopButtonClose", 36);
     return o;
 }
 
@@ -81,17 +45,15 @@ void buyStamina() {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupBuyStamina>();
         SceneObject* p = panel(root, popup, {860, 900}, "Stamina");
-        SceneObject* diamond = picture(*p, "OfferDiamond", {360, 420}, {-200, 40}, "ShopCell");
+        SceneObject* diamond = picture(*p, "OfferDiamond", {360, 420}, {-200, 40}, "ShopCell")->owner();
         picture(*diamond, "Icon", {140, 140}, {0, 100}, "Sprites/RewardIcons/Stamina");
         popup->textAmountDiamond = label(*diamond, "Amount", {340, 60}, {0, -10}, 44);
-        popup->textDiamondPrice = button(*diamond, popup, "ButtonBuy", {300, 100}, {0, -130}, "ShopButtonBuy", "",
-                                         [](PopupBuyStamina& s) { s.onClickButtonBuyWithDiamond(); })
+        popup->textDiamondPrice = button(*diamond, "ButtonBuy", {300, 100}, {0, -130}, popup, [](PopupBuyStamina& s) { s.onClickButtonBuyWithDiamond(); }, "", "ShopButtonBuy", 36)
                                       ->m_Text;
-        SceneObject* ad = picture(*p, "OfferAd", {360, 420}, {200, 40}, "ShopCell");
+        SceneObject* ad = picture(*p, "OfferAd", {360, 420}, {200, 40}, "ShopCell")->owner();
         picture(*ad, "Icon", {140, 140}, {0, 100}, "Sprites/RewardIcons/Stamina");
         popup->textAmountFree = label(*ad, "Amount", {340, 60}, {0, -10}, 44);
-        button(*ad, popup, "ButtonAd", {300, 100}, {0, -130}, "ShopButtonAd", "Watch Ad",
-               [](PopupBuyStamina& s) { s.onClickButtonGetAd(); });
+        button(*ad, "ButtonAd", {300, 100}, {0, -130}, popup, [](PopupBuyStamina& s) { s.onClickButtonGetAd(); }, "Watch Ad", "ShopButtonAd", 36);
         SceneObject* countdown = box(*p, "Countdown", {800, 70}, {0, -300});
         auto* node = countdown->addComponent<ItemNode>();
         node->itemPositive = box(*countdown, "Counting", {800, 70}, {0, 0});
@@ -105,12 +67,12 @@ void buyStamina() {
 ILvFreeAdTicket* ticketRow(SceneObject& parent, PopupFreeAdTicket* popup, const std::string& name, Vector2 at,
                            const std::string& sprite, const std::string& caption,
                            void (*onClick)(PopupFreeAdTicket&)) {
-    SceneObject* o = picture(parent, name, {800, 130}, at, "ShopCell");
+    SceneObject* o = picture(parent, name, {800, 130}, at, "ShopCell")->owner();
     auto* row = o->addComponent<ILvFreeAdTicket>();
     picture(*o, "Icon", {90, 90}, {-330, 0}, "Sprites/RewardIcons/FreeAdTicket");
     row->textAmount = label(*o, "Amount", {160, 60}, {-200, 0}, 40);
     row->textCondition = label(*o, "Condition", {300, 60}, {30, 0}, 30);
-    ButtonText* b = button(*o, popup, "Button", {220, 100}, {270, 0}, sprite, caption, onClick);
+    ButtonText* b = button(*o, "Button", {220, 100}, {270, 0}, popup, onClick, caption, sprite, 36);
     row->textPrice = b->m_Text;
     row->button = b;
     return row;
@@ -140,20 +102,6 @@ void freeAdTicket() {
     });
 }
 
-// A button whose click runs `onClick` on a component of the copy (a row).
-template <typename C, typename F>
-ButtonText* rowButton(SceneObject& parent, C* target, const std::string& name, Vector2 size, Vector2 at,
-                      const std::string& sprite, const std::string& caption, F onClick) {
-    SceneObject* o = picture(parent, name, size, at, sprite);
-    auto* b = o->addComponent<ButtonText>();
-    b->m_Text = label(*o, "Label", size, {0, 0}, 34, caption);
-    engine::Handle<C> handle(target);  // retargeted into each copy
-    b->onClick.add([handle, onClick] {
-        if (C* c = handle.get()) onClick(*c);
-    });
-    return b;
-}
-
 void blackMarket() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupBlackMarket>(), [](SceneObject& root) {
         root.rect().stretch = true;
@@ -162,24 +110,22 @@ void blackMarket() {
         popup->textTimeLeft = label(*p, "TimeLeft", {800, 60}, {0, 600}, 38);
         for (int i = 0; i < 6; ++i) {
             const Vector2 at{i % 2 == 0 ? -210.0f : 210.0f, 380.0f - 330.0f * static_cast<float>(i / 2)};
-            SceneObject* o = picture(*p, "Offer" + std::to_string(i), {400, 310}, at, "ShopCell");
+            SceneObject* o = picture(*p, "Offer" + std::to_string(i), {400, 310}, at, "ShopCell")->owner();
             auto* row = o->addComponent<ILvBlackMarket>();
             row->itemResourceContainer = box(*o, "Icon", {140, 140}, {0, 50});
             SceneObject* currency = box(*o, "Currency", {60, 60}, {-150, -90});
             auto* node = currency->addComponent<ItemNode>();
-            node->itemPositive = picture(*currency, "Diamond", {60, 60}, {0, 0}, "Sprites/RewardIcons/Diamond");
-            node->itemNegative = picture(*currency, "Gold", {60, 60}, {0, 0}, "Sprites/RewardIcons/Gold");
+            node->itemPositive = picture(*currency, "Diamond", {60, 60}, {0, 0}, "Sprites/RewardIcons/Diamond")->owner();
+            node->itemNegative = picture(*currency, "Gold", {60, 60}, {0, 0}, "Sprites/RewardIcons/Gold")->owner();
             row->nodeIconDiamond_Gold = node;
-            row->buttonPrice = rowButton(*o, row, "ButtonBuy", {240, 90}, {40, -90}, "ShopButtonBuy", "",
-                                         [](ILvBlackMarket& r) { r.onClick(); });
-            SceneObject* sold = picture(*o, "SoldOut", {400, 310}, {0, 0}, "ShopMarkerSoldOut");
+            row->buttonPrice = button(*o, "ButtonBuy", {240, 90}, {40, -90}, row, [](ILvBlackMarket& r) { r.onClick(); }, "", "ShopButtonBuy", 34);
+            SceneObject* sold = picture(*o, "SoldOut", {400, 310}, {0, 0}, "ShopMarkerSoldOut")->owner();
             label(*sold, "Label", {400, 80}, {0, 0}, 44, "Sold out");
             sold->setActive(false);
             row->markerSoldOut = sold;
             popup->listItem.emplace_back(row);
         }
-        ButtonText* refresh = button(*p, popup, "ButtonRefresh", {420, 120}, {0, -640}, "ShopButtonAd", "Refresh (Ad)",
-                                     [](PopupBlackMarket& s) { s.onClickButtonRefresh(); });
+        ButtonText* refresh = button(*p, "ButtonRefresh", {420, 120}, {0, -640}, popup, [](PopupBlackMarket& s) { s.onClickButtonRefresh(); }, "Refresh (Ad)", "ShopButtonAd", 36);
         refresh->m_Text->owner()->rect().size = {420, 60};
         refresh->m_Text->owner()->setAnchoredPosition({0, 20});
         label(*refresh->owner(), "Count", {420, 44}, {0, -30}, 28);
@@ -203,8 +149,7 @@ void dailyDeal() {
         deal->textDiamondAmount = amounts[0];
         deal->textHeartAmount = amounts[1];
         deal->textFreeAdTicketAmount = amounts[2];
-        ButtonText* buy = rowButton(*p, deal, "ButtonBuy", {320, 110}, {0, -180}, "ShopButtonIap", "",
-                                    [](PanelDailyDeal& d) { d.onClickButtonPurchase(); });
+        ButtonText* buy = button(*p, "ButtonBuy", {320, 110}, {0, -180}, deal, [](PanelDailyDeal& d) { d.onClickButtonPurchase(); }, "", "ShopButtonIap", 34);
         deal->buttonBuy = buy;
         deal->textPrice = buy->m_Text;
         deal->textBuyCount = label(*p, "BuyCount", {600, 50}, {0, -290}, 30);
@@ -229,8 +174,7 @@ void removeAd() {
         picture(*p, "IconTickets", {140, 140}, {180, 120}, "Sprites/RewardIcons/FreeAdTicket");
         offer->textFreeAdTicketAmount = label(*p, "Tickets", {260, 60}, {180, 10}, 40);
         label(*p, "NoAds", {800, 60}, {0, -90}, 34, "No more interstitial ads; rewarded ads are skipped");
-        offer->buttonPurchase = rowButton(*p, offer, "ButtonBuy", {320, 110}, {0, -250}, "ShopButtonIap", "",
-                                          [](PanelRemoveAd& r) { r.onClickButtonPurchase(); });
+        offer->buttonPurchase = button(*p, "ButtonBuy", {320, 110}, {0, -250}, offer, [](PanelRemoveAd& r) { r.onClickButtonPurchase(); }, "", "ShopButtonIap", 34);
     });
 }
 
@@ -247,8 +191,7 @@ void starterPack() {
             const float x = -260.0f + 260.0f * static_cast<float>(i);
             item->listTextRewardAmount.emplace_back(label(*p, "Amount" + std::to_string(i), {240, 60}, {x, 40}, 40));
         }
-        item->textPrice = rowButton(*p, item, "ButtonBuy", {320, 110}, {0, -200}, "ShopButtonIap", "",
-                                    [](ItemPackageIap& i) { i.onClickButtonPurchase(); })
+        item->textPrice = button(*p, "ButtonBuy", {320, 110}, {0, -200}, item, [](ItemPackageIap& i) { i.onClickButtonPurchase(); }, "", "ShopButtonIap", 34)
                               ->m_Text;
     });
 }

@@ -37,6 +37,7 @@ using engine::SceneObject;
 using engine::Vector2;
 
 using TemplateParts::box;
+using TemplateParts::filling;
 using TemplateParts::label;
 
 SceneObject* picture(SceneObject& parent, const char* name, Vector2 size, Vector2 at, const std::string& sprite) {
@@ -307,15 +308,12 @@ void story() {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupStory>();
         popup->hasPrivateBackground = true;
-        SceneObject* background = box(root, "Background", {}, {0, 0});
-        background->rect().stretch = true;
+        SceneObject* background = filling(root, "Background");
         background->addComponent<engine::Image>()->color = engine::Color{0.04f, 0.04f, 0.07f, 1};
-        SceneObject* strip = box(root, "Container", {}, {0, 0});
-        strip->rect().stretch = true;
+        SceneObject* strip = filling(root, "Container");
         popup->container = strip;
         for (const StoryPage& p : kStoryPages) {
-            SceneObject* pageObject = box(root, "Page", {}, {0, 0});
-            pageObject->rect().stretch = true;
+            SceneObject* pageObject = filling(root, "Page");
             auto* page = pageObject->addComponent<UiStory>();
             page->canvasGroup = pageObject->addComponent<engine::CanvasGroup>();
             page->anchorPoint = box(*pageObject, "Anchor", {10, 10}, {0, p.anchorY});

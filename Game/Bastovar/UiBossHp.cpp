@@ -21,6 +21,16 @@ Enemy* finalBoss() {
 
 void UiBossHp::onEnable() {
     battleFrame_.join([this] { onBattleFrame(); });
+    EventListening::StartEventListener<OnEnemyDie>(this);
+}
+
+void UiBossHp::onDisable() {
+    battleFrame_.leave();
+    EventListening::StopEventListener<OnEnemyDie>(this);
+}
+
+void UiBossHp::OnEvent(OnEnemyDie dead) {
+    if (dead.enemy && dead.enemy.get() == finalBoss()) drawHp();
 }
 
 void UiBossHp::initUi() {

@@ -4,7 +4,11 @@
 
 namespace Quorin {
 
-// The lobby's World page; its contents come with its own screens.
-class PageWorld : public LobbyPageView {};
+// The lobby's World page. Its big button enters the stage the player has reached (the last stage
+// once every stage is cleared), through the same entry check as the stage selector's.
+class PageWorld : public LobbyPageView {
+public:
+    void onClickButtonEnter();
+};
 
 }  // namespace Quorin

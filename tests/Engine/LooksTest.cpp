@@ -14,7 +14,7 @@ TEST_F(LooksTest, TheLongestMatchingPrefixOfTheNameOrItsLastPartWins) {
     std::vector<JsonError> errors;
     ASSERT_TRUE(Looks::loadText(R"({"looks": [
         {"prefix": "enemies/", "color": "#FF0000"},
-        {"prefix": "enemies/1##$", "color": "#00FF00", "shape": "hexagon", "label": true},
+        {"prefix": "enemies/1##$", "color": "#00FF00", "shape": "hexagon"},
         {"prefix": "Fire", "color": "#0000FF80", "shape": "circle", "size": [0.5, 0.25], "outline": "#000000"},
         {"prefix": "FireballAwakened", "color": "#FFFFFF"}]})",
                                 "looks.json", errors));

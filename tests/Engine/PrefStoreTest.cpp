@@ -16,6 +16,8 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Engine/Clock.h"
 #include "tests/Engine/LogCapture.h"
@@ -79,6 +81,20 @@ protected:
     void reopen() {
         PrefStore::close();
         ASSERT_TRUE(PrefStore::open(file.string()));
+    }
+    // Opens the store in a child process whose hook ends it with _exit(0) at the chosen step:
+    // whether it died there.
+    bool openKilledBy(const PrefStore::FaultHook& hook) const {
+        pid_t child = fork();
+        if (child == -1) return false;
+        if (child == 0) {
+            PrefStore::setFaultHook(hook);
+            PrefStore::open(file.string());
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     fs::path dir;
@@ -402,6 +418,196 @@ TEST_F(PrefStoreTest, KilledWriterLeavesTheLastCommitWhole) {
     int n = PrefStore::getInt("n", -1);
     EXPECT_EQ(n, PrefStore::getInt("m", -2));
     EXPECT_GE(n, observed);
+}
+
+// A healthy store read by a disk that fails once, at each read in turn of a clean open: the open
+// either succeeds with every entry or fails with a message; the file is never moved aside.
+TEST_F(PrefStoreTest, AReadThatFailsWhileOpeningFailsTheOpenAndMovesNothing) {
+    ASSERT_TRUE(PrefStore::open(file.string()));
+    for (int i = 0; i < 400; ++i) PrefStore::setString("key" + std::to_string(i), std::string(200, 'v'));
+    ASSERT_TRUE(PrefStore::save());
+    PrefStore::close();
+    const std::string bytes = readBytes(file);
+
+    int cleanReads = 0;
+    PrefStore::setFaultHook([&](PrefStore::FaultSite site, const std::string&) {
+        cleanReads += site == PrefStore::FaultSite::Read;
+        return 0;
+    });
+    reopen();
+    PrefStore::close();
+    ASSERT_GT(cleanReads, 10);
+
+    int failed = 0;
+    for (int n = 1; n <= cleanReads; ++n) {
+        SCOPED_TRACE("read " + std::to_string(n));
+        int seen = 0;
+        PrefStore::setFaultHook([&](PrefStore::FaultSite site, const std::string&) {
+            return site == PrefStore::FaultSite::Read && ++seen == n ? SQLITE_IOERR_READ : 0;
+        });
+        ::testing::internal::CaptureStderr();
+        const bool opened = PrefStore::open(file.string());
+        const std::string shown = ::testing::internal::GetCapturedStderr();
+        PrefStore::setFaultHook({});
+        if (opened) {
+            EXPECT_EQ(PrefStore::getString("key399"), std::string(200, 'v'));
+        } else {
+            ++failed;
+            EXPECT_NE(shown.find("cannot open the preference store " + file.string()), std::string::npos) << shown;
+            EXPECT_TRUE(readBytes(file) == bytes) << "the file was changed";
+        }
+        PrefStore::close();
+        for (const auto& entry : fs::directory_iterator(file.parent_path()))
+            ASSERT_EQ(entry.path().string().find(".unreadable-"), std::string::npos) << shown;
+    }
+    EXPECT_GT(failed, 0);
+    reopen();
+    EXPECT_EQ(PrefStore::getString("key0"), std::string(200, 'v'));
+}
+
+// A move-aside of an unreadable file and its journal, killed or refused before each of its steps,
+// then a restart: every copy kept holds the file with its own journal, one copy holds them as they
+// were, and the first start says "left untouched" only when the old names are.
+TEST_F(PrefStoreTest, AMoveAsideCutShortKeepsTheFileWithItsJournal) {
+    const std::string mainBytes(8192, '\x5a');
+    const std::string walBytes = "the journal of the unreadable file";
+    Clock::set(*DateTime::make(2031, 4, 5, 6, 7, 8));
+    const fs::path folder = file.parent_path();
+    const auto lay = [&] {
+        PrefStore::close();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        writeBytes(file, mainBytes);
+        writeBytes(file.string() + "-wal", walBytes);
+    };
+    const auto keptCopies = [&] {
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().string();
+            if (name.find(".unreadable-") != std::string::npos && name.find("-wal") == std::string::npos &&
+                name.find("-shm") == std::string::npos)
+                kept.push_back(name);
+        }
+        return kept;
+    };
+    // Each companion and the file linked to the new names, then the file and each companion removed.
+    int steps = 0;
+    lay();
+    PrefStore::setFaultHook([&](PrefStore::FaultSite site, const std::string&) {
+        steps += site == PrefStore::FaultSite::MoveAside;
+        return 0;
+    });
+    ASSERT_TRUE(PrefStore::open(file.string()));
+    PrefStore::setFaultHook({});
+    ASSERT_GE(steps, 4);
+    for (const bool kill : {true, false})
+        for (int step = 1; step <= steps; ++step) {
+            SCOPED_TRACE(std::string(kill ? "killed" : "refused") + " before step " + std::to_string(step));
+            lay();
+            int seen = 0;
+            const auto atStep = [&seen, step](PrefStore::FaultSite site, const std::string&) {
+                return site == PrefStore::FaultSite::MoveAside && ++seen == step;
+            };
+            std::string first;
+            if (kill) {
+                ASSERT_TRUE(openKilledBy([&](PrefStore::FaultSite site, const std::string& name) {
+                    if (atStep(site, name)) _exit(0);
+                    return 0;
+                })) << "the kill did not come";
+            } else {
+                PrefStore::setFaultHook([&](PrefStore::FaultSite site, const std::string& name) {
+                    return atStep(site, name) ? SQLITE_IOERR_WRITE : 0;
+                });
+                ::testing::internal::CaptureStderr();
+                EXPECT_FALSE(PrefStore::open(file.string()));
+                first = ::testing::internal::GetCapturedStderr();
+                PrefStore::setFaultHook({});
+                const std::vector<std::string> kept = keptCopies();
+                EXPECT_EQ(first.find("left untouched") != std::string::npos, kept.empty()) << first;
+                if (kept.empty()) {
+                    EXPECT_TRUE(readBytes(file) == mainBytes);
+                    EXPECT_EQ(readBytes(file.string() + "-wal"), walBytes);
+                }
+                for (const std::string& name : kept) EXPECT_NE(first.find("kept as " + name), std::string::npos) << first;
+            }
+
+            ::testing::internal::CaptureStderr();
+            ASSERT_TRUE(PrefStore::open(file.string()));
+            const std::string restart = ::testing::internal::GetCapturedStderr();
+            EXPECT_FALSE(PrefStore::hasKey("anything"));
+            PrefStore::close();
+
+            const std::vector<std::string> kept = keptCopies();
+            EXPECT_FALSE(kept.empty());
+            for (const std::string& name : kept) {
+                EXPECT_TRUE(readBytes(name) == mainBytes) << name;
+                EXPECT_EQ(readBytes(name + "-wal"), walBytes) << name << " lost its journal";
+            }
+            for (const auto& entry : fs::directory_iterator(folder))
+                if (const std::string name = entry.path().string(); name.find(".orphan-") != std::string::npos) {
+                    EXPECT_EQ(readBytes(name), walBytes);
+                    EXPECT_NE(restart.find("kept as " + name), std::string::npos) << restart;
+                }
+        }
+    PrefStore::setFaultHook({});
+}
+
+// Without hard links the file and then its journal are renamed. Refused between the two, stderr
+// names what was kept and what was left, and no fresh store starts over the journal; killed
+// between the two, the next start keeps the journal left behind aside and says where.
+TEST_F(PrefStoreTest, WithoutHardLinksAMoveAsideNamesWhatItKeptAndLeft) {
+    const std::string mainBytes(8192, '\x5a');
+    const std::string walBytes = "the journal of the unreadable file";
+    Clock::set(*DateTime::make(2031, 4, 5, 6, 7, 8));
+    const std::string kept = file.string() + ".unreadable-20310405-060708";
+    const std::string wal = file.string() + "-wal";
+    const std::string orphan = file.string() + ".orphan-20310405-060708-wal";
+    enum class Cut { None, Refused, Killed };
+    for (const Cut cut : {Cut::None, Cut::Refused, Cut::Killed}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        PrefStore::close();
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        writeBytes(file, mainBytes);
+        writeBytes(wal, walBytes);
+        // Links refused as by a file system without them; the journal's rename cut as asked.
+        const auto hook = [&](PrefStore::FaultSite site, const std::string& step) {
+            if (site != PrefStore::FaultSite::MoveAside) return 0;
+            if (step.rfind("linking ", 0) == 0) return SQLITE_PERM;
+            if (step == "renaming " + wal && cut == Cut::Killed) _exit(0);
+            return step == "renaming " + wal && cut == Cut::Refused ? SQLITE_IOERR_WRITE : 0;
+        };
+        std::string first;
+        if (cut == Cut::Killed) {
+            ASSERT_TRUE(openKilledBy(hook)) << "the kill did not come";
+        } else {
+            PrefStore::setFaultHook(hook);
+            ::testing::internal::CaptureStderr();
+            EXPECT_EQ(PrefStore::open(file.string()), cut == Cut::None);
+            first = ::testing::internal::GetCapturedStderr();
+            PrefStore::setFaultHook({});
+            EXPECT_NE(first.find("kept as " + kept + (cut == Cut::None ? " with " + kept + "-wal" : ",")),
+                      std::string::npos)
+                << first;
+            if (cut == Cut::Refused) {
+                EXPECT_NE(first.find(wal + " is left where it was"), std::string::npos) << first;
+            }
+        }
+        EXPECT_TRUE(readBytes(kept) == mainBytes);
+
+        PrefStore::close();
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(PrefStore::open(file.string()));
+        const std::string restart = ::testing::internal::GetCapturedStderr();
+        PrefStore::close();
+        if (cut == Cut::None) {
+            EXPECT_EQ(readBytes(kept + "-wal"), walBytes);
+        } else {
+            EXPECT_EQ(readBytes(orphan), walBytes);
+            EXPECT_NE(restart.find(wal + " had no store beside it; it was kept as " + orphan), std::string::npos)
+                << restart;
+        }
+    }
 }
 
 }  // namespace

@@ -14,9 +14,8 @@
 #include "Engine/Color.h"
 #include "Engine/ContentFiles.h"
 #include "Engine/Looks.h"
-#include "Engine/PrefStore.h"
 #include "Host/HostApp.h"
-#include "Meta/TutorialGameplay.h"
+#include "tests/Host/TutorialPresentedDataDir.h"
 
 namespace host {
 namespace {
@@ -63,16 +62,6 @@ Picture readPicture(const fs::path& path) {
     return p;
 }
 
-// A data folder as a first battle leaves it, its tutorial presented, so that a run shows the
-// battle itself from its first frame.
-void presentTutorial(const fs::path& dataDir) {
-    fs::create_directories(dataDir);
-    ASSERT_TRUE(engine::PrefStore::open((dataDir / "preferences.db").string()));
-    engine::PrefStore::setInt(std::string(Quorin::TutorialGameplay::kResourceName), 1);
-    EXPECT_TRUE(engine::PrefStore::save());
-    engine::PrefStore::close();
-}
-
 TEST(BattlePicture, TheBattleShowsItsRoadHeroEnemiesBarsAndShots) {
     engine::ContentFiles::setRoot(HostApp::resolveContentDir(""));
     std::vector<engine::JsonError> errors;
@@ -81,7 +70,7 @@ TEST(BattlePicture, TheBattleShowsItsRoadHeroEnemiesBarsAndShots) {
     const fs::path dir = fs::temp_directory_path() / ("quorin-battle-picture-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    presentTutorial(dir / "data");
+    test::presentTutorial(dir / "data");
     // Frame 870: the first enemy of the first round walks the road, hit (its bar shows) under fire.
     const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --headless --battle 1 --seed 7 --frames 871 --data-dir " +
                             (dir / "data").string() + " --screenshot 870:" + (dir / "battle.png").string() + " >/dev/null 2>&1";

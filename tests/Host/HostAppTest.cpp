@@ -117,6 +117,47 @@ TEST(HostApp, AFailedSaveIsReportedAndQuittingWithItExitsNonZero) {
     fs::remove_all(dir);
 }
 
+// A disk that fails every read of a healthy store: the host says so and stops with an error,
+// and the store stays where it was, as it was.
+TEST(HostApp, AStoreThatCannotBeReadStopsTheHostAndStaysAsItWas) {
+    fs::path dir = fs::temp_directory_path() / ("quorin-host-ioerr-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const fs::path store = dir / "preferences.db";
+    ASSERT_TRUE(engine::PrefStore::open(store.string()));
+    engine::PrefStore::setInt("kept", 7);
+    ASSERT_TRUE(engine::PrefStore::save());
+    engine::PrefStore::close();
+    const auto bytes = [&store] {
+        std::ifstream in(store, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes();
+
+    engine::PrefStore::setFaultHook([](engine::PrefStore::FaultSite, const std::string&) { return SQLITE_IOERR_READ; });
+    HostOptions o;
+    o.dataDir = dir.string();
+    bool started = false;
+    ::testing::internal::CaptureStderr();
+    const int exitCode = HostApp(o).run([&] {
+        started = true;
+        return registerDemoScenes();
+    });
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    engine::PrefStore::setFaultHook({});
+    EXPECT_NE(exitCode, 0);
+    EXPECT_FALSE(started);
+    EXPECT_NE(shown.find("cannot open the preference store " + store.string()), std::string::npos) << shown;
+    EXPECT_TRUE(bytes() == before);
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().string().find(".unreadable-"), std::string::npos) << entry.path();
+    ASSERT_TRUE(engine::PrefStore::open(store.string()));
+    EXPECT_EQ(engine::PrefStore::getInt("kept"), 7);
+    engine::PrefStore::close();
+    engine::Runtime::reset();
+    engine::Application::reset();
+    fs::remove_all(dir);
+}
+
 TEST(HostApp, ASecondCopyRefusesADataFolderInUse) {
     fs::path dir = fs::temp_directory_path() / ("quorin-host-inuse-" + std::to_string(::getpid()));
     fs::remove_all(dir);

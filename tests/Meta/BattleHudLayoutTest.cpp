@@ -25,7 +25,13 @@
 #include "Helper/StageProgress.h"
 #include "Meta/BattleScene.h"
 #include "Meta/TutorialGameplay.h"
+#include "Engine/SpriteRenderer.h"
+#include "Game/Bastovar/StageMap.h"
+#include "Game/PlayerMain.h"
+#include "Popup/PopupFate.h"
 #include "Popup/PopupGamePaused.h"
+#include "Popup/PopupGameSpeedBoost.h"
+#include "Popup/PopupUpgradeSkill.h"
 #include "tests/Framework/Ui/PopupFixture.h"
 
 namespace Quorin::test {
@@ -100,7 +106,7 @@ TEST_F(BattleHudLayoutTest, TheHudKeepsToTheScreenEdgesAtTwoWindowShapesAndItsPa
     struct Case {
         engine::Vector2Int pixels, screen;
     };
-    const char* top[] = {"Top/Coin", "Top/Gold", "Top/Fate", "Top/Hearts", "Top/EnemyLimit", "Top/WaveProgress/Text",
+    const char* top[] = {"Top/Coin", "Top/Fate", "Top/Hearts", "Top/EnemyLimit", "Top/WaveProgress/Text",
                          "Top/WaveProgress/Bar"};
     const char* bottom[] = {"Bottom/ActiveSpells/Slot0", "Bottom/ActiveSpells/Slot5", "Bottom/GameSpeed",
                             "Bottom/SpeedBoost", "Bottom/Pause"};
@@ -152,6 +158,105 @@ TEST_F(BattleHudLayoutTest, ADamageNumberShowsOverTheEnemyItHitsAtEitherWindowSh
         EXPECT_NEAR(got.x, want.x, 1);
         EXPECT_NEAR(got.y, want.y, 0.1f * engine::Camera::main()->pixelsPerUnit());
     }
+}
+
+// Each number on the top band says what it counts, by its icon or its title, and each price on
+// the bottom band shows what it is paid in; the coins show once.
+TEST_F(BattleHudLayoutTest, EveryCounterAndPriceShowsWhatItCounts) {
+    PlayerMain* player = PlayerMain::instance();
+    ASSERT_NE(player, nullptr);
+    player->updateCoin(25, false);
+    player->updateFateCard(2);
+    step();
+    const struct {
+        const char* value;
+        const char* mark;  // the icon's look, or the title's text
+        std::string want;
+    } cases[] = {
+        {"Top/Coin/Value", "Top/Coin/Icon", "HudCoin"},
+        {"Top/Fate/Value", "Top/Fate/Icon", "HudFateCard"},
+        {"Top/EnemyLimit/Count", "Top/EnemyLimit/Title", "Enemies"},
+        {"Bottom/Fate/Price/Value", "Bottom/Fate/Price/Icon", "HudFateCard"},
+        {"Bottom/Equipment/Price/Value", "Bottom/Equipment/Price/Icon", "HudCoin"},
+        {"Bottom/BuySpell/Price/Value", "Bottom/BuySpell/Price/Icon", "HudCoin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        SceneObject* value = hud->findChild(c.value);
+        SceneObject* mark = hud->findChild(c.mark);
+        ASSERT_TRUE(value && mark);
+        EXPECT_FALSE(value->getComponent<engine::Text>()->text.empty());
+        if (auto* icon = mark->getComponent<engine::Image>()) EXPECT_EQ(icon->sprite, c.want);
+        else EXPECT_EQ(mark->getComponent<engine::Text>()->text, c.want);
+    }
+    EXPECT_EQ(hud->findChild("Top/Coin/Value")->getComponent<engine::Text>()->text,
+              std::to_string(player->currencyCoinInt()));
+    EXPECT_EQ(hud->findChild("Top/Fate/Value")->getComponent<engine::Text>()->text, "2");
+    EXPECT_EQ(hud->findChild("Top/Gold"), nullptr) << "no second counter of the same coins";
+}
+
+// Once the battle has ended, taps on the HUD change nothing: no fate is drawn, no gear or spell
+// bought, the speed stays, and no screen opens.
+TEST_F(BattleHudLayoutTest, TheHudsButtonsTakeNoClicksOnceTheBattleHasEnded) {
+    PlayerMain* player = PlayerMain::instance();
+    show({540, 960}, {1080, 1920});
+    const auto click = [this](const char* path) {
+        SceneObject* o = hud->findChild(path);
+        ASSERT_NE(o, nullptr) << path;
+        engine::Input::click(engine::uiWorldRect(*o).center());
+        step(2);
+    };
+    click("Bottom/GameSpeed");
+    ASSERT_FLOAT_EQ(GameSession::timeScale(), 1.5f) << "the speed button works while the battle runs";
+    click("Bottom/GameSpeed");
+    click("Bottom/GameSpeed");
+
+    player->updateCoin(500, false);
+    player->updateFateCard(1);
+    GcBastovar::instance()->endGame(BattleResult::Lose);
+    step(2);
+    closeShownPopups();
+    step(60);
+    const int coins = player->currencyCoinInt();
+    for (const char* path : {"Bottom/Fate", "Bottom/Equipment", "Bottom/BuySpell", "Bottom/GameSpeed",
+                             "Bottom/SpeedBoost", "Bottom/Pause"}) {
+        SCOPED_TRACE(path);
+        click(path);
+        EXPECT_EQ(player->currencyFateCard(), 1);
+        EXPECT_EQ(player->currencyCoinInt(), coins);
+        EXPECT_FLOAT_EQ(GameSession::timeScale(), 1);
+        EXPECT_FALSE(hub->isAlreadyShown<PopupFate>());
+        EXPECT_FALSE(hub->isAlreadyShown<PopupGameSpeedBoost>());
+        EXPECT_FALSE(hub->isAlreadyShown<PopupGamePaused>());
+        EXPECT_FALSE(hub->isAlreadyShown<PopupUpgradeSkill>());
+    }
+}
+
+// A blast that reaches past the map's edge and up under the top band: nothing of it shows beside
+// the map, and the band covers it.
+TEST_F(BattleHudLayoutTest, WorldEffectsEndAtTheMapsEdgeAndDrawUnderTheHud) {
+    step(300);  // the map has scaled in
+    const auto* ground = GcBastovar::instance()->stageMap->owner()->findChild("Ground")->getComponent<engine::SpriteRenderer>();
+    ASSERT_NE(ground, nullptr);
+    const engine::Vector2 half = ground->size / 2;
+    for (const engine::Vector3 at : {engine::Vector3{-half.x, 0, 0}, engine::Vector3{0, half.y, 0}}) {
+        auto* blast = SceneObject::create("Blast", battle)->addComponent<engine::SpriteRenderer>();
+        blast->sprite = "HudCoin";
+        blast->drawMode = engine::SpriteDrawMode::Sliced;
+        blast->size = {3, 3};
+        blast->owner()->setLocalPosition(at);
+    }
+    show({540, 960}, {1080, 1920});
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::SceneDrawer drawer(picture);
+    const engine::Vector2 beside = drawer.toPixels(camera->worldToScreenPoint({-half.x - 0.3f, 0.5f, 0}));
+    EXPECT_FALSE(shows(pixelAt(beside), "HudCoin")) << "beside the map";
+    EXPECT_TRUE(shows(pixelAt(drawer.toPixels(camera->worldToScreenPoint({-half.x + 0.3f, 0.5f, 0}))), "HudCoin"))
+        << "on the map";
+    const engine::Rect band = pixelRect("Top");
+    const engine::Vector2 top = drawer.toPixels(camera->worldToScreenPoint({0.5f, half.y - 0.1f, 0}));
+    ASSERT_LT(top.y, band.yMax()) << "the map's top runs under the band";
+    EXPECT_TRUE(shows(pixelAt(top), "HudTopPanel")) << "the band covers the blast";
 }
 
 }  // namespace

@@ -122,6 +122,37 @@ TEST_F(MetaBlackMarketTest, BuyingARowAndRerollingAreEachOneCommit) {
     EXPECT_EQ(BlackMarketStore::getRefreshCountLeft(), 0);
 }
 
+// The popup's rows are asked against the store at each tap: a row drawn in a window that has
+// ended sells nothing, and one from before a new window neither sells its old offer nor marks the
+// new one sold; the popup then shows what the store holds.
+TEST_F(MetaBlackMarketTest, ATapSellsOnlyTheStoresCurrentOffer) {
+    DiamondCurrency::setValue(100000, true);
+    GoldCurrency::setValue(1000000, true);
+    const auto wealth = [] { return DiamondCurrency::value() + GoldCurrency::value(); };
+    PopupBlackMarket* popup = open();
+    ASSERT_NE(popup, nullptr);
+    ILvBlackMarket* row = popup->listItem[1].get();
+
+    engine::Clock::set(kStart.addSeconds(21601));
+    row->onClick();
+    EXPECT_EQ(wealth(), 1100000);
+    EXPECT_FALSE(BlackMarketStore::isIndexPurchased(1));
+    EXPECT_EQ(shownList(), nullptr);
+    EXPECT_EQ(row->packageItem, BlackMarketStore::getListPackageFromCache()[1]) << "redrawn from the store";
+    row->onClick();
+    EXPECT_EQ(wealth(), 1100000 - row->packageItem.price) << "the new offer sells";
+    closeShown(shownList());
+
+    engine::Clock::set(kStart.addSeconds(21601 + 14400));
+    ILvBlackMarket* other = popup->listItem[2].get();
+    other->onClick();
+    EXPECT_EQ(wealth(), 1100000 - row->packageItem.price);
+    EXPECT_FALSE(BlackMarketStore::isIndexPurchased(2));
+    EXPECT_EQ(shownList(), nullptr);
+    step(3);
+    EXPECT_EQ(hub->shownPopup<PopupBlackMarket>(), nullptr) << "a closed window closes the popup";
+}
+
 // The popup closes itself when the window's countdown passes zero.
 TEST_F(MetaBlackMarketTest, ThePopupClosesWithTheWindow) {
     BlackMarketStore::getLastShowUpTime();
@@ -131,6 +162,14 @@ TEST_F(MetaBlackMarketTest, ThePopupClosesWithTheWindow) {
     stepSeconds(2);
     EXPECT_EQ(popup->textTimeLeft->text, "Closes in 00:00:00");
     EXPECT_FALSE(popup->isClosing());
+    stepSeconds(1);
+    EXPECT_EQ(hub->shownPopup<PopupBlackMarket>(), nullptr);
+
+    // The clock moved past the window's end while the popup counts: it closes on the store's word.
+    engine::Clock::set(kStart.addSeconds(60));
+    popup = open();
+    ASSERT_NE(popup, nullptr);
+    engine::Clock::set(kStart.addSeconds(14400));
     stepSeconds(1);
     EXPECT_EQ(hub->shownPopup<PopupBlackMarket>(), nullptr);
 }

@@ -139,5 +139,24 @@ TEST_F(MetaWaveProgressTest, BossPanelShowsNoBossTextThenHitPointsAndTheTimeRoun
     EXPECT_EQ(boss->textTimeLeft->text, "01:00");
 }
 
+// The boss's death ends the battle, so no later step redraws the panel: it empties as the boss dies.
+TEST_F(MetaWaveProgressTest, BossPanelEmptiesWhenTheBossDies) {
+    stage->totalRounds = 2;
+    stage->bossRoundId = 2;
+    makeWave();
+    stepUntilRound(2);
+    for (int i = 0; i < 300 && !player->finalBoss(); ++i) step();
+    Enemy* enemy = player->finalBoss();
+    ASSERT_NE(enemy, nullptr);
+    enemy->updateHp(-(enemy->stat().hp - 12));
+    step();
+    EXPECT_EQ(boss->textHpLeft->text, "12/" + std::to_string(enemy->stat().hp));
+    enemy->die(player);
+    step(3);
+    EXPECT_EQ(director->gamePhase(), BattlePhase::Ended);
+    EXPECT_EQ(boss->textHpLeft->text, "0/" + std::to_string(enemy->stat().hp));
+    EXPECT_FLOAT_EQ(boss->sliderHp->value(), 0);
+}
+
 }  // namespace
 }  // namespace Quorin::test

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Framework/Utility/DateUtility.h"
 #include "Helper/TimedRewardManager.h"
 #include "Popup/PopupOpenChest.h"
+#include "tests/Framework/Utility/TempPrefStore.h"
 #include "tests/Popup/ShopFixture.h"
 
 namespace Quorin::test {
@@ -126,6 +129,33 @@ TEST_F(ItemPackageIapTest, TheThirtyDayPackClaimsEachDateOnce) {
     EXPECT_TRUE(item->buttonBuy->activeSelf());
     EXPECT_FALSE(item->buttonClaim->activeSelf());
     EXPECT_EQ(PurchaseManager::getLastDayClaimed30LegendPack(), DateUtility::getNowDateInt());
+}
+
+// A day's claim and its contents are one commit, the opening only shows them: killed before it
+// ends, the restart finds the claim and the gold; with the commit refused, neither.
+TEST_F(ItemPackageIapTest, AThirtyDayClaimGrantsItsContentInTheClaimCommit) {
+    for (const auto& p : registry.listProductPackage)
+        if (p->packageType == PackageType::CurrencyBundle) p->listPackage = {PackageItem(RewardType::Gold, 300, 0)};
+    auto* item = cell<ItemPackageIap30Legend>(PackageType::CurrencyBundle);
+    purchaseSucceeds(PackageType::CurrencyBundle);
+    ASSERT_EQ(PurchaseManager::getClaimedCount30LegendPack(), 1);
+    GoldCurrency::setValue(0, true);
+    moveClock(1);
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "killed");
+        {
+            std::optional<RefusedKey> refuse;
+            if (refused) refuse.emplace(store.file(), GoldCurrency::instance().mPrefKey().key);
+            item->onClickButtonClaim();
+        }
+        PopupOpenChest* chest = hub->shownPopup<PopupOpenChest>();
+        ASSERT_NE(chest, nullptr);
+        restart();
+        EXPECT_EQ(PurchaseManager::getClaimedCount30LegendPack(), refused ? 1 : 2);
+        EXPECT_EQ(GoldCurrency::value(), refused ? 0 : 300);
+        closeShown(chest);
+        item->refreshState();
+    }
 }
 
 }  // namespace

@@ -72,6 +72,24 @@ TEST_F(PopupRaidDungeonTest, TheTimeDungeonShowsItsBestRound) {
     EXPECT_EQ(raid->rewardRange(), MinMaxInt(6, 6));
 }
 
+// Half a rune per cleared round adds up over the tickets before it is made whole.
+TEST_F(PopupRaidDungeonTest, TheTimeRaidMultipliesBeforeItRounds) {
+    const struct {
+        std::int32_t best, tickets, runes;
+    } cases[] = {{1, 4, 2}, {1, 1, 0}, {3, 3, 4}, {5, 2, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.best) + " x " + std::to_string(c.tickets));
+        PopupRaidDungeon* raid = open(DungeonType::Time, c.best, c.tickets);
+        TimeRuneCurrency::setValue(0, true);
+        raid->onClickButtonToUpdateTicket(c.tickets);
+        raid->onClickButtonRaid();
+        EXPECT_EQ(TimeDungeonTicketCurrency::value(), 0);
+        EXPECT_EQ(TimeRuneCurrency::value(), c.runes);
+        raid->Close();
+        step(2);
+    }
+}
+
 // The store refuses the gold, the reward written after the tickets: the tickets stay.
 TEST_F(PopupRaidDungeonTest, ARaidIsOneCommit) {
     PopupRaidDungeon* raid = open(DungeonType::Gold, 1, 2);

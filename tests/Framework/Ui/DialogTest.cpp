@@ -31,7 +31,9 @@ protected:
         return listener;
     }
     // A click as the player makes it: through the template's button.
-    void click(const char* button) { dialog->owner()->findChild(button)->getComponent<engine::Button>()->onClick.invoke(); }
+    void click(const std::string& button) {
+        dialog->owner()->findChild("Panel/" + button)->getComponent<engine::Button>()->onClick.invoke();
+    }
 
     Dialog* dialog = nullptr;
 };
