@@ -24,8 +24,11 @@
 #include "Game/PlayerMain.h"
 #include "Game/SpellDirector/SpellTemplates.h"
 #include "Helper/GameSession.h"
+#include "Framework/Ui/CanvasLocal.h"
 #include "Meta/BattleHud.h"
+#include "Meta/MetaTutorialGameplay.h"
 #include "Meta/MetaWaveBonus.h"
+#include "Meta/TutorialGameplay.h"
 
 namespace Quorin {
 
@@ -108,6 +111,7 @@ void BattleScene::registerTemplates(const PersistenceContent& content) {
     EnemyTemplates::registerAll(content);
     SpellTemplates::registerAll(content);
     BattleHud::registerTemplates(content);
+    TutorialGameplay::registerTemplate();
 }
 
 void BattleScene::registerScene() {
@@ -152,6 +156,9 @@ void BattleScene::build() {
     SceneObject* hud = SceneObject::create("Hud", root).get();
     SceneObject::create("WaveBonus", hud)->addComponent<MetaWaveBonus>();
     BattleHud::build(*root, *hud, *player);
+    // The HUD's canvas is the scene's local canvas: the first battle's tutorial goes over it.
+    hud->addComponent<CanvasLocal>();
+    SceneObject::create("TutorialGameplay", hud)->addComponent<MetaTutorialGameplay>();
 
     root->setActive(true);
 
