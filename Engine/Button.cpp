@@ -13,8 +13,17 @@ Color ButtonColors::of(ButtonState state) const {
     return c * multiplier;
 }
 
-bool Button::isInteractable() const {
-    return interactable_ && (!owner() || CanvasGroup::allowsInteraction(*owner()));
+bool Button::isInteractable() const { return interactable_ && groupsAllow(); }
+
+bool Button::groupsAllow() const {
+    if (!owner()) return true;
+    // Switched off, it hears nothing of the groups: asked afresh.
+    if (!isActiveAndEnabled()) return CanvasGroup::allowsInteraction(*owner());
+    if (groupsSeen_ != CanvasGroup::changes()) {
+        groupsAllow_ = CanvasGroup::allowsInteraction(*owner());
+        groupsSeen_ = CanvasGroup::changes();
+    }
+    return groupsAllow_;
 }
 
 void Button::setInteractable(bool interactable) {
@@ -69,7 +78,10 @@ void Button::onPointerClick(const PointerEvent&) {
     onClick.invoke();
 }
 
-void Button::onEnable() { refreshState(true, true); }
+void Button::onEnable() {
+    groupsSeen_ = 0;
+    refreshState(true, true);
+}
 
 void Button::onDisable() {
     pressed_ = false;
@@ -77,6 +89,8 @@ void Button::onDisable() {
     clearState();
 }
 
-void Button::onLateFrame() { refreshState(false, false); }
+void Button::onLateFrame() {
+    if (groupsSeen_ != CanvasGroup::changes()) refreshState(false, false);
+}
 
 }  // namespace engine

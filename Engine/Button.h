@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Color.h"
 #include "Engine/Component.h"
 #include "Engine/Input.h"
@@ -26,7 +28,7 @@ struct ButtonColors {
 // interactable: its own flag set and every canvas group above it interactable. Its state tints the
 // target image (the image on its own object when none is set): Disabled when not interactable,
 // Pressed from a pointer down until the up, else Normal. The state is re-checked at each pointer
-// event, on setInteractable and setColors, and in every late frame (for canvas-group changes).
+// event, on setInteractable and setColors, and in the late frame after any canvas group changed.
 class Button : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
 public:
     Listeners<> onClick;
@@ -62,7 +64,12 @@ private:
     ButtonState computeState() const;
     void refreshState(bool force, bool instant);
 
+    bool groupsAllow() const;
+
     ButtonColors colors_;
+    // The groups' answer, kept while CanvasGroup::changes() stays at groupsSeen_.
+    mutable std::uint64_t groupsSeen_ = 0;
+    mutable bool groupsAllow_ = true;
     bool interactable_ = true;
     bool pressed_ = false;
     ButtonState state_ = ButtonState::Normal;

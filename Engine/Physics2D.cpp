@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
@@ -43,49 +44,25 @@ struct LayerClass {
 };
 
 // One cell of one collider, with the collider's bounds inline: a bucket's pairs are walked in
-// order without visiting the colliders.
+// order, and visit the colliders' boxes only for the few whose bounds meet. 32 bytes.
 struct CellEntry {
-    std::uint32_t body;
-    int x, y;    // the cell
-    int x0, y0;  // the collider's lowest cell
     float minX, minY, maxX, maxY;
-    const SceneObject* owner;
+    std::uint32_t body;
+    int x, y;  // the cell
+    std::uint32_t pad;
 };
 
-// a < b: switch-on numbers of the two colliders; slotA holds the one numbered a.
+// a < b: switch-on numbers of the two colliders; `first` and `second` their bodies in this step
+// (bodies are listed in switch-on order, so first < second).
 struct Pair {
     std::uint64_t a, b;
-    std::uint32_t slotA, slotB;
-    bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
+    std::uint32_t first, second;
 };
 
-// The last step's pairs, listed under the slot of each pair's first collider (counting sort by
-// slot): finding whether a pair is old scans the few partners of one slot.
-class PairSet {
-public:
-    void rebuild(const std::vector<Pair>& pairs, std::size_t slotCount) {
-        start_.assign(slotCount + 1, 0);
-        for (const Pair& p : pairs) ++start_[p.slotA + 1];
-        for (std::size_t k = 1; k <= slotCount; ++k) start_[k] += start_[k - 1];
-        fill_.assign(start_.begin(), start_.end() - 1);
-        items_.resize(pairs.size());
-        for (const Pair& p : pairs) items_[fill_[p.slotA]++] = p;
-    }
-    bool contains(const Pair& p) const {
-        if (p.slotA + 1 >= start_.size()) return false;
-        for (std::uint32_t k = start_[p.slotA]; k < start_[p.slotA + 1]; ++k)
-            if (items_[k].b == p.b && items_[k].a == p.a) return true;
-        return false;
-    }
-    void clear() {
-        start_.clear();
-        items_.clear();
-    }
-    std::size_t size() const { return items_.size(); }
-
-private:
-    std::vector<std::uint32_t> start_, fill_;
-    std::vector<Pair> items_;
+// A collider in switch-on order; stale once its slot holds another number.
+struct Switched {
+    std::uint32_t slot;
+    std::uint64_t serial;
 };
 
 struct TriggerWorld {
@@ -93,7 +70,8 @@ struct TriggerWorld {
     std::vector<std::uint32_t> freeSlots;
     std::size_t active = 0;
     std::uint64_t nextSerial = 1;
-    PairSet previous;
+    std::vector<Switched> order;  // every switch-on, oldest first
+    std::vector<Pair> previous;   // the last step's pairs, by (a, b)
     // Scratch of the step, kept for its capacity.
     std::vector<Body> bodies;
     std::vector<Box> boxes;
@@ -101,7 +79,8 @@ struct TriggerWorld {
     std::vector<LayerClass> classes;
     std::vector<std::uint32_t> bucketStart, bucketFill;
     std::vector<CellEntry> entries;
-    std::vector<Pair> current, fresh;
+    std::vector<Pair> current, sorted, fresh;
+    std::vector<std::uint32_t> groupStart;
 };
 
 TriggerWorld& world() {
@@ -130,8 +109,8 @@ void consider(TriggerWorld& w, std::uint32_t i, std::uint32_t j) {
     const Body& p = w.bodies[i];
     const Body& q = w.bodies[j];
     if (!Collider2D::shapesOverlap(p.shape, q.shape)) return;
-    if (p.serial < q.serial) w.current.push_back({p.serial, q.serial, p.slot, q.slot});
-    else w.current.push_back({q.serial, p.serial, q.slot, p.slot});
+    if (i < j) w.current.push_back({p.serial, q.serial, i, j});
+    else w.current.push_back({q.serial, p.serial, j, i});
 }
 
 void findPairs(TriggerWorld& w) {
@@ -224,7 +203,7 @@ void findPairs(TriggerWorld& w) {
         const Box& b = w.boxes[i];
         for (int y = b.y0; y <= b.y1; ++y)
             for (int x = b.x0; x <= b.x1; ++x)
-                w.entries[w.bucketFill[bucketOf(x, y) * classCount + b.cls]++] = {i, x, y, b.x0, b.y0, b.minX, b.minY, b.maxX, b.maxY, b.owner};
+                w.entries[w.bucketFill[bucketOf(x, y) * classCount + b.cls]++] = {b.minX, b.minY, b.maxX, b.maxY, i, x, y, 0};
     }
 
     // Classes that meet need no layer test of their own, unless all share one class.
@@ -232,37 +211,75 @@ void findPairs(TriggerWorld& w) {
     auto test = [&w, testLayers](const CellEntry& p, const CellEntry& q) {
         if (p.minX > q.maxX || q.minX > p.maxX || p.minY > q.maxY || q.minY > p.maxY) return;
         if (p.x != q.x || p.y != q.y) return;  // another cell of the same bucket
+        const Box& a = w.boxes[p.body];
+        const Box& b = w.boxes[q.body];
         // A pair sharing several cells is tested in the lowest one only.
-        if (std::max(p.x0, q.x0) != p.x || std::max(p.y0, q.y0) != p.y) return;
-        if (p.owner == q.owner) return;
-        if (testLayers && !candidates(w.boxes[p.body], w.boxes[q.body])) return;
+        if (std::max(a.x0, b.x0) != p.x || std::max(a.y0, b.y0) != p.y) return;
+        if (a.owner == b.owner) return;
+        if (testLayers && !candidates(a, b)) return;
         consider(w, p.body, q.body);
     };
     const CellEntry* entries = w.entries.data();  // held apart from what consider() appends to
+    std::pair<std::uint8_t, std::uint8_t> meeting[kMaxClasses * (kMaxClasses + 1) / 2];
+    std::size_t meetingCount = 0;
+    for (std::size_t c = 0; c < classCount; ++c)
+        for (std::size_t d = c; d < classCount; ++d)
+            if (meet[c][d]) meeting[meetingCount++] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)};
     for (std::size_t h = 0; h < buckets; ++h) {
         const std::uint32_t* at = &w.bucketStart[h * classCount];
-        for (std::size_t c = 0; c < classCount; ++c) {
-            for (std::size_t d = c; d < classCount; ++d) {
-                if (!meet[c][d]) continue;
-                for (std::uint32_t e = at[c]; e < at[c + 1]; ++e)
-                    for (std::uint32_t f = c == d ? e + 1 : at[d]; f < at[d + 1]; ++f) test(entries[e], entries[f]);
-            }
+        if (at[classCount] - at[0] < 2) continue;  // most cells hold one collider or none
+        for (std::size_t m = 0; m < meetingCount; ++m) {
+            const auto [c, d] = meeting[m];
+            for (std::uint32_t e = at[c]; e < at[c + 1]; ++e)
+                for (std::uint32_t f = c == d ? e + 1 : at[d]; f < at[d + 1]; ++f) test(entries[e], entries[f]);
         }
     }
 
+    // A large collider walks the cells it covers, in the classes its layers meet: each gridded
+    // partner is met in the lowest cell the two share. Where those cells outnumber the entries (a
+    // far-flung hashed grid), it is tested against every gridded collider instead.
     for (std::uint32_t i : w.oversized) {
-        for (std::uint32_t j = 0; j < w.boxes.size(); ++j) {
-            if (j == i || (w.boxes[j].oversized && j < i)) continue;
-            if (candidates(w.boxes[i], w.boxes[j])) consider(w, i, j);
+        const Box& big = w.boxes[i];
+        const int x0 = std::max(big.x0, gx0), x1 = std::min(big.x1, gx1);
+        const int y0 = std::max(big.y0, gy0), y1 = std::min(big.y1, gy1);
+        const std::int64_t cells =
+            x0 > x1 || y0 > y1 ? 0 : (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1);
+        if (cells * static_cast<std::int64_t>(classCount) > static_cast<std::int64_t>(entryCount)) {
+            for (std::uint32_t j : w.gridded)
+                if (candidates(big, w.boxes[j])) consider(w, i, j);
+            continue;
         }
+        bool bigMeets[kMaxClasses];
+        for (std::size_t c = 0; c < classCount; ++c)
+            bigMeets[c] = testLayers || ((w.classes[c].layers & big.meets) != 0 && (big.layers & w.classes[c].meets) != 0);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const std::uint32_t* at = &w.bucketStart[bucketOf(x, y) * classCount];
+                for (std::size_t c = 0; c < classCount; ++c) {
+                    if (!bigMeets[c]) continue;
+                    for (std::uint32_t e = at[c]; e < at[c + 1]; ++e) {
+                        const CellEntry& q = entries[e];
+                        if (q.x != x || q.y != y) continue;
+                        const Box& small = w.boxes[q.body];
+                        if (std::max(small.x0, big.x0) != x || std::max(small.y0, big.y0) != y) continue;
+                        if (candidates(big, small)) consider(w, i, q.body);
+                    }
+                }
+            }
     }
+    // Large colliders among themselves.
+    for (std::size_t k = 0; k < w.oversized.size(); ++k)
+        for (std::size_t l = k + 1; l < w.oversized.size(); ++l)
+            if (candidates(w.boxes[w.oversized[k]], w.boxes[w.oversized[l]])) consider(w, w.oversized[k], w.oversized[l]);
 }
 
 bool stillOn(const TriggerWorld& w, std::uint32_t slot, std::uint64_t serial) {
     return slot < w.slots.size() && w.slots[slot].collider && w.slots[slot].serial == serial;
 }
 
-bool pairOn(const TriggerWorld& w, const Pair& p) { return stillOn(w, p.slotA, p.a) && stillOn(w, p.slotB, p.b); }
+bool pairOn(const TriggerWorld& w, const Pair& p) {
+    return stillOn(w, w.bodies[p.first].slot, p.a) && stillOn(w, w.bodies[p.second].slot, p.b);
+}
 
 }  // namespace
 
@@ -278,7 +295,8 @@ void Physics2D::add(Collider2D& c) {
         }
         ++w.active;
     }
-    w.slots[c.slot_] = {&c, w.nextSerial++};
+    w.slots[c.slot_] = {&c, w.nextSerial};
+    w.order.push_back({c.slot_, w.nextSerial++});
 }
 
 void Physics2D::remove(Collider2D& c) {
@@ -294,8 +312,53 @@ std::size_t Physics2D::colliderCount() { return world().active; }
 
 std::size_t Physics2D::overlapCount() { return world().previous.size(); }
 
+namespace {
+
+// The step's pairs in (a, b) order without sorting them whole: bodies are in switch-on order, so a
+// counting sort by the first body orders by a, and each first body's few partners are put in order.
+void sortCurrent(TriggerWorld& w) {
+    w.groupStart.assign(w.bodies.size() + 1, 0);
+    for (const Pair& p : w.current) ++w.groupStart[p.first + 1];
+    for (std::size_t k = 1; k < w.groupStart.size(); ++k) w.groupStart[k] += w.groupStart[k - 1];
+    w.sorted.resize(w.current.size());
+    for (const Pair& p : w.current) w.sorted[w.groupStart[p.first]++] = p;
+    // groupStart[k] now ends group k.
+    std::uint32_t begin = 0;
+    for (std::size_t k = 0; k < w.bodies.size(); ++k) {
+        const std::uint32_t end = w.groupStart[k];
+        Pair* g = w.sorted.data();
+        if (end - begin > 24) {
+            std::sort(g + begin, g + end, [](const Pair& x, const Pair& y) { return x.b < y.b; });
+            begin = end;
+            continue;
+        }
+        for (std::uint32_t x = begin + 1; x < end; ++x) {
+            const Pair p = g[x];
+            std::uint32_t y = x;
+            for (; y > begin && g[y - 1].b > p.b; --y) g[y] = g[y - 1];
+            g[y] = p;
+        }
+        begin = end;
+    }
+}
+
+// The sorted pairs the sorted previous list lacks, in order.
+void diffFresh(TriggerWorld& w) {
+    w.fresh.clear();
+    auto before = [](const Pair& x, const Pair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; };
+    std::size_t k = 0;
+    for (const Pair& p : w.sorted) {
+        while (k < w.previous.size() && before(w.previous[k], p)) ++k;
+        if (k < w.previous.size() && w.previous[k].a == p.a && w.previous[k].b == p.b) continue;
+        w.fresh.push_back(p);
+    }
+}
+
+}  // namespace
+
 void Physics2D::reset() {
     TriggerWorld& w = world();
+    std::erase_if(w.order, [&w](const Switched& on) { return w.slots[on.slot].serial != on.serial; });
     w.previous.clear();
     w.current.clear();
     w.fresh.clear();
@@ -305,28 +368,30 @@ void Physics2D::step() {
     TriggerWorld& w = world();
     w.bodies.clear();
     w.boxes.clear();
-    for (std::uint32_t i = 0; i < w.slots.size(); ++i) {
-        const Slot& s = w.slots[i];
-        if (!s.collider) continue;
-        const Body b{i, s.serial, s.collider->worldShape()};
+    std::size_t kept = 0;
+    for (const Switched& on : w.order) {
+        const Slot& s = w.slots[on.slot];
+        if (!s.collider || s.serial != on.serial) continue;
+        w.order[kept++] = on;
+        const Body b{on.slot, s.serial, s.collider->worldShape()};
         if (!b.shape.finite()) continue;
         w.bodies.push_back(b);
         w.boxes.push_back({b.shape.min.x, b.shape.min.y, b.shape.max.x, b.shape.max.y, 0, 0, 0, 0,
                            s.collider->owner(), s.collider->layers, s.collider->meetsLayers, false, 0});
     }
+    w.order.resize(kept);
     findPairs(w);
 
     // New pairs: those now overlapping that the last step did not have.
-    w.fresh.clear();
-    for (const Pair& p : w.current)
-        if (!w.previous.contains(p)) w.fresh.push_back(p);
-    std::sort(w.fresh.begin(), w.fresh.end());
-    w.previous.rebuild(w.current, w.slots.size());
+    sortCurrent(w);
+    diffFresh(w);
+    std::swap(w.previous, w.sorted);
 
     // Slots are read afresh at each call: handlers may switch colliders on and off.
     auto tell = [&w](const Pair& p, bool firstSide) {
-        Collider2D& hearer = *w.slots[firstSide ? p.slotA : p.slotB].collider;
-        Collider2D& other = *w.slots[firstSide ? p.slotB : p.slotA].collider;
+        const std::uint32_t slotA = w.bodies[p.first].slot, slotB = w.bodies[p.second].slot;
+        Collider2D& hearer = *w.slots[firstSide ? slotA : slotB].collider;
+        Collider2D& other = *w.slots[firstSide ? slotB : slotA].collider;
         SceneObject* receiver = hearer.reportTo ? hearer.reportTo.get() : hearer.owner();
         if (!receiver) return;
         for (std::size_t i = 0; i < receiver->componentCount() && pairOn(w, p); ++i) {

@@ -24,8 +24,9 @@ namespace engine {
 // Cost: a uniform grid rebuilt every step (cells 1.5 times the colliders' mean size; hashed when
 // the colliders lie far apart), so a step costs in the number of colliders and of overlapping
 // pairs, not in their product. Within a cell, colliders of layer settings that do not meet are
-// never compared. A collider much larger than the cells is tested against every other one
-// instead. A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
+// never compared. A collider much larger than the cells walks the cells it covers, in the classes it
+// meets. The pairs are kept in enter order, so finding the new ones is one merge with the last step's.
+// A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
 class Physics2D {
 public:
     static void step();

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "Engine/CanvasGroup.h"
 #include "Engine/Log.h"
 #include "Engine/Renderer.h"
 #include "Engine/Runtime.h"
@@ -102,6 +103,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
     std::unique_ptr<SceneObject> owned = World::take(this);
     if (!owned) return;
     World::put(std::move(owned), parent, static_cast<int>(realm));
+    CanvasGroup::changed();  // the groups above it differ
     Renderer::refreshKeys(*this);  // a sorting group above may have changed
 
     if (worldPositionStays) {

@@ -10,6 +10,7 @@
 #include "Game/Bastovar/Enemy.h"
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/EnemyTemplates.h"
+#include "Game/Bastovar/BattleRandom.h"
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/Bastovar/StageRoad.h"
 #include "Game/Player.h"
@@ -47,6 +48,7 @@ struct Battle {
         Handle<SceneObject> directorObject = SceneObject::create("Director");
         director = directorObject->addComponent<GcBastovar>();
         director->setEnabled(false);  // no opening, no own clock
+        BattleRandom::begin(7);        // after the director, which begins its battle with a drawn seed
         GameSession::setTimeGetter([this] { return now; }, [this] { return step; });
 
         RoadAsset road;

@@ -8,6 +8,7 @@
 #include "AssetData/RoadAsset.h"
 #include "AssetData/SpellAsset.h"
 #include "Engine/Log.h"
+#include "Engine/Physics2D.h"
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 #include "Engine/TemplateStore.h"
@@ -112,7 +113,6 @@ struct Battle {
         engine::Runtime::reset();
         const bool logging = engine::Log::enabled();
         engine::Log::setEnabled(false);
-        BattleRandom::begin(7);
         EnemyAsset enemy;
         enemy.id = 1;
         enemy.size = 0.3f;
@@ -120,6 +120,7 @@ struct Battle {
         Handle<SceneObject> directorObject = SceneObject::create("Director");
         director = directorObject->addComponent<GcBastovar>();
         director->setEnabled(false);
+        BattleRandom::begin(7);  // after the director, which begins its battle with a drawn seed
         GameSession::setTimeGetter([this] { return now; }, [this] { return step; });
 
         RoadAsset road;
@@ -228,6 +229,7 @@ void measureSteps(benchmark::State& state, Battle& battle) {
     const auto steps = static_cast<double>(state.iterations());
     state.counters["allocs_per_step"] = static_cast<double>(allocationCount() - before) / steps;
     state.counters["live_shots"] = static_cast<double>(liveSum) / steps;
+    state.counters["overlaps"] = static_cast<double>(engine::Physics2D::overlapCount());
     state.counters["engine_allocs"] = static_cast<double>(battle.engineAllocs);
     state.counters["battle_allocs"] = static_cast<double>(battle.battleAllocs);
 }

@@ -137,8 +137,14 @@ public:
     // Forgets the entry (the object itself is left alone).
     void clearPopupCache(const std::string& id);
     template <typename T>
-    static std::string cacheKey(const std::optional<std::string>& customId) {
-        return customId ? *customId : TypeName::full<T>();
+    static const std::string& cacheKey(const std::optional<std::string>& customId) {
+        return customId ? *customId : typeKey<T>();
+    }
+    // The class's full name, worked out once per class: lookups run every frame.
+    template <typename T>
+    static const std::string& typeKey() {
+        static const std::string key = TypeName::full<T>();
+        return key;
     }
 
     // Touch blocker of the current local canvas; nothing without one.
@@ -250,7 +256,7 @@ template <typename T>
 T* CanvasGlobal::openPopupInternal(const std::optional<std::string>& customId, engine::SceneObject* root) {
     static_assert(std::is_base_of_v<Popup, T>, "popups derive from Popup");
     if (!root) root = canvasTransform.get();
-    const std::string key = cacheKey<T>(customId);
+    const std::string& key = cacheKey<T>(customId);
     T* popup = nullptr;
     if (engine::SceneObject* cached = liveCached(key)) popup = cached->getComponent<T>();
     if (!popup) {

@@ -19,22 +19,20 @@ void FloatVfx::show(engine::Vector3 position) {
     const float dy = draw(-kSpreadY, kSpreadY);
     o->setLocalPosition({position.x + dx, position.y + dy, position.z});
     o->setActive(true);
-    engine::Handle<engine::SceneObject> h(o);
-    engine::Tweens::to([h] { return h ? h->localPosition().y : 0.f; },
-                       [h](float y) {
-                           if (!h) return;
-                           engine::Vector3 p = h->localPosition();
+    // Linked to `o`, the tween ends once it is removed: a plain pointer fits in the callbacks
+    // without a heap block.
+    engine::Tweens::to([o] { return o->localPosition().y; },
+                       [o](float y) {
+                           engine::Vector3 p = o->localPosition();
                            p.y = y;
-                           h->setLocalPosition(p);
+                           o->setLocalPosition(p);
                        },
                        rangeY, kRiseSeconds)
         .setRelative()
         .setEase(engine::Ease::Linear)
         .setTarget(this)
         .setLink(o)
-        .onComplete([h] {
-            if (h) h->setActive(false);
-        });
+        .onComplete([o] { o->setActive(false); });
     onShown();
 }
 

@@ -29,13 +29,10 @@ constexpr float kSpawnTweenSeconds = 0.6f;
 constexpr float kDieTweenSeconds = 0.4f;
 
 // Scales the object to `to`; the tween ends with the object.
+// Linked to `o`, the tween ends once it is removed: a plain pointer fits in the callbacks without
+// a heap block (every spawn and death).
 void tweenScale(engine::SceneObject* o, engine::Vector3 to, float seconds, engine::Ease ease) {
-    engine::Handle<engine::SceneObject> h(o);
-    engine::Tweens::to([h, to] { return h ? h->localScale() : to; },
-                       [h](engine::Vector3 s) {
-                           if (h) h->setLocalScale(s);
-                       },
-                       to, seconds)
+    engine::Tweens::to([o] { return o->localScale(); }, [o](engine::Vector3 s) { o->setLocalScale(s); }, to, seconds)
         .setEase(ease)
         .setTarget(o)
         .setLink(o);

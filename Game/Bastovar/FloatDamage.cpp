@@ -45,11 +45,10 @@ void FloatDamage::show(engine::Vector3 pos, int amount) {
     engine::Tweens::kill(this);
     o->setLocalScale(engine::Vector3::one() * kStartScale);
     const float s = lifeScale();
-    engine::Handle<engine::SceneObject> h(o);
-    auto get = [h] { return h ? h->localScale() : engine::Vector3::one(); };
-    auto set = [h](engine::Vector3 v) {
-        if (h) h->setLocalScale(v);
-    };
+    // Linked to `o`, the tweens end once it is removed: a plain pointer fits in the callbacks
+    // without a heap block (a damage number shows on every hit).
+    auto get = [o] { return o->localScale(); };
+    auto set = [o](engine::Vector3 v) { o->setLocalScale(v); };
     engine::Tweens::to(get, set, engine::Vector3::one(), kPopSeconds * s)
         .setEase(engine::Ease::OutBack)
         .setTarget(this)
@@ -58,9 +57,7 @@ void FloatDamage::show(engine::Vector3 pos, int amount) {
         .setDelay(kShrinkDelay * s)
         .setTarget(this)
         .setLink(o)
-        .onComplete([h] {
-            if (h) h->setActive(false);
-        });
+        .onComplete([o] { o->setActive(false); });
 }
 
 }  // namespace Quorin

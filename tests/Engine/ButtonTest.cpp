@@ -111,4 +111,34 @@ TEST_F(ButtonTest, TemplateCopyClicksItsOwnTarget) {
     EXPECT_EQ(counter->clicks, 0);
 }
 
+// The state follows every change of the groups above, with no pointer event.
+TEST_F(ButtonTest, StateFollowsGroupChangesByTheNextLateFrame) {
+    SceneObject* locked = makeCanvas("locked");
+    CanvasGroup* lockedGroup = locked->addComponent<CanvasGroup>();
+    lockedGroup->interactable = false;
+    CanvasGroup* own = canvas->addComponent<CanvasGroup>();
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        ButtonState state;
+    };
+    const std::vector<Change> changes = {
+        {"moved under a locked group", [&] { object->setParent(locked); }, ButtonState::Disabled},
+        {"that group unlocked", [&] { lockedGroup->interactable = true; }, ButtonState::Normal},
+        {"locked again", [&] { lockedGroup->interactable = false; }, ButtonState::Disabled},
+        {"that group switched off", [&] { lockedGroup->setEnabled(false); }, ButtonState::Normal},
+        {"moved back", [&] { object->setParent(canvas); }, ButtonState::Normal},
+        {"own canvas locked", [&] { own->interactable = false; }, ButtonState::Disabled},
+        {"its group destroyed", [&] { SceneObject::destroy(own); }, ButtonState::Normal},
+    };
+    step();
+    for (const Change& c : changes) {
+        c.apply();
+        step();
+        step();  // a destroyed group is gone at the end of the frame
+        EXPECT_EQ(button->state(), c.state) << c.name;
+        EXPECT_EQ(button->isInteractable(), c.state != ButtonState::Disabled) << c.name;
+    }
+}
+
 }  // namespace engine::test
