@@ -314,12 +314,21 @@ std::size_t Physics2D::overlapCount() { return world().previous.size(); }
 
 namespace {
 
+// A list that must grow gets half again as much room: pair counts wander from step to step, and
+// the sorted list trades places with the last step's at every step.
+template <typename T>
+void makeRoom(std::vector<T>& v, std::size_t n) {
+    if (v.capacity() < n) v.reserve(n + n / 2);
+}
+
 // The step's pairs in (a, b) order without sorting them whole: bodies are in switch-on order, so a
 // counting sort by the first body orders by a, and each first body's few partners are put in order.
 void sortCurrent(TriggerWorld& w) {
+    makeRoom(w.groupStart, w.bodies.size() + 1);
     w.groupStart.assign(w.bodies.size() + 1, 0);
     for (const Pair& p : w.current) ++w.groupStart[p.first + 1];
     for (std::size_t k = 1; k < w.groupStart.size(); ++k) w.groupStart[k] += w.groupStart[k - 1];
+    makeRoom(w.sorted, w.current.size());
     w.sorted.resize(w.current.size());
     for (const Pair& p : w.current) w.sorted[w.groupStart[p.first]++] = p;
     // groupStart[k] now ends group k.
