@@ -4,6 +4,7 @@
 #include "Engine/ContentFiles.h"
 #include "Engine/Looks.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
@@ -454,11 +455,13 @@ private:
         in.r.optional("poolSize", a.poolSize);
         in.r.optional("projectileRadius", a.projectileRadius);
         in.r.optional("strikeDelay", a.strikeDelay);
+        in.r.optional("spinDegrees", a.spinDegrees);
         a.hasExplosion = in.r.has("explosion");
         readObject(in, "explosion", a.explosion, &PackParser::readExplosion, false);
         if (a.poolSize < 1 || a.poolSize > 1000) in.r.fail("poolSize", "a pool holds 1 to 1000 copies");
         if (!(a.projectileRadius > 0)) in.r.fail("projectileRadius", "a shot needs a radius above 0");
         if (!(a.strikeDelay >= 0)) in.r.fail("strikeDelay", "a delay cannot be negative");
+        if (!std::isfinite(a.spinDegrees)) in.r.fail("spinDegrees", "a spin must be a finite number");
         if (a.explodeOnProjectileHit && !a.hasExplosion)
             in.r.fail("explodeOnProjectileHit", "a template that explodes on hit needs an explosion");
     }

@@ -60,6 +60,7 @@ struct SpellTemplateAsset {
     std::int32_t poolSize = 8;            // copies made ahead in each pool
     float projectileRadius = 0.25f;       // collider radius of a shot
     float strikeDelay = 0;                // seconds before a strike's trigger comes on (shots that are strikes)
+    float spinDegrees = 0;                // a shot's picture spins this many degrees a second of battle time (0: still)
     bool hasExplosion = false;
     SpellExplosionTemplate explosion;
 };

@@ -58,24 +58,50 @@ void fillWords(std::uint8_t* p, int count, std::uint32_t rgba) {
 
 }  // namespace
 
+PixelCanvas& PixelCanvas::operator=(const PixelCanvas& other) {
+    if (this == &other) return *this;
+    width_ = other.width_, height_ = other.height_;
+    pixels_ = other.pixels_;
+    const bool owned = other.data_ == other.pixels_.data();
+    data_ = owned ? pixels_.data() : other.data_;
+    clips_ = other.clips_;
+    recording_ = other.recording_;
+    return *this;
+}
+
 void PixelCanvas::resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    data_ = pixels_.data();
     clips_.assign(1, {0, 0, width_, height_});
+}
+
+void PixelCanvas::viewRows(PixelCanvas& frame, int y0, int y1) {
+    width_ = frame.width_, height_ = frame.height_;
+    pixels_.clear();
+    data_ = frame.data_;
+    y0 = std::clamp(y0, 0, height_), y1 = std::clamp(y1, y0, height_);
+    clips_.assign(1, {0, y0, width_, y1});
+    recording_ = nullptr;
 }
 
 Color32 PixelCanvas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const std::uint8_t* p = &data_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void PixelCanvas::clear(Color c) {
-    fillWords(pixels_.data(), width_ * height_, packRgb(c) | static_cast<std::uint32_t>(toByte(c.a)) << 24);
+    if (recording_) return recording_->add({.kind = CanvasRecording::Kind::Clear, .color = c});
+    const Clip& rows = clips_.front();
+    if (rows.y1 <= rows.y0) return;
+    fillWords(data_ + static_cast<std::size_t>(rows.y0) * width_ * 4, width_ * (rows.y1 - rows.y0),
+              packRgb(c) | static_cast<std::uint32_t>(toByte(c.a)) << 24);
 }
 
 void PixelCanvas::pushClip(Rect r) {
+    if (recording_) return recording_->add({.kind = CanvasRecording::Kind::PushClip, .a = {r.x, r.y}, .b = {r.width, r.height}});
     const Clip& top = clips_.back();
     Clip c{std::max(top.x0, firstCentre(r.x)), std::max(top.y0, firstCentre(r.y)),
            std::min(top.x1, firstCentre(r.x + r.width)), std::min(top.y1, firstCentre(r.y + r.height))};
@@ -85,6 +111,7 @@ void PixelCanvas::pushClip(Rect r) {
 }
 
 void PixelCanvas::popClip() {
+    if (recording_) return recording_->add({.kind = CanvasRecording::Kind::PopClip});
     if (clips_.size() > 1) clips_.pop_back();
 }
 
@@ -95,7 +122,7 @@ void PixelCanvas::span(int y, int x0, int x1, std::uint32_t rgb, int alpha) {
     x0 = std::max(x0, clip.x0);
     x1 = std::min(x1, clip.x1);
     if (x0 >= x1 || alpha <= 0) return;
-    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
+    std::uint8_t* p = &data_[(static_cast<std::size_t>(y) * width_ + x0) * 4];
     if (alpha >= 255) {
         fillWords(p, x1 - x0, rgb | 0xff000000u);
         return;
@@ -105,18 +132,22 @@ void PixelCanvas::span(int y, int x0, int x1, std::uint32_t rgb, int alpha) {
 
 
 void PixelCanvas::fillRect(Rect r, Color c) {
+    if (recording_) return recording_->add({.kind = CanvasRecording::Kind::FillRect, .color = c, .a = {r.x, r.y}, .b = {r.width, r.height}});
     const int alpha = toByte(c.a);
     if (alpha <= 0 || !(r.width > 0) || !(r.height > 0)) return;
     const int y0 = firstCentre(r.y), y1 = firstCentre(r.y + r.height);
     const int x0 = firstCentre(r.x), x1 = firstCentre(r.x + r.width);
     const std::uint32_t rgb = packRgb(c);
-    for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y) span(y, x0, x1, rgb, alpha);
+    const Clip& clip = clips_.back();
+    for (int y = std::max(y0, clip.y0); y < std::min(y1, clip.y1); ++y) span(y, x0, x1, rgb, alpha);
 }
 
 // Smoothed edges read what is under them, from anywhere in the frame. Asking for a shape's rows a
 // shape ahead lets those reads wait on memory together, and early: the whole box for a small
 // shape, the two ends of each row for a larger one.
 void PixelCanvas::prefetch(Rect r) const {
+    // A band's rows stay in the cache while it is drawn: nothing to ask for ahead.
+    if (recording_) return;
     const Clip& clip = clips_.back();
     const int x0 = std::max(floorInt(r.x), clip.x0), x1 = std::min(ceilInt(r.x + r.width), clip.x1);
     const int y0 = floorInt(r.y), y1 = ceilInt(r.y + r.height);
@@ -124,7 +155,7 @@ void PixelCanvas::prefetch(Rect r) const {
     constexpr int kLine = 16;  // pixels a cache line
     const bool whole = x1 - x0 <= 3 * kLine;
     for (int y = std::max(y0, clip.y0); y < std::min(y1, clip.y1); ++y) {
-        const std::uint8_t* row = &pixels_[static_cast<std::size_t>(y) * width_ * 4];
+        const std::uint8_t* row = &data_[static_cast<std::size_t>(y) * width_ * 4];
         if (whole)
             for (int x = x0; x < x1; x += kLine) __builtin_prefetch(row + x * 4, 1);
         else
@@ -134,7 +165,7 @@ void PixelCanvas::prefetch(Rect r) const {
 }
 
 void PixelCanvas::blend(int x, int y, std::uint32_t rgb, int alpha) {
-    mix(&pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4], rgb, alpha);
+    mix(&data_[(static_cast<std::size_t>(y) * width_ + x) * 4], rgb, alpha);
 }
 
 namespace {
@@ -166,7 +197,7 @@ void PixelCanvas::smoothRow(int y, Crossing l, Crossing r, float rowCover, float
     const int px1 = std::min({ceilInt(r.x + r.h - 0.5f), ceilInt(maxX), clip.x1});
     if (px0 >= px1) return;
     const float rowAlpha = static_cast<float>(alpha) * std::min(rowCover, 1.0f);
-    std::uint8_t* row = &pixels_[static_cast<std::size_t>(y) * width_ * 4];
+    std::uint8_t* row = &data_[static_cast<std::size_t>(y) * width_ * 4];
     const float cx = static_cast<float>(px0) + 0.5f;
     const float dl = 0.5f + (cx - l.x) * l.k, dr = 0.5f + (r.x - cx) * r.k;
     // A short row, or one with no whole pixels, in one pass; a long one as two edges and a span.
@@ -184,6 +215,12 @@ void PixelCanvas::smoothRow(int y, Crossing l, Crossing r, float rowCover, float
 void PixelCanvas::fillPolygon(const Vector2* pts, int count, Color c) {
     const int alpha = toByte(c.a);
     if (count < 3 || count > kMaxPolygonPoints || alpha <= 0) return;
+    if (recording_) {
+        const int first = static_cast<int>(recording_->points_.size());
+        recording_->points_.insert(recording_->points_.end(), pts, pts + count);
+        recording_->add({.kind = CanvasRecording::Kind::Polygon, .count = count, .first = first, .color = c});
+        return;
+    }
     int topIndex = 0, bottomIndex = 0;
     float minX = pts[0].x, maxX = pts[0].x, area = 0;
     for (int i = 0; i < count; ++i) {
@@ -252,6 +289,7 @@ void PixelCanvas::fillPolygon(const Vector2* pts, int count, Color c) {
 }
 
 void PixelCanvas::fillEllipse(Vector2 centre, Vector2 radii, Color c) {
+    if (recording_) return recording_->add({.kind = CanvasRecording::Kind::Ellipse, .color = c, .a = centre, .b = radii});
     const int alpha = toByte(c.a);
     if (alpha <= 0 || !(radii.x > 0) || !(radii.y > 0) || !std::isfinite(centre.x) || !std::isfinite(centre.y)) return;
     const std::uint32_t rgb = packRgb(c);
@@ -279,6 +317,9 @@ void PixelCanvas::fillEllipse(Vector2 centre, Vector2 radii, Color c) {
 }
 
 void PixelCanvas::fillPie(Vector2 centre, Vector2 size, bool round, float fraction, Vector2 xAxis, Color c) {
+    if (recording_)
+        return recording_->add(
+            {.kind = CanvasRecording::Kind::Pie, .round = round, .color = c, .a = centre, .b = size, .c = xAxis, .f = fraction});
     const int alpha = toByte(c.a);
     fraction = std::min(fraction, 1.0f);
     if (alpha <= 0 || !(fraction > 0) || !(size.x > 0) || !(size.y > 0) || !std::isfinite(centre.x) || !std::isfinite(centre.y))
@@ -325,17 +366,29 @@ void PixelCanvas::line(Vector2 a, Vector2 b, float w0, float w1, Color c) {
 }
 
 void PixelCanvas::drawMask(const AlphaMask& mask, int x, int y, Color c) {
+    if (recording_)
+        return recording_->addMask(CanvasRecording::Kind::Mask, mask, {static_cast<float>(x), static_cast<float>(y)}, {}, c);
+    drawMaskAt({mask.coverage.data(), mask.width, mask.height}, x, y, c);
+}
+
+void PixelCanvas::drawMask(const AlphaMask& mask, Vector2 origin, Vector2 ax, Color c) {
+    if (recording_) return recording_->addMask(CanvasRecording::Kind::TurnedMask, mask, origin, ax, c);
+    drawMaskTurned({mask.coverage.data(), mask.width, mask.height}, origin, ax, c);
+}
+
+void PixelCanvas::drawMaskAt(MaskView mask, int x, int y, Color c) {
     const int alpha = toByte(c.a);
     if (alpha <= 0) return;
     const std::uint32_t rgb = packRgb(c);
-    for (int row = 0; row < mask.height; ++row) {
+    const Clip& clip = clips_.back();
+    for (int row = std::max(0, clip.y0 - y); row < std::min(mask.height, clip.y1 - y); ++row) {
         const std::uint8_t* cov = &mask.coverage[static_cast<std::size_t>(row) * mask.width];
         for (int col = 0; col < mask.width; ++col)
             if (cov[col]) span(y + row, x + col, x + col + 1, rgb, cov[col] * alpha / 255);
     }
 }
 
-void PixelCanvas::drawMask(const AlphaMask& mask, Vector2 origin, Vector2 ax, Color c) {
+void PixelCanvas::drawMaskTurned(MaskView mask, Vector2 origin, Vector2 ax, Color c) {
     const int alpha = toByte(c.a);
     if (alpha <= 0 || mask.width <= 0 || mask.height <= 0) return;
     const Vector2 ay{-ax.y, ax.x};
@@ -363,6 +416,78 @@ void PixelCanvas::drawMask(const AlphaMask& mask, Vector2 origin, Vector2 ax, Co
                               (at(col, row + 1) * (1 - fu) + at(col + 1, row + 1) * fu) * fv;
             if (const int a = static_cast<int>(static_cast<float>(alpha) * cov / 255 + 0.5f); a > 0) blend(x, y, rgb, a);
         }
+}
+
+void CanvasRecording::clear() {
+    commands_.clear();
+    points_.clear();
+    coverage_.clear();
+    area_ = 0;
+}
+
+void CanvasRecording::add(Command c) {
+    auto rows = [&](float top, float bottom, float width) {
+        c.top = top, c.bottom = bottom;
+        if (const float a = (bottom - top) * width; a > 0 && a < 1e12f) area_ += a;
+    };
+    switch (c.kind) {
+        case Kind::Clear:
+        case Kind::PushClip:
+        case Kind::PopClip: break;
+        case Kind::FillRect: rows(c.a.y, c.a.y + c.b.y, c.b.x); break;
+        case Kind::Polygon: {
+            const Vector2 first = points_[static_cast<std::size_t>(c.first)];
+            float top = first.y, bottom = top, left = first.x, right = left;
+            for (int i = 1; i < c.count; ++i) {
+                const Vector2 p = points_[static_cast<std::size_t>(c.first + i)];
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y), left = std::min(left, p.x), right = std::max(right, p.x);
+            }
+            rows(top, bottom, right - left);
+            break;
+        }
+        case Kind::Ellipse: rows(c.a.y - c.b.y, c.a.y + c.b.y, 2 * c.b.x); break;
+        case Kind::Pie: {
+            const float reach = std::sqrt(c.b.x * c.b.x + c.b.y * c.b.y) / 2 + 1;
+            rows(c.a.y - reach, c.a.y + reach, 2 * reach);
+            break;
+        }
+        case Kind::Mask: rows(c.a.y, c.a.y + static_cast<float>(c.height), static_cast<float>(c.count)); break;
+        case Kind::TurnedMask: {
+            const float reach = std::sqrt(static_cast<float>(c.count) * static_cast<float>(c.count) +
+                                          static_cast<float>(c.height) * static_cast<float>(c.height));
+            rows(c.a.y - reach, c.a.y + reach, 2 * reach);
+            break;
+        }
+    }
+    commands_.push_back(c);
+}
+
+void CanvasRecording::addMask(Kind kind, const AlphaMask& mask, Vector2 a, Vector2 b, Color c) {
+    const std::size_t n = static_cast<std::size_t>(std::max(0, mask.width)) * static_cast<std::size_t>(std::max(0, mask.height));
+    if (n > mask.coverage.size()) return;
+    add({.kind = kind, .count = mask.width, .first = static_cast<int>(coverage_.size()), .height = mask.height, .color = c, .a = a, .b = b});
+    coverage_.insert(coverage_.end(), mask.coverage.begin(), mask.coverage.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void CanvasRecording::playOnto(PixelCanvas& canvas) const {
+    const float rowsTop = static_cast<float>(canvas.clips_.front().y0), rowsBottom = static_cast<float>(canvas.clips_.front().y1);
+    for (const Command& c : commands_) {
+        // Most of a frame's shapes lie wholly above or below a band (a NaN bound is drawn, as is).
+        if (c.bottom + 2 < rowsTop || c.top - 2 > rowsBottom) continue;
+        switch (c.kind) {
+            case Kind::Clear: canvas.clear(c.color); break;
+            case Kind::PushClip: canvas.pushClip({c.a.x, c.a.y, c.b.x, c.b.y}); break;
+            case Kind::PopClip: canvas.popClip(); break;
+            case Kind::FillRect: canvas.fillRect({c.a.x, c.a.y, c.b.x, c.b.y}, c.color); break;
+            case Kind::Polygon: canvas.fillPolygon(&points_[static_cast<std::size_t>(c.first)], c.count, c.color); break;
+            case Kind::Ellipse: canvas.fillEllipse(c.a, c.b, c.color); break;
+            case Kind::Pie: canvas.fillPie(c.a, c.b, c.round, c.f, c.c, c.color); break;
+            case Kind::Mask:
+                canvas.drawMaskAt({coverage_.data() + c.first, c.count, c.height}, static_cast<int>(c.a.x), static_cast<int>(c.a.y), c.color);
+                break;
+            case Kind::TurnedMask: canvas.drawMaskTurned({coverage_.data() + c.first, c.count, c.height}, c.a, c.b, c.color); break;
+        }
+    }
 }
 
 }  // namespace engine

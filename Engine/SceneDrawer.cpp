@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include "Engine/Application.h"
 #include "Engine/Camera.h"
 #include "Engine/CanvasGroup.h"
 #include "Engine/Canvas.h"
+#include "Engine/DrawThreads.h"
 #include "Engine/Image.h"
 #include "Engine/LineRenderer.h"
 #include "Engine/MeshRenderer.h"
@@ -68,7 +70,50 @@ Rect SceneDrawer::toPixels(Rect r) const {
 
 Vector2 SceneDrawer::Turn::apply(Vector2 p) const { return angle == 0 ? p : pivot + rotate(p - pivot, angle); }
 
+SceneDrawer::SceneDrawer(PixelCanvas& target, TextRasterizer* text, int threads)
+    : canvas_(target), text_(text),
+      threadCount_(threads > 0 ? threads : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxThreads)) {}
+
+SceneDrawer::~SceneDrawer() = default;
+
+int SceneDrawer::bandCount() const {
+    if (threadCount_ <= 1) return 1;
+    // A few bands a thread even out a frame whose busy rows bunch together.
+    return std::clamp(canvas_.height() / kMinBandRows, 1, threadCount_ * 3);
+}
+
 void SceneDrawer::draw() {
+    const int bands = bandCount();
+    if (bands <= 1) {
+        drawScene();
+        return;
+    }
+    recording_.clear();
+    canvas_.recordInto(&recording_);
+    banded_ = true;
+    drawScene();
+    banded_ = false;
+    canvas_.recordInto(nullptr);
+    const int h = canvas_.height();
+    bands_.resize(static_cast<std::size_t>(bands));
+    // A light frame (a loading screen) costs less to draw here than to wake the threads for.
+    if (recording_.area() < static_cast<float>(canvas_.width()) * static_cast<float>(h)) {
+        bands_.front().viewRows(canvas_, 0, h);
+        recording_.playOnto(bands_.front());
+        return;
+    }
+    if (!threads_) threads_ = std::make_unique<DrawThreads>(threadCount_);
+    for (int i = 0; i < bands; ++i) bands_[static_cast<std::size_t>(i)].viewRows(canvas_, h * i / bands, h * (i + 1) / bands);
+    threads_->run(
+        bands,
+        [](void* self, int band) {
+            auto& d = *static_cast<SceneDrawer*>(self);
+            d.recording_.playOnto(d.bands_[static_cast<std::size_t>(band)]);
+        },
+        this);
+}
+
+void SceneDrawer::drawScene() {
     const Camera* camera = Camera::main();
     canvas_.clear(camera ? camera->backgroundColor.withAlpha(1) : Color::black());
     drawWorld();
@@ -115,7 +160,7 @@ void SceneDrawer::drawWorld() {
     }
     const auto& order = RenderList::drawOrder();
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i + 1 < order.size()) prefetchFor(*order[i + 1].renderer, camera);
+        if (!banded_ && i + 1 < order.size()) prefetchFor(*order[i + 1].renderer, camera);
         drawRenderer(*order[i].renderer, camera);
     }
     if (clipped) canvas_.popClip();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class DrawThreads;
 class Image;
 class Renderer;
 class SceneObject;
@@ -36,11 +38,19 @@ class TextRasterizer;
 //
 // Screen space (Canvas) maps onto the canvas uniformly: the screen's width fills the canvas's
 // width, the origin sits at its centre and y goes up.
+//
+// A large frame is drawn in bands of rows on several threads: the scene is walked once, its
+// drawing calls recorded, and each band plays them all back clipped to its rows, so every pixel
+// sees the same calls in the same order as when drawn in one piece.
 class SceneDrawer {
 public:
     static constexpr float kPixelsPerUnit = 100;  // screen units per world unit without a camera
+    static constexpr int kMaxThreads = 8;
+    static constexpr int kMinBandRows = 32;
 
-    explicit SceneDrawer(PixelCanvas& target, TextRasterizer* text = nullptr) : canvas_(target), text_(text) {}
+    // `threads` draw a frame (0: one a processor, up to kMaxThreads; 1: the caller alone).
+    explicit SceneDrawer(PixelCanvas& target, TextRasterizer* text = nullptr, int threads = 0);
+    ~SceneDrawer();
     void draw();
 
     // Screen space to canvas pixels and back.
@@ -50,6 +60,8 @@ public:
     Rect toPixels(Rect screen) const;
 
 private:
+    void drawScene();
+    int bandCount() const;
     void drawWorld();
     void drawRenderer(const Renderer& r, const Camera* camera);
     // Asks for the pixels the renderer will draw on, one renderer ahead of drawing it.
@@ -80,6 +92,11 @@ private:
     PixelCanvas& canvas_;
     Turn turn_;
     TextRasterizer* text_;
+    int threadCount_;
+    std::unique_ptr<DrawThreads> threads_;  // started at the first banded frame
+    CanvasRecording recording_;
+    bool banded_ = false;  // recording this frame for bands
+    std::vector<PixelCanvas> bands_;
 };
 
 }  // namespace engine

@@ -56,6 +56,13 @@ void StoreBindings::bind() {
         const auto asset = registry ? registry->getProductPackage(type) : nullptr;
         return asset ? &asset->packagePricing : nullptr;
     };
+    PurchaseManager::packageTypeOfPid = [](const std::string& pid) {
+        const PersistenceAsset* registry = PersistenceAsset::instance();
+        if (!registry || pid.empty()) return PackageType::None;
+        for (const auto& asset : registry->listProductPackage)
+            if (asset && asset->pid() == pid) return asset->packageType;
+        return PackageType::None;
+    };
 }
 
 bool StoreBindings::freeAdTicketWaiting() {

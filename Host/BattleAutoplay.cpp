@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Application.h"
@@ -22,8 +24,15 @@
 #include "Helper/GameSession.h"
 #include "Helper/SpellCatalog.h"
 #include "Helper/StageProgress.h"
+#include "Framework/Ui/TouchDownOneTime.h"
+#include "Game/Bastovar/ItemIngameActiveSpell.h"
+#include "Meta/MetaBuyEquipment.h"
 #include "Meta/MetaBuySpell.h"
+#include "Meta/MetaFate.h"
+#include "Meta/MetaGameSpeed.h"
 #include "Meta/MetaWaveBonus.h"
+#include "Meta/TutorialGameplay.h"
+#include "Popup/PopupConfirmSellSpell.h"
 #include "Popup/ILvWaveBonus.h"
 #include "Popup/PopupBossAppear.h"
 #include "Popup/PopupClaimEquipment.h"
@@ -131,6 +140,7 @@ void BattleAutoplay::onFrame() {
                     director->testHero = true;
                     director->heroIdForTest = *settings.heroId;
                 }
+                policy_.seed(engine::RandomStream::mix(BattleRandom::battleSeed(), kPolicySalt));
                 if (const auto& stage = director->stageAsset())
                     longestBattleTime_ = static_cast<float>(std::max(stage->bossRoundId - 1, 0) * stage->roundDuration +
                                                             stage->bossDuration) +
@@ -183,7 +193,7 @@ void BattleAutoplay::play() {
         return !p || !hub || !p->owner()->activeInHierarchy();
     });
     handlePopups();
-    if (hub && !hub->hasShownPopup()) tryBuy();
+    if (!playTutorial(TutorialGameplay::instance()) && hub && !hub->hasShownPopup()) tryBuy();
     watchdog();
 }
 
@@ -231,9 +241,26 @@ void BattleAutoplay::handlePopups() {
         popup->onClickButtonGet();
     }
     if (auto* popup = hub->shownPopup<PopupUpgradeSkill>(); isNew(popup)) pickCard(*popup, *player);
+    // A sale: the info popup of the spell to sell asks for the confirmation, which is confirmed; the
+    // info popup closes itself after the sale.
+    if (auto* popup = hub->shownPopup<PopupConfirmSellSpell>(); isNew(popup) && sellTarget_ != SpellId::None) {
+        BattleTrace::line("confirm sale price " + std::to_string(popup->price));
+        markHandled(popup);
+        sellTarget_ = SpellId::None;
+        popup->onClickButtonConfirm();
+    }
+    if (auto* popup = hub->shownPopup<PopupSpellInfo>(); isNew(popup)) {
+        if (sellTarget_ != SpellId::None && popup->canSell() && popup->spellAsset &&
+            popup->spellAsset->spellId == sellTarget_) {
+            markHandled(popup);
+            popup->onClickButtonSell();
+        } else {
+            sellTarget_ = SpellId::None;
+            closeOnce(popup);
+        }
+    }
     // Popups that ask for nothing are closed as they show.
     closeOnce(hub->shownPopup<PopupListEquipment>());
-    closeOnce(hub->shownPopup<PopupSpellInfo>());
     closeOnce(hub->shownPopup<PopupGameSpeedBoost>());
     closeOnce(hub->shownPopup<PopupBossAppear>());
     closeOnce(hub->shownPopup<PopupIngameToast>());
@@ -266,13 +293,103 @@ void BattleAutoplay::pickCard(PopupUpgradeSkill& popup, const Player& player) {
     popup.onSelectCard(best);
 }
 
+bool BattleAutoplay::playTutorial(TutorialGameplay* tutorial) {
+    if (!tutorial) return false;
+    const CanvasGlobal* hub = CanvasGlobal::instance();
+    // A popup the tutorial opened is answered first; a step is read once it has shown.
+    if (tutorial->isEnding() || tutorial->isShowingStep || (hub && hub->hasShownPopup()) ||
+        tutorial->currentStep == tutorialStepAnswered_) {
+        readSeconds_ = 0;
+        return true;
+    }
+    readSeconds_ += engine::Time::unscaledDeltaTime();
+    if (readSeconds_ < kReadSeconds) return true;
+    readSeconds_ = 0;
+    const int step = tutorial->currentStep;
+    if (step == TutorialGameplay::kStepBuySpell) {
+        BattleTrace::line("tutorial buy spell");
+        tutorialStepAnswered_ = step;
+        tutorial->onClickButtonBuySpell();
+    } else if (step == TutorialGameplay::kStepBuyEquipment) {
+        BattleTrace::line("tutorial buy equipment");
+        tutorialStepAnswered_ = step;
+        tutorial->onClickButtonBuyEquipment();
+    } else if (TouchDownOneTime* touch = tutorial->touchReceiver.get(); touch && touch->onTouchDown) {
+        BattleTrace::line("tutorial touch step " + std::to_string(step));
+        touch->onTouchDown();
+    }
+    return true;
+}
+
+bool BattleAutoplay::tryBuyFate() {
+    MetaFate* fate = MetaFate::instance();
+    const PlayerMain* player = PlayerMain::instance();
+    if (!fate || !player || player->currencyFateCard() < MetaFate::kPrice) return false;
+    BattleTrace::line("buy fate");
+    fate->onClickButtonBuy();
+    return true;
+}
+
+bool BattleAutoplay::tryBuyEquipment() {
+    MetaBuyEquipment* equipment = MetaBuyEquipment::instance();
+    const PlayerMain* player = PlayerMain::instance();
+    if (!savingForEquipment_ || !equipment || !player) return false;
+    // Saving holds the level-up purchases back until the coins reach the price.
+    if (player->currencyCoinInt() < equipment->price) return true;
+    savingForEquipment_ = false;
+    BattleTrace::line("buy equipment price " + std::to_string(equipment->price));
+    equipment->onClickButtonBuy();
+    return true;
+}
+
+bool BattleAutoplay::trySell() {
+    const PlayerMain* player = PlayerMain::instance();
+    const MetaBuySpell* buy = MetaBuySpell::instance();
+    if (hasSold_ || !player || !buy || player->mapSpellDirector.size() < kSpellSlots) return false;
+    const SpellId own = player->heroAsset() ? player->heroAsset()->exclusiveSpell : SpellId::None;
+    std::vector<std::pair<SpellId, int>> held;
+    for (const auto& [id, director] : player->mapSpellDirector)
+        if (director && id != own) held.emplace_back(id, director->spellLevel());
+    if (held.empty()) return false;
+    const int lowest = std::ranges::min_element(held, {}, &std::pair<SpellId, int>::second)->second;
+    std::erase_if(held, [lowest](const auto& h) { return h.second != lowest; });
+    const auto& [spellId, level] = held[static_cast<std::size_t>(policy_.range(0, static_cast<int>(held.size())))];
+    for (const auto& slot : buy->listItem) {
+        if (!slot || !slot->isActivated() || slot->spellId() != spellId) continue;
+        hasSold_ = true;
+        sellTarget_ = spellId;
+        BattleTrace::line("sell spell " + std::string(toString(spellId)) + " level " + std::to_string(level));
+        slot->onClick();
+        return true;
+    }
+    return false;
+}
+
+void BattleAutoplay::tryChangeSpeed() {
+    const GcBastovar* director = GcBastovar::instance();
+    MetaGameSpeed* speed = MetaGameSpeed::instance();
+    if (!director || director->roundId() == lastRoundId_) return;
+    lastRoundId_ = director->roundId();
+    if (!speed || policy_.value() >= kSpeedShare) return;
+    speed->onClick();
+    char line[32];
+    std::snprintf(line, sizeof line, "speed x%g", static_cast<double>(GameSession::timeScale()));
+    BattleTrace::line(line);
+}
+
 void BattleAutoplay::tryBuy() {
     GcBastovar* director = GcBastovar::instance();
     PlayerMain* player = PlayerMain::instance();
     CanvasGlobal* hub = CanvasGlobal::instance();
-    if (!director || !player || !hub || director->isBusy() || !firstCard(*player)) return;
+    if (!director || !player || !hub || director->isBusy()) return;
+    tryChangeSpeed();
+    if (tryBuyFate() || tryBuyEquipment() || trySell() || !firstCard(*player)) return;
     if (MetaBuySpell* buy = MetaBuySpell::instance()) {
         if (player->currencyCoinInt() < buy->price()) return;
+        if (MetaBuyEquipment::instance() && policy_.value() < kEquipmentShare) {
+            savingForEquipment_ = true;
+            return;
+        }
         BattleTrace::line("buy level-up price " + std::to_string(buy->price()));
         buy->onClickButtonBuy();
         return;

@@ -7,11 +7,14 @@
 
 #include "Engine/Component.h"
 #include "Engine/Object.h"
+#include "Engine/RandomStream.h"
+#include "AssetData/Vocabulary.h"
 
 namespace Quorin {
 class Player;
 class Popup;
 class PopupUpgradeSkill;
+class TutorialGameplay;
 }
 
 namespace host {
@@ -27,9 +30,21 @@ namespace host {
 //   first spell of the content not held while fewer than six are held, else the first training
 //   not taken; of the level-up cards dealt, the one that comes first in that order. Choices are
 //   confirmed at once.
-// - buying: whenever no popup is open, the battle runs, something is left to offer and the coins
-//   reach the level-up price (10, then 5 more per purchase), the HUD's buy button is pressed (or,
-//   without one, the price is paid and the level-up choice opens, paused).
+// - the first battle's tutorial: once a step has shown and no popup is open, after kReadSeconds
+//   of real time (reading it), the buy-spell step's and the buy-equipment step's own free buttons
+//   are pressed, any other step is touched.
+// - whenever no popup is open and the battle runs, in this order:
+//   - fate: a held fate card is spent at once (the HUD's fate button).
+//   - equipment: when a level-up purchase comes due, a draw below kEquipmentShare instead saves
+//     for the HUD's equipment button, pressed once the coins reach its price.
+//   - level-up: something is left to offer and the coins reach the level-up price (10, then 5
+//     more per purchase): the HUD's buy button is pressed (or, without one, the price is paid and
+//     the level-up choice opens, paused).
+//   - selling: the first time all six slots are held, the held spell of the lowest level that is
+//     not the hero's own (a draw among equals) is tapped, sold and confirmed.
+//   - speed: at each new round, a draw below kSpeedShare presses the speed button once.
+//   The draws come from the run's own stream, seeded from the battle seed, so one seed still
+//   plays one battle; each action is a trace line.
 // - every other popup is closed as soon as it shows; no ad is ever watched.
 // The run ends once the result popup has shown for kResultSeconds of real time, so that it has
 // granted and listed the rewards (exit 0), printing a last line
@@ -53,6 +68,12 @@ public:
     static constexpr double kResultSeconds = 2;
     // Real time from a level-up choice's opening to the pick: its cards slide in by then.
     static constexpr double kCardsSeconds = 1;
+    // Real time a shown tutorial step is read before it is answered.
+    static constexpr double kReadSeconds = 1;
+    static constexpr float kEquipmentShare = 0.25f;
+    static constexpr float kSpeedShare = 0.3f;
+    // Salt of the policy's stream, apart from the battle's own four.
+    static constexpr std::uint64_t kPolicySalt = 5;
     static constexpr float kLongestSlackSeconds = 1;
     static constexpr int kMaxFramesPastCap = 1200;
     static constexpr int kExitWatchdog = 4;
@@ -82,7 +103,13 @@ private:
     void play();
     void handlePopups();
     void pickCard(Quorin::PopupUpgradeSkill& popup, const Quorin::Player& player);
+    // True while the tutorial runs.
+    bool playTutorial(Quorin::TutorialGameplay* tutorial);
     void tryBuy();
+    bool tryBuyFate();
+    bool tryBuyEquipment();
+    bool trySell();
+    void tryChangeSpeed();
     void watchdog();
     void finish();
     void fail(const std::string& message);
@@ -99,6 +126,13 @@ private:
     State state_ = State::Booting;
     std::optional<int> exitCode_;
     int purchaseCount_ = 0;
+    engine::RandomStream policy_;
+    double readSeconds_ = 0;
+    int tutorialStepAnswered_ = -1;
+    bool savingForEquipment_ = false;
+    bool hasSold_ = false;
+    Quorin::SpellId sellTarget_ = Quorin::SpellId::None;
+    int lastRoundId_ = 0;
     double stuckSeconds_ = 0;
     double resultSeconds_ = 0;
     double cardsSeconds_ = 0;

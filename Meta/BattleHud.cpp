@@ -397,9 +397,11 @@ void BattleHud::build(SceneObject& root, SceneObject& hud, PlayerMain& player) {
     buildNoticesAndEffects(&hud, worldLayer);
 
     auto* holder = child(&hud, "GameplayUiHolder")->addComponent<GameplayUiHolder>();
+    holder->uiBuySpell = hud.findChild("Bottom/BuySpell");
+    holder->uiBuyEquipment = hud.findChild("Bottom/Equipment");
     holder->uiMonsterCount = limit->owner();
-    for (const char* name : {"Top/WaveProgress", "Bottom/ActiveSpells", "Bottom/BuySpell", "Bottom/GameSpeed",
-                             "Bottom/SpeedBoost", "Bottom/Pause"})
+    for (const char* name : {"Top/WaveProgress", "Bottom/ActiveSpells", "Bottom/GameSpeed", "Bottom/SpeedBoost",
+                             "Bottom/Pause", "Bottom/Fate", "Bottom/Inventory"})
         holder->listOtherUi.emplace_back(hud.findChild(name));
 }
 

@@ -24,8 +24,11 @@
 #include "Game/PlayerMain.h"
 #include "Game/SpellDirector/SpellTemplates.h"
 #include "Helper/GameSession.h"
+#include "Framework/Ui/CanvasLocal.h"
 #include "Meta/BattleHud.h"
+#include "Meta/MetaTutorialGameplay.h"
 #include "Meta/MetaWaveBonus.h"
+#include "Meta/TutorialGameplay.h"
 
 namespace Quorin {
 
@@ -86,10 +89,11 @@ void fillResourceHolder(IngameResourceHolder& holder, const PersistenceContent& 
     holder.listWaveBonusAsset = content.listWaveBonusAsset;
     holder.listFateAsset = content.listFateAsset;
     holder.listCurseAsset = content.listCurseAsset;
-    // Frames of the choice and equipment cards are looks named after the grade; a grade's text
-    // colour is its frame's edge.
+    // Frames of the choice and equipment cards, and the trainings' icons, are looks named after
+    // the grade; a grade's text colour is its frame's edge.
     for (const auto& [grade, name] : EnumTable<GradeColor>::entries) {
         holder.mapUpgradeGradeFrame[grade] = "GradeFrame" + std::string(name);
+        holder.mapUpgradeGradeIcon[grade] = "TrainingIcon" + std::string(name);
         const engine::Look& look = engine::Looks::of("GradeFrame" + std::string(name));
         holder.mapUpgradeGradeColor[grade] = look.outline.value_or(look.color);
     }
@@ -107,6 +111,7 @@ void BattleScene::registerTemplates(const PersistenceContent& content) {
     EnemyTemplates::registerAll(content);
     SpellTemplates::registerAll(content);
     BattleHud::registerTemplates(content);
+    TutorialGameplay::registerTemplate();
 }
 
 void BattleScene::registerScene() {
@@ -151,6 +156,9 @@ void BattleScene::build() {
     SceneObject* hud = SceneObject::create("Hud", root).get();
     SceneObject::create("WaveBonus", hud)->addComponent<MetaWaveBonus>();
     BattleHud::build(*root, *hud, *player);
+    // The HUD's canvas is the scene's local canvas: the first battle's tutorial goes over it.
+    hud->addComponent<CanvasLocal>();
+    SceneObject::create("TutorialGameplay", hud)->addComponent<MetaTutorialGameplay>();
 
     root->setActive(true);
 

@@ -35,7 +35,8 @@ void FreeAdTicketMeta::onDisable() {
 void FreeAdTicketMeta::onFirstFrame() { startRoutine(trackProgress(this)); }
 
 void FreeAdTicketMeta::OnEvent(AdActionEvent e) {
-    if (e.adAction != AdActionEvent::AdAction::Hide || e.adFormat != AdFormat::Rewarded) return;
+    // Only a paid reward counts: not a failed show, nor a reward reported again.
+    if (e.adAction != AdActionEvent::AdAction::Hide || e.adFormat != AdFormat::Rewarded || !e.rewardPaid) return;
     if (available(TimedRewardId::FreeAdTicketWatchAd) > 1) TimedRewardManager::countToNextReward(TimedRewardId::FreeAdTicketWatchAd, 1);
 }
 
@@ -63,7 +64,7 @@ void FreeAdTicketMeta::saveOnlineTime() {
     const int today = DateUtility::toDateInt(now);
     const int last = DateUtility::getLastOnlineDate();
     const std::int64_t sinceMidnight = (now - now.date()) / 1000;
-    const auto sinceStart = static_cast<std::int64_t>(std::floor(engine::Time::timeAsDouble()));
+    const auto sinceStart = static_cast<std::int64_t>(std::floor(engine::Time::realtimeAsDouble()));
     const std::int64_t part = std::max<std::int64_t>(0, std::min(sinceMidnight, sinceStart));
     engine::PrefStore::Batch batch;
     if (last < today) {

@@ -31,7 +31,7 @@ void heroInfo() {
         auto* popup = root.addComponent<PopupHeroInfo>();
         popup->hideOnTouchOut = true;
         SceneObject* panel = TemplateParts::picture(root, "Panel", {900, 1300}, {0, 0}, "HeroInfoPanel", true)->owner();
-        popup->textName = TemplateParts::label(*panel, "Name", {700, 80}, {0, 560}, 56);
+        popup->textName = TemplateParts::label(*panel, "Name", {560, 80}, {0, 560}, 56);  // clear of the close button
         popup->textGrade = TemplateParts::label(*panel, "Grade", {700, 50}, {0, 490}, 36);
         SceneObject* aura = TemplateParts::picture(*panel, "FxAuraLegendary", {460, 560}, {0, 190}, "HeroInfoAura")->owner();
         aura->setActive(false);

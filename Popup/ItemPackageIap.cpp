@@ -74,7 +74,7 @@ void ItemPackageIapDailyLimit::refreshState() {
 }
 
 void ItemPackageIapDailyLimit::onPurchased() {
-    TimedRewardManager::countToNextReward(timedRewardId, 1);
+    // The purchase flow's grant counted it.
     ItemPackageIap::onPurchased();
 }
 
@@ -125,12 +125,7 @@ void ItemPackageIap30Legend::refreshState() {
 }
 
 void ItemPackageIap30Legend::onPurchased() {
-    // The purchase is the first day: its content comes with the purchase flow's grant.
-    if (PurchaseManager::getClaimedCount30LegendPack() == 0) {
-        engine::PrefStore::Batch batch;
-        PurchaseManager::setLastDayClaimed30LegendPack(DateUtility::getNowDateInt());
-        PurchaseManager::setClaimedCount30LegendPack(1);
-    }
+    // The purchase flow's grant started the claims; the cell only shows them.
     refreshState();
 }
 

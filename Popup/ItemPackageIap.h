@@ -42,9 +42,8 @@ protected:
     void onFirstFrame() override;
 };
 
-// A store product with a purchase limit per period (a timed counter). The limit is counted by the
-// cell, so it listens from creation to destruction: a purchase that succeeds while its page is
-// hidden still counts.
+// A store product with a purchase limit per period (a timed counter). The purchase flow's grant
+// counts the limit; the cell listens from creation to destruction to show it.
 class ItemPackageIapDailyLimit : public ItemPackageIap {
 public:
     static constexpr std::string_view kLimitFormat = "{0} limit: {1}{2}</color>/{3}";
@@ -86,9 +85,9 @@ public:
 };
 
 // The 30-day pack: bought once, then one chest a day for 30 days. Its purchase (granted by the
-// purchase flow as the first day) starts the count; each claim takes the next day, and a date
-// already claimed, or one before the last claim (the clock set back), claims nothing. Listens
-// from creation to destruction, like the limited product.
+// purchase flow as the first day, which also starts the count) leaves 29 claims; each claim
+// takes the next day, and a date already claimed, or one before the last claim (the clock set
+// back), claims nothing. Listens from creation to destruction, like the limited product.
 class ItemPackageIap30Legend : public ItemPackageIap {
 public:
     static constexpr int kDays = 30;

@@ -70,7 +70,7 @@ void ItemPackageNonIap::updateUi() {
     if (engine::Handle<ItemResource> prefab = PrefabCatalog::getPrefabItemResource(mainReward.rewardType)) {
         ItemResource* icon = engine::SceneObject::instantiate(*prefab, holder);
         icon->alwaysAlignCenter = true;
-        icon->setAmount(mainReward.amount);
+        icon->setAmount(mainReward);
         rewardIcon = icon;
     }
 }

@@ -33,11 +33,7 @@ void PanelRemoveAd::onClickButtonPurchase() { PurchaseManager::buyProduct(Packag
 
 void PanelRemoveAd::OnEvent(PurchaseSuccessEvent e) {
     if (e.packageType != PackageType::AdFree) return;
-    {
-        engine::PrefStore::Batch batch;
-        DiamondCurrency::update(PersistenceAsset::offers().adFreeBonusDiamonds, true, false);
-        FreeAdTicketCurrency::update(PersistenceAsset::offers().adFreeBonusFreeAdTickets, true, false);
-    }
+    // The purchase flow's grant added the bonus; the claims only show it.
     // Outlives the panel: the claims follow each other after the offer has closed.
     static TaskQueue claims(0);
     auto claim = [](RewardResourceKind kind, int amount) {

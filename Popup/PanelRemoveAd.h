@@ -13,7 +13,7 @@
 namespace Quorin {
 
 // The ad-free offer's panel: the resource offers' bonus diamonds and free-ad tickets come with the
-// purchase. When it succeeds both are added in one commit, then their claim popups show one after
+// purchase, whose grant adds them; when it succeeds the panel shows their claim popups one after
 // the other.
 class PanelRemoveAd : public engine::Component, public EventListener<PurchaseSuccessEvent> {
 public:

@@ -161,6 +161,10 @@ void gamePaused() {
         popup->nodeVibration = toggle(*panel, "Vibration", kSwitch, {0, -50}, popup,
                                       &PopupGamePaused::onToggleSettingVibration, "Vibration", "PopupSwitchOn",
                                       "PopupSwitchOff");
+        for (ItemNode* node : {popup->nodeMusic.get(), popup->nodeSound.get(), popup->nodeVibration.get()}) {
+            label(*node->itemPositive, "State", {120, 60}, {230, 0}, 34, "On");
+            label(*node->itemNegative, "State", {120, 60}, {230, 0}, 34, "Off");
+        }
         button(*panel, "ButtonContinue", {560, 130}, {0, -240}, popup, &PopupGamePaused::onClickButtonContinue,
                "Continue", "PopupButtonOk");
         button(*panel, "ButtonQuit", {560, 130}, {0, -400}, popup, &PopupGamePaused::onClickButtonQuit, "Quit battle",
@@ -263,11 +267,14 @@ void result() {
         popup->playerDeck = resultPlayerDeck(*panel, {0, -270});
 
         popup->textDoubleLimit = label(*panel, "DoubleLimit", {820, 50}, {0, -410}, 34);
-        popup->buttonDouble = button(*panel, "ButtonDouble", {620, 120}, {0, -510}, popup, &PopupResult::onClickButtonDoubleReward, "Double rewards (Ad)", "ResultButtonDouble", 40);
+        popup->buttonDouble = button(*panel, "ButtonDouble", {620, 120}, {0, -510}, popup,
+                                     &PopupResult::onClickButtonDoubleReward, "Double rewards (Ad)", "ResultButtonDouble", 40);
 
-        button(*panel, "ButtonConfirm", {380, 120}, {-210, -700}, popup, &PopupResult::onClickButtonConfirm, "Lobby", "ResultButtonLobby", 40);
+        button(*panel, "ButtonConfirm", {380, 120}, {-210, -700}, popup, &PopupResult::onClickButtonConfirm, "Lobby",
+               "ResultButtonLobby", 40);
         auto* leave = box(*panel, "NextStageRetry", {380, 120}, {210, -700})->addComponent<ItemNode>();
-        leave->itemPositive = button(*leave->owner(), "ButtonNextStage", {380, 120}, {0, 0}, popup, &PopupResult::onClickButtonNextStage, "Next stage", "ResultButtonNext", 40)
+        leave->itemPositive = button(*leave->owner(), "ButtonNextStage", {380, 120}, {0, 0}, popup,
+                                     &PopupResult::onClickButtonNextStage, "Next stage", "ResultButtonNext", 40)
                                   ->owner();
         leave->itemNegative = button(*leave->owner(), "ButtonRetry", {380, 120}, {0, 0}, popup, &PopupResult::onClickButtonRetry, "Retry", "ResultButtonNext", 40)
                                   ->owner();

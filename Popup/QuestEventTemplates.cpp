@@ -44,15 +44,6 @@ using engine::Vector2;
 using TemplateParts::box;
 using TemplateParts::label;
 
-SceneObject* picture(SceneObject& parent, const char* name, Vector2 size, Vector2 at, const std::string& sprite,
-                     bool takesTouches = true) {
-    SceneObject* o = box(parent, name, size, at);
-    auto* image = o->addComponent<engine::Image>();
-    image->sprite = sprite;
-    image->raycastTarget = takesTouches;
-    return o;
-}
-
 // A click on `o` calls `onClick` on `target`, retargeted into each copy.
 template <typename P>
 engine::Button* onTap(SceneObject& o, P* target, void (P::*onClick)()) {
@@ -66,15 +57,14 @@ engine::Button* onTap(SceneObject& o, P* target, void (P::*onClick)()) {
 }
 
 SceneObject* closeButton(SceneObject& root, Popup* popup, Vector2 at) {
-    SceneObject* o = picture(root, "ButtonClose", {110, 110}, at, "QuestButtonClose");
-    onTap<Popup>(*o, popup, &Popup::Close);
-    label(*o, "Label", {110, 110}, {0, 0}, 48, "X");
-    return o;
+    return TemplateParts::button<Popup>(root, "ButtonClose", {110, 110}, at, popup, &Popup::Close, "X",
+                                        "QuestButtonClose", 48)
+        ->owner();
 }
 
 // A red dot with a count, hidden until there is something to count.
 ItemText* alarm(SceneObject& parent, Vector2 at) {
-    SceneObject* o = picture(parent, "Alarm", {56, 56}, at, "NotificationDot", false);
+    SceneObject* o = TemplateParts::picture(parent, "Alarm", {56, 56}, at, "NotificationDot", false)->owner();
     auto* item = o->addComponent<ItemText>();
     item->textContent = label(*o, "Count", {56, 56}, {0, 0}, 30);
     o->setActive(false);
@@ -101,12 +91,12 @@ void rowQuest() {
         progress->textProgress = label(*bar, "Text", {620, 28}, {0, 0}, 24);
         row->progressBar = progress;
 
-        SceneObject* claim = picture(root, "ButtonClaim", {240, 100}, {360, 0}, "QuestButtonClaim");
+        SceneObject* claim = TemplateParts::picture(root, "ButtonClaim", {240, 100}, {360, 0}, "QuestButtonClaim", true)->owner();
         auto* button = claim->addComponent<ButtonText>();
         button->m_Text = label(*claim, "Amount", {150, 90}, {35, 0}, 36);
         onTap(*claim, row, &ItemQuest::onClickButtonClaim);
         row->buttonClaim = button;
-        row->iconReward = picture(*claim, "Icon", {64, 64}, {-70, 0}, "", false)->getComponent<engine::Image>();
+        row->iconReward = TemplateParts::picture(*claim, "Icon", {64, 64}, {-70, 0}, "", false)->owner()->getComponent<engine::Image>();
         // A pulse while the quest waits to be claimed.
         auto* pulse = claim->addComponent<TweenAnimation>();
         pulse->from = engine::Vector3::one() * 1.12f;
@@ -115,7 +105,7 @@ void rowQuest() {
         pulse->ease = engine::Ease::OutBack;
         row->animationDone = pulse;
 
-        SceneObject* done = picture(root, "MarkerDone", {240, 100}, {360, 0}, "QuestMarkerDone", false);
+        SceneObject* done = TemplateParts::picture(root, "MarkerDone", {240, 100}, {360, 0}, "QuestMarkerDone", false)->owner();
         label(*done, "Label", {240, 100}, {0, 0}, 36, "Done");
         done->setActive(false);
         row->markerDone = done;
@@ -129,13 +119,13 @@ ItemQuestMilestone* milestone(SceneObject& parent, int index, Vector2 at) {
     auto* item = o->addComponent<ItemQuestMilestone>();
     SceneObject* node = box(*o, "State", {150, 150}, {0, 0});
     auto* state = node->addComponent<ItemNode>();
-    state->itemPositive = picture(*node, "Ready", {150, 150}, {0, 0}, "QuestMilestoneReady");
-    state->itemNegative = picture(*node, "Waiting", {150, 150}, {0, 0}, "QuestMilestone");
+    state->itemPositive = TemplateParts::picture(*node, "Ready", {150, 150}, {0, 0}, "QuestMilestoneReady", true)->owner();
+    state->itemNegative = TemplateParts::picture(*node, "Waiting", {150, 150}, {0, 0}, "QuestMilestone", true)->owner();
     state->itemPositive->setActive(false);
     item->nodeReadyClaim = state;
     item->itemResourceContainer = box(*o, "Reward", {110, 110}, {0, 10});
     onTap(*o, item, &ItemQuestMilestone::onClickButtonClaim);
-    SceneObject* claimed = picture(*o, "MarkerClaimed", {150, 150}, {0, 0}, "QuestMilestoneClaimed", false);
+    SceneObject* claimed = TemplateParts::picture(*o, "MarkerClaimed", {150, 150}, {0, 0}, "QuestMilestoneClaimed", false)->owner();
     label(*claimed, "Label", {150, 50}, {0, -50}, 28, "Claimed");
     claimed->setActive(false);
     item->markerClaimed = claimed;
@@ -144,13 +134,12 @@ ItemQuestMilestone* milestone(SceneObject& parent, int index, Vector2 at) {
 
 // One tab: its button (holding the panel), and the page it shows.
 PanelQuest* panelQuest(SceneObject& root, TimedCycle cycle, float tabX, const char* caption) {
-    SceneObject* tab = picture(root, cycle == TimedCycle::Daily ? "TabDaily" : "TabWeekly", {460, 100}, {tabX, 700},
-                               "QuestTab");
+    SceneObject* tab = TemplateParts::picture(root, cycle == TimedCycle::Daily ? "TabDaily" : "TabWeekly", {460, 100}, {tabX, 700}, "QuestTab", true)->owner();
     auto* panel = tab->addComponent<PanelQuest>();
     panel->timedCycle = cycle;
     auto* node = tab->addComponent<ItemNode>();
-    node->itemPositive = picture(*tab, "On", {420, 10}, {0, -44}, "QuestTabOn", false);
-    node->itemNegative = picture(*tab, "Off", {420, 10}, {0, -44}, "QuestTabOff", false);
+    node->itemPositive = TemplateParts::picture(*tab, "On", {420, 10}, {0, -44}, "QuestTabOn", false)->owner();
+    node->itemNegative = TemplateParts::picture(*tab, "Off", {420, 10}, {0, -44}, "QuestTabOff", false)->owner();
     node->itemPositive->setActive(false);
     panel->nodeTabSelected = node;
     label(*tab, "Label", {460, 100}, {0, 0}, 42, caption);
@@ -164,7 +153,7 @@ PanelQuest* panelQuest(SceneObject& root, TimedCycle cycle, float tabX, const ch
 
     SceneObject* bar = box(*page, "Points", {kBarWidth, 36}, {0, 640});
     panel->progressBar = bar->addComponent<engine::Slider>();
-    SceneObject* indicator = picture(*bar, "Indicator", {70, 70}, {-kBarWidth / 2, 0}, "QuestPointsIndicator", false);
+    SceneObject* indicator = TemplateParts::picture(*bar, "Indicator", {70, 70}, {-kBarWidth / 2, 0}, "QuestPointsIndicator", false)->owner();
     auto* indicatorText = indicator->addComponent<ItemText>();
     indicatorText->textContent = label(*indicator, "Points", {70, 70}, {0, 0}, 30, "0");
     panel->itemIndicator = indicatorText;
@@ -192,7 +181,7 @@ void popupQuest() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupQuest>(), [](SceneObject& root) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupQuest>();
-        picture(root, "Panel", {1040, 1800}, {0, 0}, "QuestPanel");
+        TemplateParts::picture(root, "Panel", {1040, 1800}, {0, 0}, "QuestPanel", true)->owner();
         label(root, "Title", {700, 100}, {0, 820}, 64, "Quests");
         closeButton(root, popup, {440, 820});
         popup->panelDaily = panelQuest(root, TimedCycle::Daily, -250, "Daily");
@@ -204,7 +193,7 @@ void popupQuest() {
 
 void rowEvent(SceneObject& parent, PopupListEvent* popup, AttendanceEventId id, const char* name, const char* caption,
               float y) {
-    SceneObject* o = picture(parent, name, {780, 220}, {0, y}, "EventRow");
+    SceneObject* o = TemplateParts::picture(parent, name, {780, 220}, {0, y}, "EventRow", true)->owner();
     auto* row = o->addComponent<ILvEvent>();
     row->eventId = id;
     onTap(*o, row, &ILvEvent::onClick);
@@ -213,7 +202,7 @@ void rowEvent(SceneObject& parent, PopupListEvent* popup, AttendanceEventId id, 
     auto* countdown = time->addComponent<UiCountdownBehaviour>();
     countdown->textCountdown = label(*time, "Text", {700, 50}, {0, 0}, 32);
     row->uiCountdown = countdown;
-    SceneObject* dot = picture(*o, "Alarm", {50, 50}, {370, 90}, "NotificationDot", false);
+    SceneObject* dot = TemplateParts::picture(*o, "Alarm", {50, 50}, {370, 90}, "NotificationDot", false)->owner();
     dot->setActive(false);
     row->markerAlarm = dot;
     (void)popup;
@@ -223,7 +212,7 @@ void popupListEvent() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupListEvent>(), [](SceneObject& root) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupListEvent>();
-        picture(root, "Panel", {900, 860}, {0, 0}, "EventPanel");
+        TemplateParts::picture(root, "Panel", {900, 860}, {0, 0}, "EventPanel", true)->owner();
         label(root, "Title", {600, 90}, {0, 340}, 60, "Events");
         closeButton(root, popup, {380, 360});
         rowEvent(root, popup, AttendanceEventId::Attendance14Day, "Event14Day", "14-Day Attendance", 120);
@@ -235,16 +224,16 @@ constexpr Vector2 kDayCell{230, 270};
 constexpr int kDayColumns = 4;
 
 ILvEventAttendance* dayCell(SceneObject& parent, int index, Vector2 at) {
-    SceneObject* o = picture(parent, ("Day" + std::to_string(index + 1)).c_str(), kDayCell, at, "EventDay");
+    SceneObject* o = TemplateParts::picture(parent, ("Day" + std::to_string(index + 1)).c_str(), kDayCell, at, "EventDay", true)->owner();
     auto* cell = o->addComponent<ILvEventAttendance>();
     cell->textDay = label(*o, "Day", {220, 50}, {0, 105}, 32);
     cell->itemResourceContainer = box(*o, "Reward", {140, 140}, {0, 20});
-    cell->markerLocked = picture(*o, "MarkerLocked", kDayCell, {0, 0}, "EventDayLocked", false);
-    SceneObject* ready = picture(*o, "MarkerReadyClaim", kDayCell, {0, 0}, "EventDayReady");
+    cell->markerLocked = TemplateParts::picture(*o, "MarkerLocked", kDayCell, {0, 0}, "EventDayLocked", false)->owner();
+    SceneObject* ready = TemplateParts::picture(*o, "MarkerReadyClaim", kDayCell, {0, 0}, "EventDayReady", true)->owner();
     onTap(*ready, cell, &ILvEventAttendance::onClickToClaimReward);
     label(*ready, "Label", {220, 50}, {0, -105}, 30, "Claim");
     cell->markerReadyClaim = ready;
-    SceneObject* claimed = picture(*o, "MarkerClaimed", kDayCell, {0, 0}, "EventDayClaimed", false);
+    SceneObject* claimed = TemplateParts::picture(*o, "MarkerClaimed", kDayCell, {0, 0}, "EventDayClaimed", false)->owner();
     label(*claimed, "Label", {220, 50}, {0, -105}, 30, "Claimed");
     cell->markerClaimed = claimed;
     for (SceneObject* marker : {cell->markerLocked.get(), ready, claimed}) marker->setActive(false);
@@ -260,7 +249,7 @@ void popupEventAttendance(std::string_view key, AttendanceEventId id, int days, 
             const int rows = (days + kDayColumns - 1) / kDayColumns;
             const float gridHeight = static_cast<float>(rows) * (kDayCell.y + 20);
             const float panelHeight = gridHeight + 360;
-            picture(root, "Panel", {1040, panelHeight}, {0, 0}, "EventPanel");
+            TemplateParts::picture(root, "Panel", {1040, panelHeight}, {0, 0}, "EventPanel", true)->owner();
             label(root, "Title", {700, 90}, {0, panelHeight / 2 - 80}, 56, title);
             closeButton(root, popup, {440, panelHeight / 2 - 70});
             SceneObject* time = box(root, "TimeLeft", {900, 50}, {0, panelHeight / 2 - 160});
@@ -282,46 +271,37 @@ void popupEventAttendance(std::string_view key, AttendanceEventId id, int days, 
 // ---- Daily login reward
 
 ILvDailyReward* dailyCell(SceneObject& parent, int day, Vector2 size, Vector2 at) {
-    SceneObject* o = picture(parent, ("Day" + std::to_string(day)).c_str(), size, at, "DailyRewardDay", false);
+    SceneObject* o = TemplateParts::picture(parent, ("Day" + std::to_string(day)).c_str(), size, at, "DailyRewardDay", false)->owner();
     auto* cell = o->addComponent<ILvDailyReward>();
     cell->textDay = label(*o, "Day", {size.x, 50}, {0, size.y / 2 - 35}, 34);
     SceneObject* diamonds = box(*o, "Diamonds", size, {0, 0});
-    picture(*diamonds, "Icon", {110, 110}, {0, 5}, "Sprites/RewardIcons/Diamond", false);
+    TemplateParts::picture(*diamonds, "Icon", {110, 110}, {0, 5}, "Sprites/RewardIcons/Diamond", false)->owner();
     cell->textAmount = label(*diamonds, "Amount", {size.x, 50}, {0, -size.y / 2 + 45}, 36);
     if (day == 7) {
         auto* node = o->addComponent<ItemNode>();
         node->itemPositive = diamonds;
         SceneObject* hero = box(*o, "Hero", size, {0, 0});
-        picture(*hero, "Portrait", {130, 130}, {0, 5}, "Sprites/CharacterPreviews/21", false);
+        TemplateParts::picture(*hero, "Portrait", {130, 130}, {0, 5}, "Sprites/CharacterPreviews/21", false)->owner();
         label(*hero, "Caption", {size.x, 50}, {0, -size.y / 2 + 45}, 34, "Hero card");
         hero->setActive(false);
         node->itemNegative = hero;
         cell->nodeDiamondHero = node;
     }
-    cell->markerLocked = picture(*o, "MarkerLocked", size, {0, 0}, "DailyRewardLocked", false);
-    cell->decorReadyClaim = picture(*o, "DecorReadyClaim", size, {0, 0}, "DailyRewardReady", false);
-    SceneObject* claimed = picture(*o, "MarkerClaimed", size, {0, 0}, "DailyRewardClaimed", false);
+    cell->markerLocked = TemplateParts::picture(*o, "MarkerLocked", size, {0, 0}, "DailyRewardLocked", false)->owner();
+    cell->decorReadyClaim = TemplateParts::picture(*o, "DecorReadyClaim", size, {0, 0}, "DailyRewardReady", false)->owner();
+    SceneObject* claimed = TemplateParts::picture(*o, "MarkerClaimed", size, {0, 0}, "DailyRewardClaimed", false)->owner();
     label(*claimed, "Label", {size.x, 60}, {0, 0}, 36, "Claimed");
     cell->markerClaimed = claimed;
     for (SceneObject* marker : {cell->markerLocked.get(), cell->decorReadyClaim.get(), claimed}) marker->setActive(false);
     return cell;
 }
 
-template <typename P>
-ButtonText* textButton(SceneObject& parent, P* popup, const char* name, const char* sprite, Vector2 size, Vector2 at,
-                       const char* caption, void (P::*onClick)()) {
-    SceneObject* o = picture(parent, name, size, at, sprite);
-    auto* button = o->addComponent<ButtonText>();
-    button->m_Text = label(*o, "Label", size, {0, 0}, 40, caption);
-    onTap(*o, popup, onClick);
-    return button;
-}
 
 void popupDailyReward() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupDailyReward>(), [](SceneObject& root) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupDailyReward>();
-        picture(root, "Panel", {1040, 1500}, {0, 0}, "DailyRewardPanel");
+        TemplateParts::picture(root, "Panel", {1040, 1500}, {0, 0}, "DailyRewardPanel", true)->owner();
         label(root, "Title", {700, 90}, {0, 660}, 60, "Daily Reward");
         closeButton(root, popup, {440, 670});
         constexpr Vector2 kCell{300, 300};
@@ -332,10 +312,8 @@ void popupDailyReward() {
                 root, day, kCell, {(static_cast<float>(column) - 1) * (kCell.x + 20), 420 - static_cast<float>(row) * (kCell.y + 20)}));
         }
         popup->listItemDailyReward.emplace_back(dailyCell(root, 7, {940, 300}, {0, -220}));
-        popup->buttonGet = textButton(root, popup, "ButtonGet", "DailyRewardButtonGet", {420, 130}, {-230, -560}, "Claim",
-                                      &PopupDailyReward::onClickButtonGet);
-        popup->buttonAdx3 = textButton(root, popup, "ButtonAdx3", "DailyRewardButtonAd", {420, 130}, {230, -560},
-                                       "Claim x3 (Ad)", &PopupDailyReward::onClickButtonGetX3);
+        popup->buttonGet = TemplateParts::button(root, "ButtonGet", {420, 130}, {-230, -560}, popup, &PopupDailyReward::onClickButtonGet, "Claim", "DailyRewardButtonGet", 40);
+        popup->buttonAdx3 = TemplateParts::button(root, "ButtonAdx3", {420, 130}, {230, -560}, popup, &PopupDailyReward::onClickButtonGetX3, "Claim x3 (Ad)", "DailyRewardButtonAd", 40);
     });
 }
 

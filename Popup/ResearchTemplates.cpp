@@ -99,6 +99,7 @@ void researchDetail() {
                                  ->owner();
         SceneObject* done = picture(*buttons, "Researched", {420, 130}, {0, 0}, "ResearchDone")->owner();
         label(*done, "Label", {420, 130}, {0, 0}, 44, "Researched");
+        done->setActive(false);  // one look at a time, until the node's data chooses
         node->itemNegative = done;
         popup->nodeButtonResearch = node;
         popup->CoverLocked = picture(root, "CoverLocked", {420, 130}, {0, -230}, "ResearchDetailCover")->owner();

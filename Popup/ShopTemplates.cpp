@@ -35,7 +35,8 @@ using namespace TemplateParts;
 template <typename P>
 SceneObject* panel(SceneObject& root, P* popup, Vector2 size, const std::string& title) {
     SceneObject* o = picture(root, "Panel", size, {0, 0}, "ShopPopupPanel", true)->owner();
-    label(*o, "Title", {size.x - 40, 80}, {0, size.y / 2 - 60}, 52, title);
+    // Clear of the close button in the corner.
+    label(*o, "Title", {size.x - 260, 80}, {0, size.y / 2 - 60}, 52, title);
     button(*o, "ButtonClose", {90, 90}, {size.x / 2 - 60, size.y / 2 - 60}, popup, [](Popup& p) { p.Close(); }, "X", "ShopButtonClose", 36);
     return o;
 }

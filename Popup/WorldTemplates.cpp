@@ -40,27 +40,8 @@ using TemplateParts::box;
 using TemplateParts::filling;
 using TemplateParts::label;
 
-SceneObject* picture(SceneObject& parent, const char* name, Vector2 size, Vector2 at, const std::string& sprite) {
-    SceneObject* o = box(parent, name, size, at);
-    o->addComponent<engine::Image>()->sprite = sprite;
-    return o;
-}
-
-// A button whose click calls `onClick` on the component of the copy it is part of.
-template <typename P>
-SceneObject* button(SceneObject& parent, const char* name, Vector2 size, Vector2 at, P* target, void (P::*onClick)(),
-                    const std::string& text, const std::string& sprite = "WorldButton") {
-    SceneObject* o = picture(parent, name, size, at, sprite);
-    const engine::Handle<P> handle(target);  // retargeted into each copy
-    o->addComponent<engine::Button>()->onClick.add([handle, onClick] {
-        if (P* p = handle.get()) (p->*onClick)();
-    });
-    if (!text.empty()) label(*o, "Label", size, {0, 0}, size.y * 0.4f, text);
-    return o;
-}
-
 SceneObject* closeButton(SceneObject& root, Popup* popup, Vector2 at) {
-    return button<Popup>(root, "ButtonClose", {110, 110}, at, popup, &Popup::Close, "X", "WorldButtonClose");
+    return TemplateParts::button<Popup>(root, "ButtonClose", {110, 110}, at, popup, &Popup::Close, "X", "WorldButtonClose", 44)->owner();
 }
 
 // Three looks, one shown per state.
@@ -68,9 +49,9 @@ ItemNode3* threeLooks(SceneObject& parent, const char* name, Vector2 size, Vecto
                       const char* look2, const char* look3) {
     SceneObject* o = box(parent, name, size, at);
     auto* node = o->addComponent<ItemNode3>();
-    node->item1 = picture(*o, "State1", size, {0, 0}, look1);
-    node->item2 = picture(*o, "State2", size, {0, 0}, look2);
-    node->item3 = picture(*o, "State3", size, {0, 0}, look3);
+    node->item1 = TemplateParts::picture(*o, "State1", size, {0, 0}, look1, true)->owner();
+    node->item2 = TemplateParts::picture(*o, "State2", size, {0, 0}, look2, true)->owner();
+    node->item3 = TemplateParts::picture(*o, "State3", size, {0, 0}, look3, true)->owner();
     for (SceneObject* child : o->children()) child->getComponent<engine::Image>()->raycastTarget = false;
     return node;
 }
@@ -82,7 +63,7 @@ engine::SplinePath* path(SceneObject& map, std::vector<engine::Vector3> points) 
     constexpr int kDots = 40;
     for (int k = 0; k <= kDots; ++k) {
         const engine::Vector3 at = map.inverseTransformPoint(spline->evaluate(static_cast<float>(k) / kDots));
-        SceneObject* dot = picture(map, "PathDot", {18, 18}, {at.x, at.y}, "StagePathDot");
+        SceneObject* dot = TemplateParts::picture(map, "PathDot", {18, 18}, {at.x, at.y}, "StagePathDot", true)->owner();
         dot->getComponent<engine::Image>()->raycastTarget = false;
     }
     return spline;
@@ -92,8 +73,7 @@ engine::SplinePath* path(SceneObject& map, std::vector<engine::Vector3> points) 
 template <typename P>
 engine::CanvasGroup* enterButton(SceneObject& root, P* popup, Vector2 at, engine::Text*& textStage) {
     SceneObject* holder = box(root, "EnterHolder", {560, 170}, at);
-    SceneObject* o = button(*holder, "ButtonEnter", {560, 150}, {0, 0}, popup, &P::onClickButtonEnter, "",
-                            "WorldButtonEnter");
+    SceneObject* o = TemplateParts::button(*holder, "ButtonEnter", {560, 150}, {0, 0}, popup, &P::onClickButtonEnter, "", "WorldButtonEnter", 60)->owner();
     textStage = label(*o, "Stage", {300, 80}, {-80, 0}, 52);
     auto* group = o->addComponent<engine::CanvasGroup>();
     group->alpha = 0;
@@ -104,15 +84,15 @@ engine::CanvasGroup* enterButton(SceneObject& root, P* popup, Vector2 at, engine
 // The node's looks, markers and tap target, shared by both kinds.
 void nodeParts(SceneObject& root, StageNode* node) {
     root.rect().size = {150, 150};
-    node->markerSelected = picture(root, "MarkerSelected", {190, 190}, {0, 0}, "StageMarkerSelected");
+    node->markerSelected = TemplateParts::picture(root, "MarkerSelected", {190, 190}, {0, 0}, "StageMarkerSelected", true)->owner();
     node->markerSelected->getComponent<engine::Image>()->raycastTarget = false;
     node->markerSelected->setActive(false);
     node->nodeStageStatus = threeLooks(root, "Status", {150, 150}, {0, 0}, "StageNodeLocked", "StageNodeCurrent",
                                        "StageNodePassed");
     node->textStage = label(root, "Number", {150, 80}, {0, 0}, 56);
-    node->markerCleared = picture(root, "MarkerCleared", {46, 46}, {-52, -52}, "StageMarkerCleared");
-    node->markerLocked = picture(root, "MarkerLocked", {46, 46}, {-52, -52}, "StageMarkerLocked");
-    node->markerPositioning = picture(root, "MarkerPositioning", {60, 50}, {0, 110}, "StageMarkerHere");
+    node->markerCleared = TemplateParts::picture(root, "MarkerCleared", {46, 46}, {-52, -52}, "StageMarkerCleared", true)->owner();
+    node->markerLocked = TemplateParts::picture(root, "MarkerLocked", {46, 46}, {-52, -52}, "StageMarkerLocked", true)->owner();
+    node->markerPositioning = TemplateParts::picture(root, "MarkerPositioning", {60, 50}, {0, 110}, "StageMarkerHere", true)->owner();
     for (const auto& marker : {node->markerCleared, node->markerLocked, node->markerPositioning})
         marker->getComponent<engine::Image>()->raycastTarget = false;
 }
@@ -177,7 +157,7 @@ void selectStage() {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupSelectStage>();
         popup->prefabNodeStage = engine::TemplateStore::load(std::string(WorldTemplates::kPathNodeStage));
-        picture(root, "Panel", {1060, 1900}, {0, 0}, "WorldPanel");
+        TemplateParts::picture(root, "Panel", {1060, 1900}, {0, 0}, "WorldPanel", true)->owner();
         label(root, "Title", {700, 100}, {0, 870}, 64, "World Map");
         closeButton(root, popup, {460, 870});
 
@@ -191,7 +171,7 @@ void selectStage() {
         scroll->content = content;
         for (std::size_t i = 0; i < StageProgress::listMapInfo().size(); ++i) {
             const float y = height / 2 - (kMapHeight + kMapGap) * (static_cast<float>(i) + 0.5f);
-            SceneObject* map = picture(*content, "Map", {1000, kMapHeight}, {0, y}, "StageMapPanel");
+            SceneObject* map = TemplateParts::picture(*content, "Map", {1000, kMapHeight}, {0, y}, "StageMapPanel", true)->owner();
             map->getComponent<engine::Image>()->raycastTarget = false;
             auto* item = map->addComponent<ILvStageMap>();
             item->textChapter = label(*map, "Chapter", {600, 60}, {0, 300}, 44);
@@ -204,7 +184,7 @@ void selectStage() {
         popup->buttonEnter = enterButton(root, popup, {0, -830}, stage);
         popup->textEnterStage = stage;
         SceneObject* enter = popup->buttonEnter->owner();
-        picture(*enter, "StaminaIcon", {60, 60}, {130, 0}, "Sprites/RewardIcons/Stamina");
+        TemplateParts::picture(*enter, "StaminaIcon", {60, 60}, {130, 0}, "Sprites/RewardIcons/Stamina", true)->owner();
         popup->textEnterStamina = label(*enter, "Stamina", {100, 70}, {210, 0}, 48);
     });
 }
@@ -213,7 +193,7 @@ void selectDungeon() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupSelectDungeon>(), [](SceneObject& root) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupSelectDungeon>();
-        picture(root, "Panel", {1060, 1500}, {0, 0}, "WorldPanel");
+        TemplateParts::picture(root, "Panel", {1060, 1500}, {0, 0}, "WorldPanel", true)->owner();
         label(root, "Title", {700, 100}, {0, 660}, 64, "Dungeons");
         closeButton(root, popup, {460, 660});
         const struct {
@@ -224,15 +204,14 @@ void selectDungeon() {
                     {DungeonType::Soul, "DungeonRowSoul", -40},
                     {DungeonType::Time, "DungeonRowTime", -440}};
         for (const auto& row : rows) {
-            SceneObject* o = picture(root, "Dungeon", {980, 360}, {0, row.y}, row.look);
+            SceneObject* o = TemplateParts::picture(root, "Dungeon", {980, 360}, {0, row.y}, row.look, true)->owner();
             auto* item = o->addComponent<ILvSelectDungeon>();
             item->dungeonType = row.type;
             item->textTitle = label(*o, "Name", {560, 70}, {-180, 100}, 50, "", engine::TextAlignment::Left);
             label(*o, "ClearedLabel", {300, 60}, {-300, 0}, 36, "Cleared", engine::TextAlignment::Left);
             item->textClearedStage = label(*o, "Cleared", {200, 60}, {-80, 0}, 40, "", engine::TextAlignment::Left);
-            button(*o, "ButtonEnter", {300, 110}, {300, 70}, item, &ILvSelectDungeon::onClickButtonEnter, "Enter");
-            button(*o, "ButtonRaid", {300, 110}, {300, -80}, item, &ILvSelectDungeon::onClickButtonRaid, "Raid",
-                   "WorldButtonRaid");
+            TemplateParts::button(*o, "ButtonEnter", {300, 110}, {300, 70}, item, &ILvSelectDungeon::onClickButtonEnter, "Enter", "WorldButton", 44)->owner();
+            TemplateParts::button(*o, "ButtonRaid", {300, 110}, {300, -80}, item, &ILvSelectDungeon::onClickButtonRaid, "Raid", "WorldButtonRaid", 44)->owner();
         }
     });
 }
@@ -243,10 +222,10 @@ void dungeonStage(DungeonType type) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupDungeonStage>();
         popup->prefabNodeStage = engine::TemplateStore::load(std::string(WorldTemplates::kPathNodeDungeon));
-        picture(root, "Panel", {1060, 1900}, {0, 0}, "WorldPanel");
+        TemplateParts::picture(root, "Panel", {1060, 1900}, {0, 0}, "WorldPanel", true)->owner();
         popup->textTitle = label(root, "Title", {700, 100}, {0, 870}, 64);
         closeButton(root, popup, {460, 870});
-        SceneObject* map = picture(root, "Map", {1000, 1400}, {0, 60}, "StageMapPanel");
+        SceneObject* map = TemplateParts::picture(root, "Map", {1000, 1400}, {0, 60}, "StageMapPanel", true)->owner();
         map->getComponent<engine::Image>()->raycastTarget = false;
         auto* item = map->addComponent<ILvDungeonStageMap>();
         item->splineComputer = path(*map, serpentine(1000, 500, 330, 4));
@@ -261,23 +240,22 @@ void raidDungeon() {
     engine::TemplateStore::registerTemplate(PrefabCatalog::getPathPopup<PopupRaidDungeon>(), [](SceneObject& root) {
         root.rect().stretch = true;
         auto* popup = root.addComponent<PopupRaidDungeon>();
-        picture(root, "Panel", {900, 1100}, {0, 0}, "WorldPanel");
+        TemplateParts::picture(root, "Panel", {900, 1100}, {0, 0}, "WorldPanel", true)->owner();
         popup->textTitle = label(root, "Title", {700, 90}, {0, 460}, 56);
         closeButton(root, popup, {380, 480});
         label(root, "Caption", {700, 60}, {0, 330}, 38, "Raid without playing: each ticket pays");
-        popup->listUiGoldDungeon.emplace_back(picture(root, "IconGold", {120, 120}, {0, 200}, "Sprites/RewardIcons/Gold"));
+        popup->listUiGoldDungeon.emplace_back(TemplateParts::picture(root, "IconGold", {120, 120}, {0, 200}, "Sprites/RewardIcons/Gold", true)->owner());
         popup->listUiSoulDungeon.emplace_back(
-            picture(root, "IconSoul", {120, 120}, {0, 200}, "Sprites/RewardIcons/MagicRune"));
+            TemplateParts::picture(root, "IconSoul", {120, 120}, {0, 200}, "Sprites/RewardIcons/MagicRune", true)->owner());
         popup->listUiTimeDungeon.emplace_back(
-            picture(root, "IconTime", {120, 120}, {0, 200}, "Sprites/RewardIcons/TimeRune"));
+            TemplateParts::picture(root, "IconTime", {120, 120}, {0, 200}, "Sprites/RewardIcons/TimeRune", true)->owner());
         popup->textRewardAmount = label(root, "Reward", {700, 70}, {0, 90}, 48);
         popup->bestScore = label(root, "BestScore", {700, 60}, {0, 10}, 36);
         label(root, "TicketsLabel", {700, 50}, {0, -80}, 34, "Tickets");
-        button(root, "ButtonLess", {120, 120}, {-250, -170}, popup, &PopupRaidDungeon::onClickButtonLess, "-");
+        TemplateParts::button(root, "ButtonLess", {120, 120}, {-250, -170}, popup, &PopupRaidDungeon::onClickButtonLess, "-", "WorldButton", 48)->owner();
         popup->textTicketAmount = label(root, "Tickets", {300, 80}, {0, -170}, 52);
-        button(root, "ButtonMore", {120, 120}, {250, -170}, popup, &PopupRaidDungeon::onClickButtonMore, "+");
-        popup->buttonRaid = button(root, "ButtonRaid", {400, 130}, {0, -380}, popup, &PopupRaidDungeon::onClickButtonRaid,
-                                   "Raid", "WorldButtonRaid")
+        TemplateParts::button(root, "ButtonMore", {120, 120}, {250, -170}, popup, &PopupRaidDungeon::onClickButtonMore, "+", "WorldButton", 48)->owner();
+        popup->buttonRaid = TemplateParts::button(root, "ButtonRaid", {400, 130}, {0, -380}, popup, &PopupRaidDungeon::onClickButtonRaid, "Raid", "WorldButtonRaid", 52)->owner()
                                 ->getComponent<engine::Button>();
     });
 }
@@ -317,12 +295,11 @@ void story() {
             auto* page = pageObject->addComponent<UiStory>();
             page->canvasGroup = pageObject->addComponent<engine::CanvasGroup>();
             page->anchorPoint = box(*pageObject, "Anchor", {10, 10}, {0, p.anchorY});
-            page->image = picture(*pageObject, "Picture", {960, 420}, {0, p.anchorY - kPictureRise}, p.look);
+            page->image = TemplateParts::picture(*pageObject, "Picture", {960, 420}, {0, p.anchorY - kPictureRise}, p.look, true)->owner();
             page->image->getComponent<engine::Image>()->raycastTarget = false;
             label(*page->image, "Caption", {900, 80}, {0, 0}, 56, p.caption);
             // A tap on the text shows all of it at once.
-            SceneObject* textObject = button(*pageObject, "Text", {960, 240}, {0, -700}, page,
-                                             &UiStory::skipTextAnimation, "", "StoryTextBox");
+            SceneObject* textObject = TemplateParts::button(*pageObject, "Text", {960, 240}, {0, -700}, page, &UiStory::skipTextAnimation, "", "StoryTextBox", 96)->owner();
             auto* text = label(*textObject, "Line", {900, 220}, {0, 0}, 40, "", engine::TextAlignment::TopLeft);
             auto* typing = text->owner()->addComponent<engine::TypingText>();
             typing->fullText = p.text;
@@ -331,13 +308,12 @@ void story() {
                 if (UiStory* s = handle.get()) s->onFadedInEntireText();
             });
             page->text = typing;
-            page->buttonNext = button(*pageObject, "ButtonNext", {300, 110}, {330, -880}, popup,
-                                      &PopupStory::onClickButtonNextStory, "Next");
+            page->buttonNext = TemplateParts::button(*pageObject, "ButtonNext", {300, 110}, {330, -880}, popup, &PopupStory::onClickButtonNextStory, "Next", "WorldButton", 44)->owner();
             pageObject->setActive(false);
             popup->listUiStory.emplace_back(page);
         }
         popup->buttonStart =
-            button(root, "ButtonStart", {480, 140}, {0, -700}, popup, &PopupStory::onClickButtonStart, "Start", "WorldButtonEnter");
+            TemplateParts::button(root, "ButtonStart", {480, 140}, {0, -700}, popup, &PopupStory::onClickButtonStart, "Start", "WorldButtonEnter", 56)->owner();
     });
 }
 

@@ -16,9 +16,10 @@ namespace {
 using namespace engine;
 
 // A battle's worth of world objects: 500 enemies (a skeletal model and a hit-point bar each)
-// and 2,000 shots, drawn by the software renderer into a window of the arguments' pixels (540 × 960
-// and 1080 × 1920). The budget of a 120 fps frame is 8.3 ms, of which drawing must leave most to
-// the game.
+// and 2,000 shots, drawn by the software renderer into a window of the first argument's width
+// (540 × 960 or a phone's 1080 × 1920) by the second argument's threads (0: the drawer's own
+// choice; 1 draws in one piece). The budget of a 120 fps frame is 8.3 ms, of which drawing must
+// leave most to the game.
 void BM_DrawBattleScene(benchmark::State& state) {
     Runtime::reset();
     Screen::setSize(1080, 1920);
@@ -52,8 +53,9 @@ void BM_DrawBattleScene(benchmark::State& state) {
         s->setSortingOrder(2);
     }
     Runtime::step(1.0 / 120);
-    PixelCanvas pixels(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    SceneDrawer drawer(pixels);
+    const int width = static_cast<int>(state.range(0));
+    PixelCanvas pixels(width, width * 16 / 9);
+    SceneDrawer drawer(pixels, nullptr, static_cast<int>(state.range(1)));
     drawer.draw();
     const std::size_t before = allocationCount();
     for (auto _ : state) {
@@ -65,6 +67,10 @@ void BM_DrawBattleScene(benchmark::State& state) {
     Runtime::reset();
     Looks::clear();
 }
-BENCHMARK(BM_DrawBattleScene)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleScene)
+    ->ArgNames({"width", "threads"})
+    ->ArgsProduct({{540, 1080}, {1, 4, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

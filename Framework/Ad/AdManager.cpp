@@ -208,6 +208,7 @@ void AdManager::showRewardedVideo(std::function<void(bool)> callback, std::optio
     }
     if (!isRewardedAdReady()) return;
     m->rewardGiven = false;
+    ++m->showCount_;
     m->rewardedCallback = std::move(callback);
     AdActionEvent::trigger(AdActionEvent::AdAction::Show, AdFormat::Rewarded);
     setAdPausingSource();
@@ -238,8 +239,15 @@ void AdManager::onRewardedAdEvent(AdEvent event, const std::string& text) {
 
 engine::Routine AdManager::rewardedAdCallbackAsync(AdManager* self, bool isSuccess) {
     co_await engine::wait::nextFrame();
-    if (auto callback = std::exchange(self->rewardedCallback, nullptr)) callback(isSuccess);
-    AdActionEvent::trigger(AdActionEvent::AdAction::Hide, AdFormat::Rewarded);
+    self->endRewarded(isSuccess);
+}
+
+// One answer and one Hide per show, whatever the network reports after it.
+void AdManager::endRewarded(bool isSuccess) {
+    auto callback = std::exchange(rewardedCallback, nullptr);
+    if (!callback) return;
+    callback(isSuccess);
+    AdActionEvent::trigger(AdActionEvent::AdAction::Hide, AdFormat::Rewarded, isSuccess);
 }
 
 engine::Routine AdManager::checkIsGivenReward(AdManager* self) {
@@ -247,7 +255,27 @@ engine::Routine AdManager::checkIsGivenReward(AdManager* self) {
     // when the ad closes without a reward.
     co_await engine::wait::realSeconds(kRewardCheckDelay);
     if (self->rewardGiven) co_return;
-    if (auto callback = std::exchange(self->rewardedCallback, nullptr)) callback(false);
+    self->endRewarded(false);
+}
+
+void AdManager::onApplicationPause(bool paused) {
+    if (!paused && (rewardedCallback || interstitialFinishCallback)) startRoutine(endSilentAd(this, showCount_));
+}
+
+engine::Routine AdManager::endSilentAd(AdManager* self, std::uint64_t show) {
+    // Back from the ad with no report: a network that never answers must not freeze the game.
+    co_await engine::wait::realSeconds(kReportAfterResumeTimeout);
+    if (show != self->showCount_) co_return;
+    if (self->rewardedCallback || self->interstitialFinishCallback)
+        engine::Log::report(engine::Log::Level::Warning, "AdManager", "no report from the ad after the app came back: ended as closed");
+    if (self->rewardedCallback) {
+        self->endRewarded(false);
+        self->startRoutine(coroutineResetPausingSource(0));
+    }
+    if (self->interstitialFinishCallback) {
+        self->endInterstitial();
+        self->startRoutine(coroutineResetPausingSource(0));
+    }
 }
 
 // ---- Interstitial
@@ -279,6 +307,7 @@ void AdManager::showInterstitialAd(std::function<void()> finishCallback, std::op
         if (finishCallback) finishCallback();
         return;
     }
+    ++m->showCount_;
     m->interstitialFinishCallback = std::move(finishCallback);
     AdActionEvent::trigger(AdActionEvent::AdAction::Show, AdFormat::Interstitial);
     setAdPausingSource();
@@ -306,7 +335,11 @@ void AdManager::onInterstitialAdEvent(AdEvent event, const std::string& text) {
 
 engine::Routine AdManager::interstitialAdFinishCallbackAsync(AdManager* self) {
     co_await engine::wait::nextFrame();
-    if (auto callback = std::exchange(self->interstitialFinishCallback, nullptr)) callback();
+    self->endInterstitial();
+}
+
+void AdManager::endInterstitial() {
+    if (auto callback = std::exchange(interstitialFinishCallback, nullptr)) callback();
     AdActionEvent::trigger(AdActionEvent::AdAction::Hide, AdFormat::Interstitial);
 }
 

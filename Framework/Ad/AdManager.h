@@ -20,7 +20,9 @@ namespace Quorin {
 // Every adapter report reaches the caller one frame later, from a routine on the manager, never
 // inside the network's report. While a full-screen ad shows, the ad is recorded as the reason the
 // app leaves the foreground (IngamePausingTracker); AdActionEvent announces Show when a rewarded
-// or interstitial show starts and Hide after a full-screen ad's callback has run.
+// or interstitial show starts and Hide once after a full-screen ad's callback has run (a rewarded
+// Hide says whether the reward was paid). An ad still silent a few real seconds after the app
+// came back to the foreground ends as closed.
 //
 // Start-up, from startupInit: the interstitial and rewarded adapters about 0.2 s later, the first
 // rewarded load about 5.2 s later, the first interstitial load about 10.2 s later. Banner and
@@ -43,6 +45,9 @@ public:
     static constexpr float kRewardCheckDelay = 0.2f;  // real time: game time is frozen meanwhile
     static constexpr float kPausingResetAfterClose = 0.5f;
     static constexpr float kDefaultAppOpenTimeout = 2;
+    // Real seconds a full-screen ad may stay silent once the app is back in the foreground; then
+    // it ends as closed (a rewarded one without its reward).
+    static constexpr float kReportAfterResumeTimeout = 3;
 
     // Makes the adapter of a network that has one (Zul); unbound, a ZulAdAdapter. Tests bind
     // their own network here.
@@ -101,6 +106,9 @@ public:
     std::function<void(bool)> rewardedCallback;
     std::function<void()> interstitialFinishCallback, appOpenFinishCallback, bannerShowCallback;
 
+protected:
+    void onApplicationPause(bool paused) override;
+
 private:
     struct Slot {
         std::shared_ptr<AdAdapter>& adapter;
@@ -130,6 +138,9 @@ private:
     static engine::Routine onAdLoadFailed(AdManager* self, AdFormat format, std::string error);
     static engine::Routine onBannerAdShowSucceeded(AdManager* self);
     static engine::Routine rewardedAdCallbackAsync(AdManager* self, bool isSuccess);
+    void endRewarded(bool isSuccess);
+    void endInterstitial();
+    static engine::Routine endSilentAd(AdManager* self, std::uint64_t show);
     static engine::Routine checkIsGivenReward(AdManager* self);
     static engine::Routine interstitialAdFinishCallbackAsync(AdManager* self);
     static engine::Routine appOpenAdFinishCallbackAsync(AdManager* self);
@@ -137,6 +148,7 @@ private:
 
     static inline engine::Handle<AdManager> instance_;
     static inline float lastTimeShowInterstitial_ = 0;
+    std::uint64_t showCount_ = 0;  // full-screen shows started
 };
 
 }  // namespace Quorin

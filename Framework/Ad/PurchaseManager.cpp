@@ -1,6 +1,7 @@
 #include "Framework/Ad/PurchaseManager.h"
 
 #include "Engine/Application.h"
+#include "Engine/Log.h"
 #include "Engine/PrefStore.h"
 #include "Framework/Ad/AdAnalytics.h"
 #include "Framework/Ad/ZulIap.h"
@@ -39,6 +40,13 @@ const PackagePricing* pricingOf(PackageType type) {
 void buyWith(const PackagePricing* pricing, const PackagePurchaseRecord& record) {
     if (!pricing || !PurchaseManager::isValidPid(pricing->pid)) return;
     PurchaseManager::cachePurchasingGood(record);
+    if (engine::PrefStore::hasUnsavedChanges()) {
+        // Paid without its record, a tower pack would not know its tower: take no money.
+        engine::Log::report(engine::Log::Level::Error, "PurchaseManager",
+                            "purchase of " + pricing->pid + " not started: its record was not saved");
+        EventBus::TriggerEvent(PurchaseFailedEvent(pricing->pid));
+        return;
+    }
     PurchaseManager::startPurchase(pricing->pid);
 }
 

@@ -27,9 +27,16 @@ public:
     // The pricing of the first product package of that type; none without one. The content lies
     // above this layer, which binds the lookup (StoreBindings); unbound, no package is known.
     static inline const PackagePricing* (*packagePricing)(PackageType packageType) = nullptr;
+    // The type of the first product package sold under that product id; None for none (bound
+    // like packagePricing).
+    static inline PackageType (*packageTypeOfPid)(const std::string& pid) = nullptr;
+    static PackageType packageTypeOf(const std::string& pid) {
+        return packageTypeOfPid ? packageTypeOfPid(pid) : PackageType::None;
+    }
 
     // Starts buying the package: stores what is bought and starts the payment. Nothing (no event)
-    // for a type without a product package or with an empty product id.
+    // for a type without a product package or with an empty product id; PurchaseFailedEvent, and
+    // no payment, when the record of what is bought cannot be saved.
     static void buyProduct(PackageType packageType);
     // The same for a record that carries an item (a tower row passes its tower id).
     static void buyProduct(const PackagePurchaseRecord& goodCache);

@@ -44,7 +44,42 @@ void ZulIap::succeedPending() {
     PurchaseSuccessEvent::trigger();
 }
 
-void ZulIap::failPending() {
+bool ZulIap::isOrderGranted(std::int64_t gameOrderId) {
+    return engine::PrefStore::hasKey(kGrantedOrderPrefix + std::to_string(gameOrderId));
+}
+
+void ZulIap::grantOrder(const KelvraSDKNS::UnconsumeItem& item, PackageType type) {
+    const bool isPending = pendingProductId() == item.itemId;
+    // The last purchase's record names what it unlocks (a tower pack's tower); another order of a
+    // known product is granted as its package.
+    PackagePurchaseRecord record = PurchaseManager::getCachedPurchasingGood();
+    if (record.packageType != type) record = PackagePurchaseRecord(type, 0, 0);
+    {
+        engine::PrefStore::Batch batch;
+        engine::PrefStore::setInt(kGrantedOrderPrefix + std::to_string(item.gameOrderId), 1);
+        if (isPending) setPendingProductId(std::nullopt);
+        PurchaseSuccessEvent::trigger(record.packageType, record.itemId);
+        engine::PrefStore::save();
+    }
+    consumeOnceCommitted(item.gameOrderId);
+}
+
+void ZulIap::consumeOnceCommitted(std::int64_t gameOrderId) {
+    // A consumed order is never pushed again: consuming a grant that a restart would lose loses it.
+    if (!engine::PrefStore::save() || engine::PrefStore::hasUnsavedChanges()) {
+        engine::Log::report(engine::Log::Level::Error, kLogTopic,
+                            "grant of order " + maskedOrderId(gameOrderId) + " not saved: left with the store");
+        return;
+    }
+    try {
+        account().consumeItem(gameOrderId);
+    } catch (const engine::NativeCallError& e) {
+        engine::Log::warning(kLogTopic, "consume " + maskedOrderId(gameOrderId) + " refused: " + e.what());
+    }
+}
+
+void ZulIap::failPayment(std::uint64_t payment) {
+    if (payment != lastPayment_) return;
     const std::optional<std::string> pid = pendingProductId();
     if (!pid) return;
     setPendingProductId(std::nullopt);
@@ -58,7 +93,9 @@ std::string ZulIap::maskedOrderId(std::int64_t gameOrderId) {
 
 // The first one serves the run; a copy made when the first scene loads again stays idle.
 void ZulIap::onCreate() {
-    if (!instance_) instance_ = engine::Handle<ZulIap>(this);
+    if (instance_) return;
+    instance_ = engine::Handle<ZulIap>(this);
+    lastPaymentAnswered_ = false;  // a new run: no payment of it has answered
 }
 
 void ZulIap::onFirstFrame() {
@@ -122,34 +159,47 @@ engine::Routine ZulIap::retryLoginDelayed(ZulIap* self) {
 
 void ZulIap::buyProduct(const std::string& pid) {
     setPendingProductId(pid);
+    const std::uint64_t payment = ++lastPayment_;
+    lastPaymentAnswered_ = false;
     engine::Log::info(kLogTopic, "buy: " + pid);
     try {
         account().startPayment(
             pid, "",
-            [](const KelvraSDKNS::StartPaymentResult* result) {
+            [payment](const KelvraSDKNS::StartPaymentResult* result) {
                 engine::Log::info(kLogTopic, "payment started: " + maskedOrderId(result ? result->gameOrderId : 0));
+                if (payment == lastPayment_) lastPaymentAnswered_ = true;
             },
-            [](const KelvraSDKNS::State* state) {
+            [payment](const KelvraSDKNS::State* state) {
                 engine::Log::warning(kLogTopic, "payment refused: " + (state ? state->msg : std::string()));
-                failPending();
+                failPayment(payment);
             });
     } catch (const engine::NativeCallError& e) {
         engine::Log::warning(kLogTopic, std::string("payment refused: ") + e.what());
-        failPending();
+        failPayment(payment);
     }
 }
 
 void ZulIap::getPurchaseItems(const KelvraSDKNS::PurchaseItems* purchaseItems) {
     if (!purchaseItems) return;
     for (const KelvraSDKNS::UnconsumeItem& item : purchaseItems->unconsumeItems) {
-        if (pendingProductId() == item.itemId) succeedPending();
-        try {
-            account().consumeItem(item.gameOrderId);
-        } catch (const engine::NativeCallError& e) {
-            engine::Log::warning(kLogTopic, "consume " + maskedOrderId(item.gameOrderId) + " refused: " + e.what());
+        if (isOrderGranted(item.gameOrderId)) {
+            consumeOnceCommitted(item.gameOrderId);
+            continue;
         }
+        const PackageType type = PurchaseManager::packageTypeOf(item.itemId);
+        if (type == PackageType::None) {
+            // Not ours to grant, so not ours to consume: the store keeps it.
+            engine::Log::report(engine::Log::Level::Warning, kLogTopic,
+                                "order " + maskedOrderId(item.gameOrderId) + " of unknown product " + item.itemId +
+                                    " left unconsumed");
+            continue;
+        }
+        grantOrder(item, type);
     }
-    if (const std::optional<std::string> pid = pendingProductId(); pid && isConsumableProduct(*pid)) failPending();
+    // Paid (its answer came) and not delivered: the payment did not go through.
+    if (const std::optional<std::string> pid = pendingProductId();
+        pid && lastPaymentAnswered_ && isConsumableProduct(*pid))
+        failPayment(lastPayment_);
 }
 
 void ZulIap::getOneTimeItems(const KelvraSDKNS::OneTimeItemList* oneTimeItemList) {
@@ -162,7 +212,7 @@ void ZulIap::getOneTimeItems(const KelvraSDKNS::OneTimeItemList* oneTimeItemList
     const std::optional<std::string> pid = pendingProductId();
     if (pid && isOneTimeProduct(*pid) &&
         std::none_of(oneTimeItems.begin(), oneTimeItems.end(), [&](const auto& i) { return i.itemId == *pid; }))
-        failPending();
+        failPayment(lastPayment_);
 }
 
 void ZulIap::getSubscriptionItems(const KelvraSDKNS::SubscriptionData* data) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AssetData/Vocabulary.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/Routine.h"
@@ -19,13 +20,14 @@ namespace Quorin {
 // The purchase bridge to the publisher SDK's account and payment facade. 4 s after it starts it
 // listens for purchased items, logs in (retried every 5 s of real time until it succeeds) and asks
 // for the shop's product list, the subscriptions and the one-time items. A purchase names its
-// product as pending; the first push (or one-time or subscription answer) that holds it raises
-// PurchaseSuccessEvent, and every pushed item is consumed. A payment refused, or a push without
-// the pending consumable, raises PurchaseFailedEvent.
+// product as pending (stored, so that a restart between payment and push still knows it).
 //
-// The pending product is stored, and cleared in the same commit as the grant that the success
-// event starts: a restart between payment and grant still grants once, and a push that repeats
-// after the grant finds nothing pending and only consumes. Order ids are logged masked.
+// Every pushed order of a known product is granted once, pending or not: its gameOrderId is kept
+// as granted in the same store commit as the grant that PurchaseSuccessEvent starts (and as the
+// pending product's clearing, when it is that one). An order is consumed only once that commit
+// has succeeded; an order already granted is only consumed; an order of an unknown product is
+// left with the store. A refused payment, or a push without the pending consumable after the
+// payment's answer came, raises PurchaseFailedEvent. Order ids are logged masked.
 //
 // Off the device the platform refuses every call: a refused payment fails the purchase, a
 // refused login or query is logged and not retried. Main thread only.
@@ -37,6 +39,7 @@ public:
     static constexpr std::string_view kItemTypeConsumable = "consumable";
     static constexpr std::string_view kItemTypeOneTime = "non_consumable";
     static constexpr const char* kPendingProductKey = "iap.pendingProductId";
+    static constexpr const char* kGrantedOrderPrefix = "iap.grantedOrder.";
 
     static ZulIap* instance() { return instance_.get(); }
 
@@ -46,6 +49,8 @@ public:
     static inline std::vector<KelvraSDKNS::SubscriptionItem> subscriptionItems;
     // The product of the purchase under way, if any.
     static std::optional<std::string> pendingProductId();
+    // The order's grant is in the store (committed, or staged for the next commit).
+    static bool isOrderGranted(std::int64_t gameOrderId);
 
     void buyProduct(const std::string& pid);
     static const KelvraSDKNS::ShopItem* getShopItem(const std::string& pid);
@@ -75,9 +80,18 @@ private:
     static engine::Routine retryLoginDelayed(ZulIap* self);
     void tryLogin();
     static void setPendingProductId(const std::optional<std::string>& pid);
-    // Raises PurchaseSuccessEvent with the pending product cleared in the same commit as the grant.
+    // Grants one pushed order in one commit; consumes it once that commit holds.
+    static void grantOrder(const KelvraSDKNS::UnconsumeItem& item, PackageType type);
+    static void consumeOnceCommitted(std::int64_t gameOrderId);
+    // A one-time or subscription answer: raises PurchaseSuccessEvent with the pending product
+    // cleared in the same commit as the grant.
     static void succeedPending();
-    static void failPending();
+    // Fails the pending purchase when it is still the one of that payment.
+    static void failPayment(std::uint64_t payment);
+
+    // Each payment started gets the next number; its answer counts only while it is the last.
+    static inline std::uint64_t lastPayment_ = 0;
+    static inline bool lastPaymentAnswered_ = false;
 
     static inline engine::Handle<ZulIap> instance_;
 };

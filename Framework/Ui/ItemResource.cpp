@@ -24,6 +24,15 @@ void ItemResource::setAmount(int amount) {
         textAmount->text = NumberFormatter::formatNumber(amount, NumberFormatter::kPlainSuffix, NumberFormatter::kPlainSuffix);
 }
 
+void ItemResource::setAmount(const PackageItem& line) {
+    if (!line.randomAmount) return setAmount(line.amount);
+    if (!textAmount) return;
+    const MinMaxInt& range = line.rangedAmount;
+    textAmount->text = range.min == range.max ? NumberFormatter::formatNumber(range.min)
+                                              : NumberFormatter::formatNumber(range.min) + "-" +
+                                                    NumberFormatter::formatNumber(range.max);
+}
+
 void ItemResource::hideTextAmount() {
     if (textAmount && textAmount->owner()) textAmount->owner()->setActive(false);
 }

@@ -31,6 +31,8 @@ public:
     virtual void onClick();
 
     void setAmount(int amount);
+    // What a reward line grants: its amount, or "min-max" when the amount is drawn from a range.
+    void setAmount(const PackageItem& line);
     void hideTextAmount();
     // Whether the cell takes taps (its canvas group blocks touches); without a group it does.
     bool interactable() const;

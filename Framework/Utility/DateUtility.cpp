@@ -136,7 +136,7 @@ int DateUtility::getNowOnlineTimeInDay() {
     const engine::DateTime now = engine::Clock::now();
     const int today = toDateInt(now);
     const std::int64_t clock = (now - now.date()) / kMsPerSecond;
-    const auto played = static_cast<std::int64_t>(std::floor(engine::Time::timeAsDouble()));
+    const auto played = static_cast<std::int64_t>(std::floor(engine::Time::realtimeAsDouble()));
     const std::int64_t runToday = std::min(clock, played);
     if (last == today) {
         // A damaged saved total must not overflow the sum.

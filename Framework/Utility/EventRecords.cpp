@@ -15,13 +15,20 @@ OnBonusAssetAddedEvent OnBonusAssetAddedEvent::cachedRecord{};
 CheckNotificationEvent CheckNotificationEvent::cachedRecord{};
 
 void PurchaseSuccessEvent::trigger() {
-    cachedRecord.packageType = PurchaseManager::getCachedPurchasingGood().packageType;
+    const PackagePurchaseRecord record = PurchaseManager::getCachedPurchasingGood();
+    trigger(record.packageType, record.itemId);
+}
+
+void PurchaseSuccessEvent::trigger(PackageType packageType, std::int32_t itemId) {
+    cachedRecord.packageType = packageType;
+    cachedRecord.itemId = itemId;
     EventBus::TriggerEvent(cachedRecord);
 }
 
-void AdActionEvent::trigger(AdAction adAction, AdFormat adFormat) {
+void AdActionEvent::trigger(AdAction adAction, AdFormat adFormat, bool rewardPaid) {
     cachedRecord.adAction = adAction;
     cachedRecord.adFormat = adFormat;
+    cachedRecord.rewardPaid = rewardPaid;
     EventBus::TriggerEvent(cachedRecord);
 }
 

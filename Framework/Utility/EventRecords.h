@@ -34,11 +34,14 @@ enum class LobbyHudKind : std::int32_t { Shop = 0, Hero = 1, Battle = 2, Researc
 
 // ---- Purchases and ads
 
-// Raised by the purchase bridge when the pending product is among the purchased items.
+// Raised by the purchase bridge once for each paid order of a known product, inside the store
+// commit that grants it.
 struct PurchaseSuccessEvent {
     PackageType packageType = PackageType::None;
-    // Takes the package type of the pending purchase (PurchaseManager::getCachedPurchasingGood).
+    std::int32_t itemId = 0;  // what the purchase unlocks (the tower pack's tower), else 0
+    // Takes the pending purchase's record (PurchaseManager::getCachedPurchasingGood).
     static void trigger();
+    static void trigger(PackageType packageType, std::int32_t itemId);
     static PurchaseSuccessEvent cachedRecord;
 };
 
@@ -59,7 +62,8 @@ struct AdActionEvent {
     enum class AdAction : std::int32_t { Show = 0, Hide = 1 };
     AdAction adAction = AdAction::Show;
     AdFormat adFormat = AdFormat::Interstitial;
-    static void trigger(AdAction adAction, AdFormat adFormat);
+    bool rewardPaid = false;  // a Hide of a rewarded ad whose reward was paid
+    static void trigger(AdAction adAction, AdFormat adFormat, bool rewardPaid = false);
     static AdActionEvent cachedRecord;
 };
 

@@ -11,18 +11,23 @@ void ListProjectileRotor::onEnable() {
 
 void ListProjectileRotor::onDisable() { battleFrame_.leave(); }
 
-void ListProjectileRotor::onBattleFrame() {
+void turnBy(engine::SceneObject& object, engine::Vector3 degrees, RotationSpace space) {
+    const engine::Quaternion turn = engine::Quaternion::euler(degrees);
+    if (space == RotationSpace::Self)
+        object.setLocalRotation(object.localRotation() * turn);
+    else
+        object.setRotation(turn * object.rotation());
+}
+
+float rotorBattleStep() {
     const auto& getter = GameSession::deltaTimeGetter();
-    const float dt = getter ? getter() : 0.0f;
-    for (const Rotor& rotor : listRotor) {
-        engine::SceneObject* object = rotor.objRotate.get();
-        if (!object) continue;
-        const engine::Quaternion turn = engine::Quaternion::euler(rotor.rotateVector * dt);
-        if (rotationSpace == RotationSpace::Self)
-            object->setLocalRotation(object->localRotation() * turn);
-        else
-            object->setRotation(turn * object->rotation());
-    }
+    return getter ? getter() : 0.0f;
+}
+
+void ListProjectileRotor::onBattleFrame() {
+    const float dt = rotorBattleStep();
+    for (const Rotor& rotor : listRotor)
+        if (engine::SceneObject* object = rotor.objRotate.get()) turnBy(*object, rotor.rotateVector * dt, rotationSpace);
 }
 
 }  // namespace Quorin

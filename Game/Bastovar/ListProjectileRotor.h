@@ -18,6 +18,12 @@ struct Rotor {
 
 enum class RotationSpace { Self, World };
 
+// Turns `object` by `degrees` about each axis, in its own space or in world space.
+void turnBy(engine::SceneObject& object, engine::Vector3 degrees, RotationSpace space);
+
+// The battle step the rotors turn by: the session's delta-time getter, 0 without one.
+float rotorBattleStep();
+
 // Spins its rotors on the battle clock: subscribed to the director's onGameFrame while enabled,
 // each battle step turns every rotor by rotateVector × the session's battle step, so rotors stand
 // still while the battle is paused and turn faster at a higher game speed.

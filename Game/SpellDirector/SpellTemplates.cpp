@@ -15,6 +15,7 @@
 #include "Game/SpellDirector/AreaStrikes.h"
 #include "Game/SpellDirector/Beams.h"
 #include "Game/SpellDirector/BouncingFlyers.h"
+#include "Game/SpellDirector/ProjectileRotor.h"
 #include "Game/SpellDirector/ReturningFlyers.h"
 #include "Game/SpellDirector/RoadTravellers.h"
 #include "Game/SpellDirector/SteeringMissiles.h"
@@ -246,11 +247,21 @@ std::string shotPath(const SpellRole& role, SpellId spellId) {
     return PrefabCatalog::joinPath(kFolderShot, std::string(toString(spellId)) + "/" + std::string(role.className));
 }
 
-void registerShot(const SpellRole& role, SpellId spellId, const SpellTemplateAsset& asset) {
+// A spinning shot turns its picture (the part the range scales) about the view axis; its
+// collider and flight keep to the object itself.
+void addSpin(SceneObject& root, float degreesPerSecond) {
+    auto* model = root.getComponent<ProjectileModel>();
+    if (!model || !model->scaler) return;
+    model->scaler->addComponent<ProjectileRotor>()->rotateVector = {0, 0, degreesPerSecond};
+}
+
+// `spins`: the spell's spin applies to its shots, never to its explosion.
+void registerShot(const SpellRole& role, SpellId spellId, const SpellTemplateAsset& asset, bool spins) {
     const std::string path = shotPath(role, spellId);
     engine::TemplateStore::unregister(path);
-    engine::TemplateStore::registerTemplate(path, [behaviour = role.behaviour, asset](SceneObject& root) {
+    engine::TemplateStore::registerTemplate(path, [behaviour = role.behaviour, asset, spins](SceneObject& root) {
         buildShot(root, behaviour, asset);
+        if (spins && asset.spinDegrees != 0) addSpin(root, asset.spinDegrees);
     });
 }
 
@@ -342,9 +353,9 @@ void SpellTemplates::registerOne(const SpellTemplateAsset& asset) {
         engine::Log::error(kLogTopic, "no roster row for spell " + std::to_string(static_cast<int>(asset.spellId)));
         return;
     }
-    registerShot(row->projectile, row->spellId, asset);
-    if (row->awakenedProjectile.exists()) registerShot(row->awakenedProjectile, row->spellId, asset);
-    if (row->explosion.exists()) registerShot(row->explosion, row->spellId, asset);
+    registerShot(row->projectile, row->spellId, asset, true);
+    if (row->awakenedProjectile.exists()) registerShot(row->awakenedProjectile, row->spellId, asset, true);
+    if (row->explosion.exists()) registerShot(row->explosion, row->spellId, asset, false);
     const std::string path = pathOfDirector(row->spellId);
     engine::TemplateStore::unregister(path);
     engine::TemplateStore::registerTemplate(path, [row, asset](SceneObject& root) { buildDirector(root, *row, asset); });

@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "Engine/Application.h"
@@ -14,6 +17,27 @@
 
 namespace host {
 
+SdlWindow::PresentPath SdlWindow::choosePath(const char* override, bool hasGraphicsCard) {
+    if (override && std::strcmp(override, "software") == 0) return PresentPath::Software;
+    if (override && std::strcmp(override, "accelerated") == 0) return PresentPath::Accelerated;
+    return hasGraphicsCard ? PresentPath::Accelerated : PresentPath::Software;
+}
+
+bool SdlWindow::probeGraphicsCard() {
+#if defined(__linux__)
+    // A card's driver shows its device nodes here; a machine without one (or a container given
+    // none) has none, and a 3D stack would only draw on the processor, slower than a plain copy.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height) {
     // The windowing library falls back to drawing offscreen when it finds no display; that counts
     // as a display only when asked for by name (tests).
@@ -23,6 +47,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         std::cerr << "quorin: no display; running headless\n";
         return nullptr;
     }
+    const PresentPath path = choosePath(std::getenv("QUORIN_PRESENT"), probeGraphicsCard());
+    // The window's own pixels are otherwise backed by a 3D context where the library can make one.
+    if (path == PresentPath::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::cerr << "quorin: no display (" << SDL_GetError() << "); running headless\n";
         return nullptr;
@@ -36,13 +63,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE);
-    // The frame is drawn in software already; the plain 2D path only copies it to the window, onto
-    // the window system's own framebuffer: left to itself the library backs that with a graphics
-    // context, which loads the whole GL stack (slower start, four times the memory, slower
-    // presents without a graphics card). The environment may still ask otherwise.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->renderer_) {
+    if (!w->window_) {
+        std::cerr << "quorin: cannot open a window (" << SDL_GetError() << "); running headless\n";
+        return nullptr;
+    }
+    if (path == PresentPath::Accelerated) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    // No card after all, or its driver refused: the window's own pixels still take the frame.
+    w->path_ = w->renderer_ ? PresentPath::Accelerated : PresentPath::Software;
+    if (!w->renderer_ && !SDL_GetWindowSurface(w->window_)) {
         std::cerr << "quorin: cannot open a window (" << SDL_GetError() << "); running headless\n";
         return nullptr;
     }
@@ -50,6 +78,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
 }
 
 SdlWindow::~SdlWindow() {
+    if (frameSurface_) SDL_FreeSurface(frameSurface_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -133,6 +162,51 @@ engine::Vector2Int SdlWindow::size() const {
 
 void SdlWindow::present(const engine::PixelCanvas& frame) {
     if (frame.width() <= 0 || frame.height() <= 0) return;
+    if (path_ == PresentPath::Accelerated) presentTexture(frame);
+    else presentSurface(frame);
+}
+
+void SdlWindow::presentSurface(const engine::PixelCanvas& frame) {
+    // Fetched each time: a resize replaces the window's pixels.
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    if (!window) return;
+    void* pixels = const_cast<std::uint8_t*>(frame.pixels().data());  // only read by the copy
+    if (!frameSurface_ || frameSurface_->pixels != pixels || frameSurface_->w != frame.width() ||
+        frameSurface_->h != frame.height()) {
+        if (frameSurface_) SDL_FreeSurface(frameSurface_);
+        frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, frame.width(), frame.height(), 32, frame.width() * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+        if (!frameSurface_) return;
+        SDL_SetSurfaceBlendMode(frameSurface_, SDL_BLENDMODE_NONE);
+    }
+    const Uint32 format = window->format->format;
+    const bool sameSize = window->w == frame.width() && window->h == frame.height();
+    if (SDL_BYTEORDER == SDL_LIL_ENDIAN && sameSize && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && SDL_LockSurface(window) == 0) {
+        // The usual window format is the frame's with red and blue swapped: one pass, which the
+        // compiler vectorises, in place of the library's general converter.
+        const int w = frame.width(), h = frame.height(), pitch = window->pitch;
+        const std::uint8_t* source = frame.pixels().data();
+        auto* target = static_cast<std::uint8_t*>(window->pixels);
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* from = source + static_cast<std::size_t>(y) * w * 4;
+            std::uint8_t* to = target + static_cast<std::ptrdiff_t>(y) * pitch;
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t p;
+                std::memcpy(&p, from + x * 4, 4);
+                p = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
+                std::memcpy(to + x * 4, &p, 4);
+            }
+        }
+        SDL_UnlockSurface(window);
+    } else if (sameSize) {
+        SDL_BlitSurface(frameSurface_, nullptr, window, nullptr);
+    } else {
+        SDL_BlitScaled(frameSurface_, nullptr, window, nullptr);
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
+void SdlWindow::presentTexture(const engine::PixelCanvas& frame) {
     if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),

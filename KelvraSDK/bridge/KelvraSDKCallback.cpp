@@ -1,5 +1,6 @@
 #include "KelvraSDK/bridge/KelvraSDKCallback.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -38,6 +39,35 @@ void reject(const std::string& name, const std::string& why) {
     engine::Log::report(engine::Log::Level::Error, kTopic, name + ": unreadable message (" + why + "); dropped");
 }
 
+// The longest list anywhere in a record.
+struct LongestList {
+    std::size_t longest = 0;
+    template <class T>
+    void operator()(const char*, T& value) {
+        visit(value);
+    }
+    template <class T>
+    void visit(T& value) {
+        if constexpr (requires { value.fields(*this); }) value.fields(*this);
+    }
+    template <class T>
+    void visit(std::vector<T>& list) {
+        longest = std::max(longest, list.size());
+        for (T& item : list) visit(item);
+    }
+    template <class T>
+    void visit(std::optional<T>& value) {
+        if (value) visit(*value);
+    }
+};
+
+bool refuseLongList(const std::string& name, std::size_t items) {
+    if (items <= KelvraSDKCallback::kMaxListItems) return false;
+    reject(name, "a list of " + std::to_string(items) + " items, above " +
+                     std::to_string(KelvraSDKCallback::kMaxListItems));
+    return true;
+}
+
 // False (reported) when the text is rejected; an empty text reads as no record.
 template <class R>
 bool readRecord(const std::string& name, const std::string& text, std::optional<R>& out) {
@@ -45,6 +75,11 @@ bool readRecord(const std::string& name, const std::string& text, std::optional<
     if (!read.ok()) {
         reject(name, read.error);
         return false;
+    }
+    if (read.record) {
+        LongestList lists;
+        lists.visit(*read.record);
+        if (refuseLongList(name, lists.longest)) return false;
     }
     out = std::move(read.record);
     return true;
@@ -143,6 +178,7 @@ void sdkServices(Table& t) {
                 map = engine::JsonValues::read(text, error);
                 if (!map) return reject("onAppJumpCallback", error);
                 if (!map->is_object()) map.reset();
+                else if (refuseLongList("onAppJumpCallback", map->size())) return;
             }
             if (KelvraSDK* sdk = KelvraSDK::instance()) sdk->onAppJump(map ? &*map : nullptr);
         });
@@ -308,6 +344,10 @@ const Table& table() {
 bool KelvraSDKCallback::receiveMessage(const std::string& operation, const std::string& text) {
     auto it = table().find(operation);
     if (it == table().end()) return false;
+    if (text.size() > kMaxMessageBytes) {
+        reject(operation, "a text of " + std::to_string(text.size()) + " bytes, above " + std::to_string(kMaxMessageBytes));
+        return true;
+    }
     it->second(text);
     return true;
 }

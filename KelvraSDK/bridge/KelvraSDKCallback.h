@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "Engine/Component.h"
@@ -17,9 +18,15 @@ namespace KelvraSDKNS {
 //   empty text there calls the stored callback with no record.
 // A text the reader rejects (bad JSON, a field of the wrong type) ends that message with an error
 // on standard error and calls nothing; no stored callback or listener means nothing happens (after
-// the at-once path's log line). Logged texts have their secrets masked. Holds no state of its own.
+// the at-once path's log line). Logged texts have their secrets masked; a text that is not a JSON
+// record shows only its length. A text above kMaxMessageBytes, or a record holding a list (or an
+// app-jump map) above kMaxListItems, is refused whole, reported on standard error: no legitimate
+// message comes near either limit. Holds no state of its own.
 class KelvraSDKCallback final : public engine::Component, public engine::MessageReceiver {
 public:
+    static constexpr std::size_t kMaxMessageBytes = 256 * 1024;
+    static constexpr std::size_t kMaxListItems = 1000;
+
     // The receiver made last, or null; nothing reads it.
     static KelvraSDKCallback* instance() { return instance_.get(); }
 

@@ -163,7 +163,7 @@ public:
     void getPurchaseItems(const PurchaseItems* items) override {
         if (!items) return demoLog("purchase items: (no record)");
         for (const UnconsumeItem& item : items->unconsumeItems) {
-            const std::string line = item.itemId + " order " + std::to_string(item.gameOrderId);
+            const std::string line = item.itemId + " order " + maskSecret(std::to_string(item.gameOrderId));
             demoLog("consuming " + line);
             try {
                 KelvraSDKAccount::instance().consumeItem(item.gameOrderId);
@@ -238,8 +238,9 @@ void KelvraSDKDemo::onFirstFrame() {
         });
         sdk->setAppJumpDelegate([](const ValueMap* map) {
             if (!map) return;
+            // Masked by key: the value alone cannot say whether it is a secret.
             for (auto it = map->begin(); it != map->end(); ++it)
-                demoLog("app jump " + it.key() + " = " + maskSecrets(engine::JsonValues::write(it.value())));
+                demoLog("app jump " + maskSecrets(engine::JsonValues::write(engine::Value{{it.key(), it.value()}})));
         });
     } else {
         log("no SDK facade in the scene");
@@ -594,7 +595,7 @@ void KelvraSDKDemo::drawButtons() {
                 const std::string order = newOrderId();
                 const TextMap extra = {{"source", "demo"}};
                 auto paid = [](const StartPaymentResult* r) {
-                    demoLog("payment started, order " + (r ? std::to_string(r->gameOrderId) : std::string("?")));
+                    demoLog("payment started, order " + (r ? maskSecret(std::to_string(r->gameOrderId)) : std::string("?")));
                 };
                 account.startPaymentWithEnvIdAndExtraInfo(item.itemId, order, kDefaultText, extra, paid,
                                                           stateLog("payment failed: "));
@@ -607,7 +608,7 @@ void KelvraSDKDemo::drawButtons() {
             account.oneStepPay(
                 "quorin.gems.small", kDefaultText,
                 [](const StartPaymentResult* r) {
-                    demoLog("one-step order " + (r ? std::to_string(r->gameOrderId) : std::string("?")));
+                    demoLog("one-step order " + (r ? maskSecret(std::to_string(r->gameOrderId)) : std::string("?")));
                 },
                 stateLog("one-step payment failed: "));
         });

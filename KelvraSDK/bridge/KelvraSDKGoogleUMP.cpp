@@ -43,6 +43,13 @@ void runOnMain(Member member) {
     });
 }
 
+template <class Member>
+void runFailedOnMain(Member member, const std::vector<NativeValue>& args) {
+    engine::MainThreadQueue::post([member, code = codeArg(args), msg = messageArg(args)] {
+        if (const auto& action = KelvraSDKGoogleUMP::instance()->*member) action(code, msg);
+    });
+}
+
 }  // namespace
 
 KelvraSDKGoogleUMP* KelvraSDKGoogleUMP::instance() {
@@ -98,31 +105,33 @@ T KelvraSDKGoogleUMP::callWrapperStatic(const std::string& className, const std:
     }
 }
 
-void KelvraSDKGoogleUMP::onProxyCall(const std::string& method, const std::vector<NativeValue>& args) {
+// Each proxy answers only its own interface's methods: the native side must not reach the other
+// listener's actions through it.
+void KelvraSDKGoogleUMP::onInitProxyCall(const std::string& method, const std::vector<NativeValue>& args) {
     if (method == "onInitSDK") runOnMain(&KelvraSDKGoogleUMP::initSDKAction);
     else if (method == "onUMPGatherSuccess") runOnMain(&KelvraSDKGoogleUMP::gatherSuccessAction);
-    else if (method == "onSuccess") runOnMain(&KelvraSDKGoogleUMP::privacySuccessAction);
-    else if (method == "onUMPGatherFailed" || method == "onFailed") {
-        const bool gather = method == "onUMPGatherFailed";
-        engine::MainThreadQueue::post([gather, code = codeArg(args), msg = messageArg(args)] {
-            KelvraSDKGoogleUMP* ump = instance();
-            if (const auto& action = gather ? ump->gatherFailedAction : ump->privacyFailedAction) action(code, msg);
-        });
-    }
+    else if (method == "onUMPGatherFailed") runFailedOnMain(&KelvraSDKGoogleUMP::gatherFailedAction, args);
+    else engine::Log::report(engine::Log::Level::Warning, kTopic, "init listener has no method '" + method + "'; ignored");
+}
+
+void KelvraSDKGoogleUMP::onPrivacyProxyCall(const std::string& method, const std::vector<NativeValue>& args) {
+    if (method == "onSuccess") runOnMain(&KelvraSDKGoogleUMP::privacySuccessAction);
+    else if (method == "onFailed") runFailedOnMain(&KelvraSDKGoogleUMP::privacyFailedAction, args);
+    else engine::Log::report(engine::Log::Level::Warning, kTopic, "privacy listener has no method '" + method + "'; ignored");
 }
 
 void KelvraSDKGoogleUMP::DoInit(Action initSDK, Action success, FailAction fail) {
     initSDKAction = std::move(initSDK);
     gatherSuccessAction = std::move(success);
     gatherFailedAction = std::move(fail);
-    auto listener = std::make_shared<engine::NativeProxy>(kInitListenerInterface, &onProxyCall);
+    auto listener = std::make_shared<engine::NativeProxy>(kInitListenerInterface, &onInitProxyCall);
     callWrapperStatic<Void>(wrapperClassName, "init", {listener}, true);
 }
 
 void KelvraSDKGoogleUMP::ShowPrivacyOptionsForm(Action success, FailAction fail) {
     privacySuccessAction = std::move(success);
     privacyFailedAction = std::move(fail);
-    auto listener = std::make_shared<engine::NativeProxy>(kPrivacyListenerInterface, &onProxyCall);
+    auto listener = std::make_shared<engine::NativeProxy>(kPrivacyListenerInterface, &onPrivacyProxyCall);
     callWrapperStatic<Void>(wrapperClassName, "ShowPrivacyOptionsForm", {listener}, true);
 }
 

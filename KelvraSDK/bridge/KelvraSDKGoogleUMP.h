@@ -54,7 +54,8 @@ private:
     template <class T>
     static T callWrapperStatic(const std::string& className, const std::string& methodName,
                                std::vector<engine::NativeValue> args, bool withActivity = false);
-    static void onProxyCall(const std::string& method, const std::vector<engine::NativeValue>& args);
+    static void onInitProxyCall(const std::string& method, const std::vector<engine::NativeValue>& args);
+    static void onPrivacyProxyCall(const std::string& method, const std::vector<engine::NativeValue>& args);
 
     static inline engine::Handle<KelvraSDKGoogleUMP> instance_;
 };

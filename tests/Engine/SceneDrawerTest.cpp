@@ -5,8 +5,11 @@
 #include "Engine/Application.h"
 #include "Engine/Button.h"
 #include "Engine/CanvasGroup.h"
+#include "Engine/LineRenderer.h"
 #include "Engine/Mask.h"
+#include "Engine/Random.h"
 #include "Engine/ScrollView.h"
+#include "Engine/SkeletonAnimation.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Text.h"
 #include "Engine/TextRasterizer.h"
@@ -233,6 +236,65 @@ TEST_F(SceneDrawerTest, ATurnedObjectDrawsAndTakesTouchesTurned) {
     bar->setLocalAngle(60);
     EXPECT_EQ(UiHitTest::topmostTarget({0, 190}), bar) << "along the turned length";
     EXPECT_EQ(UiHitTest::topmostTarget({190, 0}), nullptr) << "where it lay before turning";
+}
+
+// A frame drawn in bands on several threads is the frame drawn in one piece, to the byte: shapes
+// of every kind crossing the bands' edges, clips, a pie and text from a rasterizer that reuses its
+// one mask.
+TEST_F(SceneDrawerTest, BandsOnSeveralThreadsDrawTheSamePixelsAsOnePiece) {
+    std::vector<JsonError> errors;
+    ASSERT_TRUE(Looks::loadText(R"({"looks": [
+        {"prefix": "enemies/", "shape": "hexagon", "color": "#D9443B", "outline": "#4A1210", "size": [0.8, 0.8]},
+        {"prefix": "bar", "shape": "rect", "color": "#40D040"},
+        {"prefix": "orb", "shape": "circle", "color": "#3080FF", "size": [0.6, 0.6]},
+        {"prefix": "shot", "shape": "diamond", "color": "#7C5CFF", "size": [0.3, 0.3]},
+        {"prefix": "arrow", "shape": "triangle", "color": "#FFD040", "size": [0.4, 0.6]}]})",
+                                "looks.json", errors));
+    BlockText blocks;
+    text = &blocks;
+    Random::seed(3);
+    const char* sprites[] = {"bar", "orb", "shot", "arrow"};
+    for (int i = 0; i < 200; ++i) {
+        auto o = SceneObject::create(i % 5 == 0 ? "enemies/" + std::to_string(i) : "thing");
+        o->setPosition({Random::range(-3.f, 3.f), Random::range(-5.f, 5.f), 0});
+        o->setLocalAngle(Random::range(0.f, 360.f));
+        if (i % 5 == 0) {
+            auto* model = SceneObject::create("Model", o.get())->addComponent<SkeletonAnimation>();
+            model->defineAnimation("move", 1);
+            model->setAnimation(0, "move", true);
+        } else {
+            o->addComponent<SpriteRenderer>()->sprite = sprites[i % 4];
+        }
+    }
+    auto* line = SceneObject::create("trail")->addComponent<LineRenderer>();
+    line->points = {{-2, -4, 0}, {1, 0.3f, 0}, {2.5f, 4, 0}};
+    line->startWidth = 0.3f, line->endWidth = 0.05f;
+    SceneObject* canvas = makeCanvas("canvas");
+    // A veil over the whole screen: a frame this full is drawn in bands.
+    makeImage("veil", canvas, {0, 0}, {1080, 1920})->getComponent<Image>()->color = {0.1f, 0.1f, 0.3f, 0.3f};
+    SceneObject* view = makeImage("view", canvas, {0, 300}, {600, 500});
+    view->getComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 0.7f};
+    view->addComponent<Mask>();
+    SceneObject* inside = makeImage("inside", view, {100, -200}, {500, 700});
+    inside->setLocalAngle(20);
+    inside->getComponent<Image>()->color = {0, 1, 0, 0.5f};
+    auto* label = SceneObject::create("label", inside)->addComponent<Text>();
+    label->text = "a label\nin two lines";
+    label->fontSize = 50;
+    auto* pie = makeImage("cooldown", canvas, {-200, -500}, {300, 300})->getComponent<Image>();
+    pie->fillMethod = FillMethod::Radial360;
+    pie->setFillAmount(0.7f);
+    step();
+
+    SceneDrawer(pixels, text, 1).draw();
+    const std::vector<std::uint8_t> whole = pixels.pixels();
+    ASSERT_GT(lit().count, 10000);
+    pixels.clear(Color::clear());
+    SceneDrawer banded(pixels, text, 4);
+    banded.draw();
+    EXPECT_TRUE(pixels.pixels() == whole);
+    banded.draw();  // again, over the last frame
+    EXPECT_TRUE(pixels.pixels() == whole);
 }
 
 }  // namespace engine::test

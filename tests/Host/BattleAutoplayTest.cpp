@@ -51,12 +51,21 @@ TEST(BattleAutoplay, OneSeedPlaysTheSameBattleByteForByte) {
     EXPECT_EQ(lastLine(a.out).rfind("autoplay: result win round 20/20", 0), 0u) << lastLine(a.out);
     for (const char* event : {"round 1 start", "spawn normal", "kill normal", "level-up", "pause", "resume", "result "})
         EXPECT_NE(a.out.find(event), std::string::npos) << event;
+    // A first battle: the tutorial is played through, with its free spell and gear, before the
+    // first round; then the policy draws a fate, buys gear, sells a spell and changes the speed.
+    const auto at = [&a](const char* event) { return a.out.find(event); };
+    for (const char* event : {"tutorial buy spell", "tutorial buy equipment", "tutorial end"})
+        EXPECT_LT(at(event), at("round 1 start")) << event;
+    for (const char* event : {"buy fate", "claim fate", "buy equipment price", "sell spell", "confirm sale price",
+                              "speed x"})
+        EXPECT_NE(at(event), std::string::npos) << event;
 }
 
 TEST(BattleAutoplay, TheFrameCapQuitsTheBattleAndAnUnknownStageIsRefused) {
-    const RunResult capped = runBattle("--battle 1 --seed 7 --frames 1100", 3);
+    // A first battle: its tutorial comes before the rounds.
+    const RunResult capped = runBattle("--battle 1 --seed 7 --frames 2200", 3);
     EXPECT_EQ(capped.status, 0);
-    EXPECT_EQ(lastLine(capped.out), "autoplay: result lose round 1/20 kills 3 complete 5%");
+    EXPECT_EQ(lastLine(capped.out), "autoplay: result lose round 1/20 kills 4 complete 5%");
     EXPECT_NE(runBattle("--battle 999 --seed 7", 4).status, 0);
 }
 

@@ -15,6 +15,7 @@
 #include "Engine/ContentFiles.h"
 #include "Engine/Looks.h"
 #include "Host/HostApp.h"
+#include "tests/Host/TutorialPresentedDataDir.h"
 
 namespace host {
 namespace {
@@ -69,9 +70,10 @@ TEST(BattlePicture, TheBattleShowsItsRoadHeroEnemiesBarsAndShots) {
     const fs::path dir = fs::temp_directory_path() / ("quorin-battle-picture-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // Frame 2940: enemies of the first round have been hit (their bars show) under fire.
-    const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --headless --battle 1 --seed 7 --frames 2941 --data-dir " +
-                            (dir / "data").string() + " --screenshot 2940:" + (dir / "battle.png").string() + " >/dev/null 2>&1";
+    test::presentTutorial(dir / "data");
+    // Frame 870: the first enemy of the first round walks the road, hit (its bar shows) under fire.
+    const std::string cmd = std::string(QUORIN_TEST_BINARY_DIR) + "/quorin --headless --battle 1 --seed 7 --frames 871 --data-dir " +
+                            (dir / "data").string() + " --screenshot 870:" + (dir / "battle.png").string() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const Picture shot = readPicture(dir / "battle.png");
     ASSERT_EQ(shot.width * shot.height * 4, shot.rgba.size());

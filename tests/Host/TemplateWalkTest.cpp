@@ -4,16 +4,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <memory>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Application.h"
 #include "Engine/Button.h"
+#include "Engine/Image.h"
 #include "Engine/Input.h"
 #include "Engine/PixelCanvas.h"
 #include "Engine/PngFile.h"
@@ -27,7 +31,11 @@
 #include "Engine/TextLayout.h"
 #include "Engine/UiHitTest.h"
 #include "Framework/Ui/CanvasGlobal.h"
+#include "Framework/Ui/Dialog.h"
 #include "Framework/Ui/Popup.h"
+#include "Framework/Utility/StringUtility.h"
+#include "Helper/ResearchManager.h"
+#include "Popup/ILvSoulRitual.h"
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/Lobby/LobbyMainPanel.h"
 #include "Host/GameScenes.h"
@@ -60,12 +68,18 @@ std::string pathOf(const SceneObject* o) {
     return path;
 }
 
+// Found in draw order: an object before its children, children in sibling order.
 template <typename T>
 void collect(SceneObject& o, std::vector<T*>& out) {
     if (!o.activeInHierarchy()) return;
     for (std::size_t i = 0; i < o.componentCount(); ++i)
         if (auto* t = dynamic_cast<T*>(o.componentAt(i)); t && t->enabled()) out.push_back(t);
     for (SceneObject* child : o.children()) collect(*child, out);
+}
+
+void drawOrder(SceneObject& o, std::map<const SceneObject*, int>& order) {
+    order.emplace(&o, static_cast<int>(order.size()));
+    for (SceneObject* child : o.children()) drawOrder(*child, order);
 }
 
 // What is wrong with the controls and texts shown under `root`, one line each.
@@ -89,6 +103,8 @@ std::vector<std::string> faultsUnder(SceneObject& root) {
     }
     std::vector<engine::Text*> texts;
     collect(root, texts);
+    std::map<const SceneObject*, int> order;
+    drawOrder(root, order);
     for (engine::Text* t : texts) {
         const std::string shown = engine::plainText(t->text);
         if (shown.find_first_not_of(" \n") == std::string::npos || t->displayColor().a <= 0) continue;
@@ -100,7 +116,32 @@ std::vector<std::string> faultsUnder(SceneObject& root) {
         const engine::TextLayout layout = engine::TextLayout::fit(engine::EstimatedTextMeasure::shared(), shown,
                                                                   r.width * kShotScale, r.height * kShotScale,
                                                                   pixelSize, t->minFontScale);
-        if (layout.cut) faults.push_back(pathOf(&o) + ": \"" + shown + "\" does not fit its box");
+        if (layout.cut) {
+            faults.push_back(pathOf(&o) + ": \"" + shown + "\" does not fit its box");
+            continue;
+        }
+        // The ink of the text, placed in its box as drawn, must not lie over a button of another
+        // part where a touch reaches that button.
+        int inkWidth = 0;
+        for (const std::string& line : layout.lines)
+            inkWidth = std::max(inkWidth, engine::EstimatedTextMeasure::shared().lineWidth(line, layout.pixelSize));
+        const float w = inkWidth / kShotScale, h = layout.height() / kShotScale;
+        const int column = static_cast<int>(t->alignment) % 3, row = static_cast<int>(t->alignment) / 3;
+        const float x = column == 0 ? r.x : column == 1 ? r.center().x - w / 2 : r.xMax() - w;
+        const float y = row == 0 ? r.yMax() - h : row == 1 ? r.center().y - h / 2 : r.y;
+        const engine::Rect ink{x, y, w, h};
+        for (engine::Button* b : buttons) {
+            const SceneObject& bo = *b->owner();
+            if (o.isChildOf(&bo) || &o == &bo || order.at(&o) < order.at(&bo)) continue;
+            // A clear tap-anywhere area is meant to lie under everything.
+            if (const auto* look = bo.getComponent<engine::Image>(); look && look->color.a <= 0) continue;
+            const engine::Rect br = engine::uiWorldRect(bo);
+            const float left = std::max(ink.x, br.x), right = std::min(ink.xMax(), br.xMax());
+            const float bottom = std::max(ink.y, br.y), top = std::min(ink.yMax(), br.yMax());
+            if (right - left <= 2 || top - bottom <= 2) continue;
+            if (clickHandlerAt({(left + right) / 2, (bottom + top) / 2}) != b) continue;
+            faults.push_back(pathOf(&o) + ": \"" + shown + "\" covers " + pathOf(&bo));
+        }
     }
     return faults;
 }
@@ -122,6 +163,27 @@ void stepSeconds(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 120); ++i) engine::Runtime::step(1.0 / 120);
 }
 
+// Runs `test` in a child process of its own and expects it to pass there: the game's run leaves
+// statics (its session, stores and catalogs) that later tests in this process must not inherit.
+// What failed is written to standard error, which the parent shows.
+void isolated(const std::function<void()>& test) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            test();
+            std::fflush(nullptr);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+void report(const std::vector<std::string>& faults) {
+    for (const std::string& f : faults) {
+        ADD_FAILURE() << f;
+        std::fprintf(stderr, "%s\n", f.c_str());
+    }
+}
+
 class TemplateWalk : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -129,12 +191,16 @@ protected:
         fs::remove_all(dir);
         options.dataDir = dir.string();
         options.headless = true;
+        before = engine::TemplateStore::pathsIn("");
     }
     void TearDown() override {
         engine::Runtime::reset();
         engine::Application::reset();
         engine::Screen::reset();
         engine::Time::setTimeScale(1);
+        // The game's templates, built from its content, are not left to later tests.
+        for (const std::string& path : engine::TemplateStore::pathsIn(""))
+            if (!std::binary_search(before.begin(), before.end(), path)) engine::TemplateStore::unregister(path);
         fs::remove_all(dir);
     }
     // Runs the game with its content into its lobby (or, given a stage, into that stage's
@@ -186,6 +252,7 @@ protected:
             clearPopups(*hub);
             const engine::Handle<SceneObject> copy = SceneObject::instantiate(*stored, hub->canvasTransform.get());
             if (auto* popup = copy->getComponent<Quorin::Popup>()) popup->Open();
+            if (auto* dialog = copy->getComponent<Quorin::Dialog>()) fillLikeTheGame(*dialog);
             stepSeconds(1.2f);  // past the opening animations and the cards' slide
             SceneObject* o = copy.get();
             if (!o || !o->activeInHierarchy()) continue;  // a popup with nothing to show closed itself
@@ -197,6 +264,18 @@ protected:
         return faults;
     }
 
+    // The soul ritual's pass notice, the longest of the game's dialogs, with a second button.
+    static void fillLikeTheGame(Quorin::Dialog& dialog) {
+        using Quorin::ILvSoulRitual;
+        const std::string content = ::StringUtility::FormatString(
+            ILvSoulRitual::kDialogPassFormat, Quorin::ResearchManager::getSoulRitualPassName(Quorin::RitualType::Dragon));
+        if (dialog.textButtonRight)
+            dialog.setText(std::string(ILvSoulRitual::kDialogPassTitle), content, "OK", "Cancel", nullptr);
+        else
+            dialog.setText(std::string(ILvSoulRitual::kDialogPassTitle), content,
+                           std::string(ILvSoulRitual::kDialogPassButton), nullptr);
+    }
+
     static void clearPopups(Quorin::CanvasGlobal& hub) {
         for (SceneObject* o : hub.canvasTransform->children())
             if (auto* popup = o->getComponent<Quorin::Popup>()) {
@@ -206,25 +285,34 @@ protected:
         stepSeconds(0.05f);
     }
 
+    void walkLobbyPages();
+
     fs::path dir;
     HostOptions options;
+    std::vector<std::string> before;  // sorted
 };
 
 // In the lobby, and again in a battle, where the battle's own choices have something to offer.
 TEST_F(TemplateWalk, EveryPopupsControlsCanBeTouchedAndItsTextsFit) {
-    for (const std::optional<std::int32_t> battle : {std::optional<std::int32_t>{}, std::optional<std::int32_t>{1}}) {
-        SCOPED_TRACE(battle ? "in a battle" : "in the lobby");
-        std::size_t walked = 0;
-        std::vector<std::string> faults;
-        run([&] { faults = walkPopups(walked); }, battle);
-        EXPECT_GT(walked, 40u);
-        for (const std::string& f : faults) ADD_FAILURE() << f;
-        engine::Runtime::reset();
-        engine::Application::reset();
-    }
+    isolated([&] {
+        for (const std::optional<std::int32_t> battle : {std::optional<std::int32_t>{}, std::optional<std::int32_t>{1}}) {
+            std::size_t walked = 0;
+            std::vector<std::string> faults;
+            run([&] { faults = walkPopups(walked); }, battle);
+            if (walked <= 40) faults.push_back("only " + std::to_string(walked) + " popups walked");
+            for (std::string& f : faults) f = (battle ? "in a battle: " : "in the lobby: ") + f;
+            report(faults);
+            engine::Runtime::reset();
+            engine::Application::reset();
+        }
+    });
 }
 
 TEST_F(TemplateWalk, EveryLobbyPagesControlsCanBeTouchedAndItsTextsFit) {
+    isolated([&] { walkLobbyPages(); });
+}
+
+void TemplateWalk::walkLobbyPages() {
     std::vector<std::string> faults;
     int pages = 0;
     run([&] {
@@ -241,8 +329,8 @@ TEST_F(TemplateWalk, EveryLobbyPagesControlsCanBeTouchedAndItsTextsFit) {
                 faults.push_back("page " + std::to_string(i) + ": " + f);
         }
     });
-    EXPECT_GE(pages, 3);
-    for (const std::string& f : faults) ADD_FAILURE() << f;
+    if (pages < 3) faults.push_back("only " + std::to_string(pages) + " lobby pages walked");
+    report(faults);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Engine/Input.h"
 #include "Engine/Looks.h"
 #include "Engine/PixelCanvas.h"
+#include "Engine/PrefStore.h"
 #include "Engine/SceneDrawer.h"
 #include "Engine/UiHitTest.h"
 #include "Game/Bastovar/FloatDamage.h"
@@ -23,6 +24,7 @@
 #include "Helper/GameSession.h"
 #include "Helper/StageProgress.h"
 #include "Meta/BattleScene.h"
+#include "Meta/TutorialGameplay.h"
 #include "Engine/SpriteRenderer.h"
 #include "Game/Bastovar/StageMap.h"
 #include "Game/PlayerMain.h"
@@ -44,6 +46,8 @@ protected:
         ASSERT_TRUE(registry.load(errors));
         ASSERT_TRUE(engine::Looks::load("looks.json", errors));
         GameSession::setStageId(1, StageProgress::getStageInfo(0).mapId);
+        // A later battle: the first one's tutorial was presented.
+        engine::PrefStore::setInt(std::string(TutorialGameplay::kResourceName), 1);
         BattleScene::registerTemplates(registry);
         BattleScene::build();
         battle = SceneObject::findRoot("Battle");
@@ -55,6 +59,7 @@ protected:
         step(60);
     }
     void TearDown() override {
+        engine::PrefStore::deleteKey(std::string(TutorialGameplay::kResourceName));
         engine::Looks::clear();
         engine::ContentFiles::setRoot("");
         GameSession::setStageId(0, 0);

@@ -6,6 +6,7 @@
 
 #include "Framework/Utility/DateUtility.h"
 #include "Helper/TimedRewardManager.h"
+#include "Meta/IapMeta.h"
 #include "Popup/PopupOpenChest.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
 #include "tests/Popup/ShopFixture.h"
@@ -23,11 +24,12 @@ protected:
         package(PackageType::MythicHero1, iap("quorin.mythichero1", 2999), {});
         package(PackageType::CurrencyBundle, iap("quorin.currencybundle", 1499), {});
         package(PackageType::HeartBundle, PackagePricing(PriceCurrency::Iap, 299), {});  // no product id
+        engine::SceneObject::create("IapMeta")->addComponent<IapMeta>();
     }
-    // What the purchase flow does when the store reports the pending product bought.
+    // What the purchase flow does when the store reports the pending product bought: the grant
+    // hears it (and counts it) with the cells.
     static void purchaseSucceeds(PackageType type) {
         PurchaseManager::cachePurchasingGood(type);
-        PurchaseManager::increasePurchasedCount(type);
         PurchaseSuccessEvent::trigger();
     }
     static PackageType pending() { return PurchaseManager::getCachedPurchasingGood().packageType; }
@@ -61,8 +63,8 @@ TEST_F(ItemPackageIapTest, TheDoubleBannerGoesWithTheFirstPurchase) {
     EXPECT_FALSE(banner->isPositive());
 }
 
-// A weekly limit of one, counted by the cell when the purchase succeeds, even while its page is
-// hidden; with none left the tap shows the toast and starts nothing.
+// A weekly limit of one, counted by the purchase's grant and shown by the cell, even while its
+// page is hidden; with none left the tap shows the toast and starts nothing.
 TEST_F(ItemPackageIapTest, ALimitedProductCountsItsPurchaseAndThenRefuses) {
     auto* item = make<ItemPackageIapDailyLimit>(PackageType::MythicHero1);
     item->timedRewardId = Id::MythicHero1;

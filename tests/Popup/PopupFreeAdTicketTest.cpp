@@ -21,7 +21,9 @@ protected:
         step();
         return hub->shownPopup<PopupFreeAdTicket>();
     }
-    static void closeRewardedAd() { AdActionEvent::trigger(AdActionEvent::AdAction::Hide, AdFormat::Rewarded); }
+    static void closeRewardedAd(bool rewardPaid = true) {
+        AdActionEvent::trigger(AdActionEvent::AdAction::Hide, AdFormat::Rewarded, rewardPaid);
+    }
 };
 
 // Each closed rewarded ad advances the ad row (0, 1, 2, 3 watched) until only its claim is left;
@@ -33,6 +35,7 @@ TEST_F(PopupFreeAdTicketTest, ThreeAdsThenOneClaimADay) {
         popup->refreshRows();
         EXPECT_EQ(popup->itemAd->textCondition->text, "Ads watched " + std::to_string(watched) + "/3");
         EXPECT_EQ(popup->itemAd->button->interactable(), watched == 3);
+        closeRewardedAd(false);  // failed, or closed early: no reward, no progress
         closeRewardedAd();
     }
     EXPECT_EQ(TimedRewardManager::getRewardSnapshot(Id::FreeAdTicketWatchAd, false).availableCount, 1);
@@ -59,7 +62,7 @@ TEST_F(PopupFreeAdTicketTest, ThreeAdsThenOneClaimADay) {
 TEST_F(PopupFreeAdTicketTest, ThirtyMinutesOfPlayGiveTwoTickets) {
     const auto played = [](int seconds) {
         DateUtility::setLastOnlineDate(DateUtility::getNowDateInt());
-        DateUtility::setOnlineTimeInDay(seconds - static_cast<int>(engine::Time::timeAsDouble()));
+        DateUtility::setOnlineTimeInDay(seconds - static_cast<int>(engine::Time::realtimeAsDouble()));
     };
     played(1799);
     PopupFreeAdTicket* popup = open();
@@ -111,7 +114,7 @@ TEST_F(PopupFreeAdTicketTest, APurchaseTicketAndDiamondPacks) {
 // with only the seconds since midnight, and left alone with the clock before the saved day.
 TEST_F(PopupFreeAdTicketTest, TimePlayedIsSavedAtQuit) {
     stepSeconds(100);
-    const int run = static_cast<int>(engine::Time::timeAsDouble());
+    const int run = static_cast<int>(engine::Time::realtimeAsDouble());
     DateUtility::setLastOnlineDate(DateUtility::getNowDateInt());
     DateUtility::setOnlineTimeInDay(600);
     FreeAdTicketMeta::saveOnlineTime();

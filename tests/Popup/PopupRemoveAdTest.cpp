@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Meta/IapMeta.h"
 #include "Popup/PanelRemoveAd.h"
 #include "Popup/PopupClaimReward.h"
 #include "tests/Popup/ShopFixture.h"
@@ -14,10 +15,11 @@ protected:
     void SetUp() override {
         ShopTest::SetUp();
         package(PackageType::AdFree, iap("quorin.adfree", 499), {PackageItem(RewardType::AdFree, 1, 0)});
+        engine::SceneObject::create("IapMeta")->addComponent<IapMeta>();  // the grant
     }
 };
 
-// The purchase adds 3500 diamonds and 10 tickets at once, then shows the diamonds' claim and,
+// The purchase's grant adds 3500 diamonds and 10 tickets at once; the panel shows the diamonds' claim and,
 // once that closes, the tickets'; the offer closes and its button is done.
 TEST_F(PopupRemoveAdTest, BuyingAdFreeAddsDiamondsAndTicketsThenShowsBothClaims) {
     PopupRemoveAd* popup = hub->showPopupBuyRemoveAdPack(true);

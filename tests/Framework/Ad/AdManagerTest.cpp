@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Time.h"
+#include "Framework/Ad/AdHelper.h"
 #include "Framework/Ad/IngamePausingTracker.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
@@ -57,7 +59,7 @@ protected:
     }
     void OnEvent(AdActionEvent e) override {
         events.push_back(std::string(e.adAction == AdActionEvent::AdAction::Show ? "Show " : "Hide ") +
-                         std::string(toString(e.adFormat)));
+                         std::string(toString(e.adFormat)) + (e.rewardPaid ? " paid" : ""));
     }
     // Frames until at least `seconds` of frame time have passed.
     static void advance(double seconds) { step(static_cast<int>(std::ceil(seconds / engine::test::kFrame)) + 1); }
@@ -117,14 +119,17 @@ TEST_F(AdManagerTest, ARewardedVideoEndsInOneAnswerWhateverTheNetworkReports) {
         const char* name;
         std::vector<std::pair<AdEvent, double>> reports;  // each after that many seconds
         std::vector<bool> results;
-        int hides;
+        std::string hide;  // the one Hide of the show
     };
     const std::vector<Case> cases = {
-        {"reward then close", {{AdEvent::Rewarded, 0}, {AdEvent::Closed, 0.05}}, {true}, 1},
-        {"close then reward within 0.2 s", {{AdEvent::Closed, 0}, {AdEvent::Rewarded, 0.1}}, {true}, 1},
-        {"close then reward too late", {{AdEvent::Closed, 0}, {AdEvent::Rewarded, 0.4}}, {false}, 1},
-        {"close without reward", {{AdEvent::Closed, 0}}, {false}, 0},
-        {"show failed", {{AdEvent::ShowFailed, 0}}, {false}, 1},
+        {"reward then close", {{AdEvent::Rewarded, 0}, {AdEvent::Closed, 0.05}}, {true}, "Hide Rewarded paid"},
+        {"reward twice", {{AdEvent::Rewarded, 0}, {AdEvent::Rewarded, 0.05}, {AdEvent::Closed, 0.1}}, {true},
+         "Hide Rewarded paid"},
+        {"close then reward within 0.2 s", {{AdEvent::Closed, 0}, {AdEvent::Rewarded, 0.1}}, {true}, "Hide Rewarded paid"},
+        {"close then reward too late", {{AdEvent::Closed, 0}, {AdEvent::Rewarded, 0.4}}, {false}, "Hide Rewarded"},
+        {"close without reward", {{AdEvent::Closed, 0}}, {false}, "Hide Rewarded"},
+        {"show failed", {{AdEvent::ShowFailed, 0}}, {false}, "Hide Rewarded"},
+        {"show failed, then a reward", {{AdEvent::ShowFailed, 0}, {AdEvent::Rewarded, 0.1}}, {false}, "Hide Rewarded"},
     };
     AdManager* m = started();
     for (const Case& c : cases) {
@@ -142,7 +147,7 @@ TEST_F(AdManagerTest, ARewardedVideoEndsInOneAnswerWhateverTheNetworkReports) {
         }
         advance(1);
         EXPECT_EQ(results, c.results);
-        EXPECT_EQ(static_cast<int>(events.size()) - 1, c.hides);
+        EXPECT_EQ(events, (std::vector<std::string>{"Show Rewarded", c.hide}));
         EXPECT_FALSE(tracker->isPausedByIngameSource());
     }
 }
@@ -195,6 +200,38 @@ TEST_F(AdManagerTest, AnInterstitialRunsItsFollowUpAfterItClosesAndLoadsTheNext)
     EXPECT_EQ(adapter().calls.back(), "loadInterstitial");
 }
 
+// Back in the foreground during an ad that never reports: a few real seconds later the ad ends as
+// closed, without a reward, and the game runs again; a report after that changes nothing.
+TEST_F(AdManagerTest, AnAdSilentAfterTheAppIsBackEndsAsClosed) {
+    AdManager* m = started();
+    for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial}) {
+        SCOPED_TRACE(toString(format));
+        int successes = 0, failures = 0, finished = 0;
+        events.clear();
+        if (format == AdFormat::Rewarded)
+            AdHelper::showRewardedVideoValidated("item", [&] { ++successes; }, [&] { ++failures; });
+        else
+            AdHelper::showInterstitialAdValidated([&] { ++finished; });
+        EXPECT_EQ(engine::Time::timeScale(), 0);
+        advance(60);
+        engine::Runtime::broadcastPause(true);
+        engine::Runtime::broadcastPause(false);
+        advance(AdManager::kReportAfterResumeTimeout - 0.5);
+        EXPECT_EQ(engine::Time::timeScale(), 0) << "a report may still come";
+        advance(1);
+        EXPECT_EQ(engine::Time::timeScale(), 1);
+        EXPECT_EQ(failures + finished, 1);
+        EXPECT_EQ(events.back(), "Hide " + std::string(toString(format)));
+        EXPECT_FALSE(tracker->isPausedByIngameSource());
+
+        if (format == AdFormat::Rewarded) m->rewardedAdapter->rewardedCallback(AdEvent::Rewarded, "");
+        else m->interstitialAdapter->interstitialCallback(AdEvent::Closed, "");
+        advance(1);
+        EXPECT_EQ(successes, 0);
+        EXPECT_EQ(failures + finished, 1);
+    }
+}
+
 TEST_F(AdManagerTest, ALoadFailureMovesToTheNextPriorityDigitWhenThereIsOne) {
     AdManager* m = started();
     // Priority 5: only logged; the pending load keeps further requests back until a load lands.
@@ -241,7 +278,7 @@ TEST_F(AdManagerTest, TheDeveloperSwitchAnswersWithoutShowingAnAd) {
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(made.empty());
-    EXPECT_EQ(events, (std::vector<std::string>{"Show Rewarded", "Show Interstitial", "Hide Rewarded",
+    EXPECT_EQ(events, (std::vector<std::string>{"Show Rewarded", "Show Interstitial", "Hide Rewarded paid",
                                                 "Hide Interstitial"}));
 }
 

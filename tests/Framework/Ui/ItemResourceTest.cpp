@@ -62,6 +62,23 @@ TEST_F(ItemResourceTest, AmountsAndTaps) {
     EXPECT_TRUE(cell->interactable());
 }
 
+// A reward line drawn from a range shows the range, never the unused fixed amount of 0.
+TEST_F(ItemResourceTest, ALinesAmountOrItsRange) {
+    struct Case {
+        bool random;
+        int amount, min, max;
+        const char* shown;
+    };
+    for (const Case& c : {Case{false, 50, 0, 0, "50"}, Case{true, 0, 1, 3, "1-3"}, Case{true, 0, 2, 2, "2"}}) {
+        PackageItem line(RewardType::Hero, c.amount, 1);
+        line.randomAmount = c.random;
+        line.rangedAmount.min = c.min;
+        line.rangedAmount.max = c.max;
+        cell->setAmount(line);
+        EXPECT_EQ(amount->text, c.shown);
+    }
+}
+
 TEST_F(ItemResourceTest, TheBubblePopsTowardTheMiddleAndFitsItsText) {
     bubble->setPosition({300, 260, 0});
     const Vector3 lineBefore = line->localPosition();

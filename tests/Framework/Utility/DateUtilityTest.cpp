@@ -204,4 +204,22 @@ TEST_F(DateUtilityTest, OnlineTimeCountsOnlyToday) {
     }
 }
 
+// Real time played counts, whatever the game speed: fast play counts no more, and time stopped
+// (as for an ad) counts as played.
+TEST_F(DateUtilityTest, OnlineTimeIsRealTimePlayed) {
+    Clock::set({2024, 3, 15, 15, 0, 0});
+    DateUtility::setLastOnlineDate(20240315);
+    DateUtility::setOnlineTimeInDay(0);
+    for (const float scale : {3.0f, 0.0f}) {
+        engine::Time::setTimeScale(scale);
+        engine::Runtime::step(100.0);
+    }
+    engine::Time::setTimeScale(1);
+    EXPECT_EQ(DateUtility::getNowOnlineTimeInDay(), 200);
+    Clock::set({2024, 3, 16, 0, 1, 0});  // forward past midnight: only the minute since
+    EXPECT_EQ(DateUtility::getNowOnlineTimeInDay(), 60);
+    Clock::set({2024, 3, 14, 15, 0, 0});  // back before the saved day
+    EXPECT_EQ(DateUtility::getNowOnlineTimeInDay(), 0);
+}
+
 }  // namespace

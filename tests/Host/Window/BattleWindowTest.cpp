@@ -29,6 +29,7 @@
 #include "Meta/UiButtonSpeedBoost.h"
 #include "Popup/PopupGamePaused.h"
 #include "Popup/PopupGameSpeedBoost.h"
+#include "tests/Host/TutorialPresentedDataDir.h"
 
 namespace host {
 namespace {
@@ -64,6 +65,8 @@ protected:
         if (!std::getenv(kInnerFlag)) GTEST_SKIP() << "runs on the virtual display only";
         dir = fs::temp_directory_path() / ("quorin-battle-window-" + std::to_string(::getpid()));
         fs::remove_all(dir);
+        // A later battle: the taps below are about the HUD, not the first battle's tutorial.
+        test::presentTutorial(dir);
         options.dataDir = dir.string();
         window = SdlWindow::open("quorin", 540, 960);
         ASSERT_TRUE(window);
@@ -85,8 +88,10 @@ protected:
         HostServices services;
         services.display = window.get();
         HostApp::Hooks hooks;
+        // Asked more than once a frame (as often as the window's loop turns): steps are timed in
+        // the game's frames.
         hooks.exitCode = [&]() -> std::optional<int> {
-            ++frames;
+            frames = static_cast<long>(engine::Time::frameCount());
             if (at == steps.size()) return 0;
             if (steps[at]()) {
                 ++at;

@@ -97,4 +97,20 @@ TEST_F(SdlWindowTest, KeysWheelAndWindowEventsBecomeInputAndNotices) {
     EXPECT_TRUE(window(SDL_WINDOWEVENT_CLOSE).closed);
 }
 
+// The frame goes the card's way only where there is one, unless the environment names a way.
+TEST(SdlWindowPath, TheProbeChoosesUnlessTheEnvironmentNamesAWay) {
+    using Path = host::SdlWindow::PresentPath;
+    struct Case {
+        const char* env;
+        bool card;
+        Path path;
+    };
+    for (const Case& c : {Case{nullptr, false, Path::Software}, Case{nullptr, true, Path::Accelerated},
+                          Case{"", true, Path::Accelerated}, Case{"fast", false, Path::Software},
+                          Case{"accelerated", false, Path::Accelerated}, Case{"software", true, Path::Software}}) {
+        SCOPED_TRACE(c.env ? c.env : "(unset)");
+        EXPECT_EQ(host::SdlWindow::choosePath(c.env, c.card), c.path);
+    }
+}
+
 }  // namespace engine::test

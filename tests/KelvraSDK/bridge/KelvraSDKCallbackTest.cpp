@@ -152,10 +152,25 @@ TEST_F(CallbackTest, MalformedMessagesAreReportedAndCallNothing) {
     account.shopItemsSuccess = [&](const ShopItemResult*) { ++calls; };
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         bool known;
     };
+    auto repeated = [](const std::string& item, std::size_t n) {
+        std::string out;
+        for (std::size_t i = 0; i < n; ++i) out += (i ? "," : "") + item;
+        return out;
+    };
+    auto manyKeys = [](std::size_t n) {
+        std::string out;
+        for (std::size_t i = 0; i < n; ++i) out += (i ? ",\"k" : "{\"k") + std::to_string(i) + "\":1";
+        return out + "}";
+    };
     const Case cases[] = {
+        // Above the limits: refused whole, before anything walks them.
+        {"onReward", R"({"unitId":"r","x":")" + std::string(3 << 20, 'x') + R"("})", true},
+        {"getPurchaseItems",
+         R"({"unconsumeItems":[)" + repeated(R"({"gameOrderId":1})", KelvraSDKCallback::kMaxListItems + 1) + "]}", true},
+        {"onAppJumpCallback", manyKeys(KelvraSDKCallback::kMaxListItems + 1), true},
         {"startPaymentSuccess", "{not json", true},
         {"startPaymentSuccess", "   ", true},
         {"startPaymentSuccess", R"({"gameOrderId":"12"})", true},
@@ -171,11 +186,38 @@ TEST_F(CallbackTest, MalformedMessagesAreReportedAndCallNothing) {
         log.lines.clear();
         EXPECT_EQ(deliver(c.name, c.text), c.known) << c.name;
         engine::MainThreadQueue::drain();
-        EXPECT_EQ(log.lines.size(), 1u) << c.name << " " << c.text;
+        EXPECT_EQ(log.lines.size(), 1u) << c.name << " " << c.text.substr(0, 80);
     }
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(rewarded.got.empty());
     EXPECT_TRUE(purchases.batches.empty());
+
+    // At the limit: still read.
+    deliver("getPurchaseItems",
+            R"({"unconsumeItems":[)" + repeated(R"({"gameOrderId":1})", KelvraSDKCallback::kMaxListItems) + "]}");
+    engine::MainThreadQueue::drain();
+    EXPECT_EQ(purchases.batches, std::vector<std::size_t>{KelvraSDKCallback::kMaxListItems});
+}
+
+// With the debug log on, nothing the receiver logs holds a secret, whatever the text's shape.
+TEST_F(CallbackTest, LoggedMessagesHoldNoSecretWhateverTheirShape) {
+    std::vector<std::string> lines;
+    engine::Log::setEnabled(true);
+    engine::Log::setSink([&lines](engine::Log::Level, std::string_view topic, std::string_view message) {
+        lines.push_back(std::string(topic) + ": " + std::string(message));
+    });
+    const std::string secret = "tok-5eCr3t";
+    const std::string texts[] = {"raw " + secret, "\"" + secret + "\"", R"({"unitId":"u","sessionToken":")" + secret + "\"}",
+                                 "{\"broken\": \"" + secret};
+    for (const char* name : {"onReward", "onInterstitialAdShow", "onAppOpenAdPlayFail", "onlineConfigComplete",
+                             "sdkInitSuccess", "setAttributionInfo", "onAppJumpCallback", "onWebAdReward", "onAdActive"})
+        for (const std::string& text : texts) {
+            deliver(name, text);
+            engine::MainThreadQueue::drain();
+        }
+    EXPECT_GT(lines.size(), 9u);
+    for (const std::string& line : lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    engine::PrefStore::deleteKey(AttributionStore::kPrefKey);
 }
 
 TEST_F(CallbackTest, AttributionIsStoredOnlyWhenReadable) {
@@ -232,7 +274,7 @@ TEST(SecretsTest, SecretValuesAreMaskedInLoggedJson) {
     EXPECT_EQ(masked.find("abc123"), std::string::npos);
     EXPECT_EQ(masked.find("XYZ"), std::string::npos);
     EXPECT_NE(masked.find("\"msg\":\"ok\""), std::string::npos);
-    EXPECT_EQ(maskSecrets("raw receipt", true).find("receipt"), std::string::npos);
+    EXPECT_EQ(maskSecrets("raw receipt").find("receipt"), std::string::npos);
 }
 
 }  // namespace KelvraSDKNS

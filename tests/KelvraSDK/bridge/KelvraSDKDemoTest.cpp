@@ -134,6 +134,22 @@ TEST_F(DemoTest, SecretsAreMaskedAndNoCodeIsBoundBeforeOneIsMade) {
     }
 }
 
+// Order and transaction ids are secrets in the panel's log; an app jump's values are masked by key.
+TEST_F(DemoTest, OrderAndTransactionIdsAndSecretAppJumpValuesAreMasked) {
+    KelvraSDKNativeStandIn::sendMessage("getPurchaseItems",
+                                        R"({"unconsumeItems":[{"gameOrderId":918273645,"itemId":"quorin.noads"}]})");
+    KelvraSDKNativeStandIn::sendMessage(
+        "getSubscriptionItems",
+        R"({"subscriptionItems":[{"originalTransactionId":"GPA.3344-5566","itemId":"vip","isSubscribed":true}]})");
+    KelvraSDKNativeStandIn::sendMessage("onAppJumpCallback", R"({"jumpToken":"jmp-7788","screen":"shop"})");
+    engine::Runtime::stepFrames(3, kFrame);
+    EXPECT_TRUE(logged("consumed quorin.noads")) << ::testing::PrintToString(demo->logLines);
+    EXPECT_TRUE(logged(R"("itemId":"vip")"));
+    EXPECT_TRUE(logged(R"("screen":"shop")"));
+    for (const std::string& l : demo->logLines)
+        for (const char* secret : {"918273645", "GPA.3344", "jmp-7788"}) EXPECT_EQ(l.find(secret), std::string::npos) << l;
+}
+
 TEST_F(DemoTest, ATouchScrollsTheLogAtTheTopAndTheButtonsElsewhere) {
     using engine::GuiTouch;
     ImmediateGui::setTouches({{GuiTouch::Phase::Moved, {500, 1800}, {4, 10}}});

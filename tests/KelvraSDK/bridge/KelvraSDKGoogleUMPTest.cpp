@@ -74,6 +74,35 @@ TEST_F(UmpTest, GatherFailureFromAnotherThreadReachesTheActionOnTheMainThread) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+// Each listener answers only its own interface: neither proxy reaches the other one's actions.
+TEST_F(UmpTest, EachListenerRunsOnlyItsOwnActions) {
+    KelvraSDKNativeStandIn::install();
+    auto wrapper = std::make_shared<Wrapper>();
+    engine::NativeBridge::registerClass(KelvraSDKGoogleUMP::kWrapperClassName, wrapper);
+    KelvraSDKGoogleUMP* ump = KelvraSDKGoogleUMP::instance();
+    std::vector<std::string> got;
+    auto failed = [&](const char* which) {
+        return [&got, which](std::int32_t code, const std::string&) { got.push_back(which + std::to_string(code)); };
+    };
+    ump->DoInit([&] { got.push_back("init"); }, [&] { got.push_back("gathered"); }, failed("gather "));
+    const std::shared_ptr<engine::NativeProxy> init = wrapper->listener;
+    ump->ShowPrivacyOptionsForm([&] { got.push_back("privacy"); }, failed("privacy "));
+    const std::shared_ptr<engine::NativeProxy> privacy = wrapper->listener;
+    ASSERT_TRUE(init && privacy);
+    for (const char* method : {"onSuccess", "onFailed"}) init->invoke(method, {std::int32_t{1}, std::string()});
+    for (const char* method : {"onInitSDK", "onUMPGatherSuccess", "onUMPGatherFailed"})
+        privacy->invoke(method, {std::int32_t{1}, std::string()});
+    engine::Runtime::step(1.0 / 60);
+    EXPECT_TRUE(got.empty());
+    EXPECT_EQ(log.lines.size(), 5u);
+
+    init->invoke("onUMPGatherFailed", {std::int32_t{2}, std::string()});
+    privacy->invoke("onFailed", {std::int32_t{3}, std::string()});
+    privacy->invoke("onSuccess", {});
+    engine::Runtime::step(1.0 / 60);
+    EXPECT_EQ(got, (std::vector<std::string>{"gather 2", "privacy 3", "privacy"}));
+}
+
 TEST_F(UmpTest, CallbackWithoutAnInstanceMakesTheFallbackObjectAndCallsNothing) {
     KelvraSDKNativeStandIn::install();
     auto wrapper = std::make_shared<Wrapper>();

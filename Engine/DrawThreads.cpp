@@ -1,0 +1,78 @@
+#include "Engine/DrawThreads.h"
+
+#include <algorithm>
+
+namespace engine {
+
+DrawThreads::DrawThreads(int threads) {
+    const int extra = std::max(threads, 1) - 1;
+    workers_.reserve(static_cast<std::size_t>(extra));
+    for (int i = 0; i < extra; ++i) workers_.emplace_back([this] { work(); });
+}
+
+DrawThreads::~DrawThreads() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+void DrawThreads::take(const Batch& batch) {
+    std::uint64_t claim = next_.load(std::memory_order_relaxed);
+    for (;;) {
+        const auto index = static_cast<std::uint32_t>(claim);
+        if (static_cast<std::uint32_t>(claim >> 32) != batch.number || index >= static_cast<std::uint32_t>(batch.count)) return;
+        if (!next_.compare_exchange_weak(claim, claim + 1, std::memory_order_relaxed)) continue;
+        batch.job(batch.context, static_cast<int>(index));
+        if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == batch.count) {
+            {
+                std::lock_guard lock(mutex_);
+                finishedBatch_ = batch.number;
+            }
+            finished_.notify_all();
+            return;
+        }
+        claim = next_.load(std::memory_order_relaxed);
+    }
+}
+
+void DrawThreads::run(int count, void (*job)(void*, int), void* context) {
+    if (count <= 0) return;
+    if (workers_.empty() || count == 1) {
+        for (int i = 0; i < count; ++i) job(context, i);
+        return;
+    }
+    Batch batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch = {batch_.number + 1, count, job, context};
+        batch_ = batch;
+        done_.store(0, std::memory_order_relaxed);
+        next_.store(static_cast<std::uint64_t>(batch.number) << 32, std::memory_order_release);
+    }
+    wake_.notify_all();
+    take(batch);
+    // The last bands are moments away: sleeping now would add a wake-up to every frame.
+    for (int i = 0; i < kYields && done_.load(std::memory_order_acquire) < count; ++i) std::this_thread::yield();
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [&] { return finishedBatch_ == batch.number; });
+}
+
+void DrawThreads::work() {
+    std::uint32_t seen = 0;
+    for (;;) {
+        Batch batch;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || batch_.number != seen; });
+            if (stopping_) return;
+            batch = batch_;
+            seen = batch.number;
+        }
+        take(batch);
+    }
+}
+
+}  // namespace engine
