@@ -17,26 +17,8 @@ struct WorldTransform {
     Vector3 scale{1, 1, 1};
 };
 
-// One walk from the root down, in place of the object's recursive getters (each of which walks
-// the parents again): the trigger step reads every collider's transform every frame.
-WorldTransform worldTransform(const SceneObject& o) {
-    if (!o.parent()) return {o.localPosition(), o.localRotation(), o.localScale()};
-    constexpr int kMaxDepth = 32;
-    const SceneObject* chain[kMaxDepth];
-    int depth = 0;
-    for (const SceneObject* p = &o; p; p = p->parent()) {
-        if (depth == kMaxDepth) return {o.position(), o.rotation(), o.lossyScale()};
-        chain[depth++] = p;
-    }
-    WorldTransform w;
-    for (int i = depth - 1; i >= 0; --i) {
-        const SceneObject& n = *chain[i];
-        w.position = w.position + w.rotation * Vector3::scale(w.scale, n.localPosition());
-        w.rotation = w.rotation * n.localRotation();
-        w.scale = Vector3::scale(w.scale, n.localScale());
-    }
-    return w;
-}
+// The object's cached world values: the trigger step reads every collider's transform every frame.
+WorldTransform worldTransform(const SceneObject& o) { return {o.position(), o.rotation(), o.lossyScale()}; }
 
 bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 

@@ -83,6 +83,13 @@ struct TriggerWorld {
     std::vector<std::uint32_t> groupStart;
 };
 
+// A list that must grow gets half again as much room: body and pair counts wander from step to step, and
+// the sorted list trades places with the last step's at every step.
+template <typename T>
+void makeRoom(std::vector<T>& v, std::size_t n) {
+    if (v.capacity() < n) v.reserve(n + n / 2);
+}
+
 TriggerWorld& world() {
     static TriggerWorld w;
     return w;
@@ -188,6 +195,8 @@ void findPairs(TriggerWorld& w) {
         return cellHash(x, y) & mask;
     };
     const std::size_t keys = buckets * classCount;
+    makeRoom(w.bucketStart, keys + 1);
+    makeRoom(w.bucketFill, keys);
     w.bucketStart.assign(keys + 1, 0);
     for (std::uint32_t i : w.gridded) {
         const Box& b = w.boxes[i];
@@ -198,6 +207,7 @@ void findPairs(TriggerWorld& w) {
     }
     for (std::size_t k = 1; k <= keys; ++k) w.bucketStart[k] += w.bucketStart[k - 1];
     w.bucketFill.assign(w.bucketStart.begin(), w.bucketStart.end() - 1);
+    makeRoom(w.entries, entryCount);
     w.entries.resize(entryCount);
     for (std::uint32_t i : w.gridded) {
         const Box& b = w.boxes[i];
@@ -317,9 +327,11 @@ namespace {
 // The step's pairs in (a, b) order without sorting them whole: bodies are in switch-on order, so a
 // counting sort by the first body orders by a, and each first body's few partners are put in order.
 void sortCurrent(TriggerWorld& w) {
+    makeRoom(w.groupStart, w.bodies.size() + 1);
     w.groupStart.assign(w.bodies.size() + 1, 0);
     for (const Pair& p : w.current) ++w.groupStart[p.first + 1];
     for (std::size_t k = 1; k < w.groupStart.size(); ++k) w.groupStart[k] += w.groupStart[k - 1];
+    makeRoom(w.sorted, w.current.size());
     w.sorted.resize(w.current.size());
     for (const Pair& p : w.current) w.sorted[w.groupStart[p.first]++] = p;
     // groupStart[k] now ends group k.
@@ -368,6 +380,8 @@ void Physics2D::step() {
     TriggerWorld& w = world();
     w.bodies.clear();
     w.boxes.clear();
+    makeRoom(w.bodies, w.order.size());
+    makeRoom(w.boxes, w.order.size());
     std::size_t kept = 0;
     for (const Switched& on : w.order) {
         const Slot& s = w.slots[on.slot];

@@ -8,7 +8,7 @@
 namespace engine {
 
 void SplineFollower::place() {
-    if (SplinePath* p = path.get(); p && owner()) owner()->setPosition(p->evaluateAtDistance(distance_));
+    if (SplinePath* p = path.get(); p && owner()) owner()->setPosition(p->evaluateAtDistance(distance_, sampleHint_));
 }
 
 float SplineFollower::percent() const {

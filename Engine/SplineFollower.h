@@ -59,6 +59,7 @@ private:
     void place();
 
     float distance_ = 0;
+    std::size_t sampleHint_ = 0;  // where the path's table search starts
     int direction_ = 1;
     bool resting_ = false;  // clamped at an end: onEnd has run for this arrival
     FreshOnCopy<Listeners> listeners_;

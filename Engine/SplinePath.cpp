@@ -34,7 +34,13 @@ std::size_t SplinePath::pieceCount() const {
 
 Vector3 SplinePath::point(long index) const {
     const long n = static_cast<long>(points_.size());
-    if (closed_) return points_[static_cast<std::size_t>(((index % n) + n) % n)];
+    if (closed_) {
+        // Pieces reach one point back and two ahead: a step of n wraps them without a division.
+        if (index < 0) index += n;
+        else if (index >= n) index -= n;
+        if (index < 0 || index >= n) index = ((index % n) + n) % n;
+        return points_[static_cast<std::size_t>(index)];
+    }
     if (index < 0) return points_[0] * 2 - points_[1];
     if (index >= n) return points_[n - 1] * 2 - points_[n - 2];
     return points_[static_cast<std::size_t>(index)];
@@ -83,10 +89,21 @@ float SplinePath::length() const {
     return tb.samples.empty() ? 0 : tb.samples.back().distance;
 }
 
-float SplinePath::paramAtDistance(float distance) const {
+float SplinePath::paramAtDistance(float distance, std::size_t* sampleHint) const {
     const auto& s = table().samples;
     const float d = clampFinite(distance, 0, s.back().distance);
-    auto it = std::lower_bound(s.begin(), s.end(), d, [](const Sample& a, float v) { return a.distance < v; });
+    // The first sample at or beyond d: a short walk from the hint, else a binary search.
+    auto it = s.end();
+    if (sampleHint && *sampleHint < s.size()) {
+        std::size_t h = *sampleHint;
+        constexpr int kWalk = 8;
+        for (int k = 0; k < kWalk && s[h].distance < d && h + 1 < s.size(); ++k) ++h;
+        for (int k = 0; k < kWalk && h > 0 && !(s[h - 1].distance < d); ++k) --h;
+        if (!(s[h].distance < d) && (h == 0 || s[h - 1].distance < d)) it = s.begin() + static_cast<long>(h);
+    }
+    if (it == s.end())
+        it = std::lower_bound(s.begin(), s.end(), d, [](const Sample& a, float v) { return a.distance < v; });
+    if (sampleHint) *sampleHint = static_cast<std::size_t>(it - s.begin());
     if (it == s.begin()) return s.front().param;
     if (it == s.end()) return s.back().param;
     const Sample& hi = *it;
@@ -98,10 +115,16 @@ float SplinePath::paramAtDistance(float distance) const {
 
 Vector3 SplinePath::toWorld(Vector3 local) const { return owner() ? owner()->transformPoint(local) : local; }
 
-Vector3 SplinePath::evaluateAtDistance(float distance) const {
+Vector3 SplinePath::positionAt(float distance, std::size_t* sampleHint) const {
     if (points_.empty()) return toWorld({});
     if (pieceCount() == 0) return toWorld(points_[0]);
-    return toWorld(localAt(paramAtDistance(distance)));
+    return toWorld(localAt(paramAtDistance(distance, sampleHint)));
+}
+
+Vector3 SplinePath::evaluateAtDistance(float distance) const { return positionAt(distance, nullptr); }
+
+Vector3 SplinePath::evaluateAtDistance(float distance, std::size_t& sampleHint) const {
+    return positionAt(distance, &sampleHint);
 }
 
 Vector3 SplinePath::evaluate(float fraction) const {

@@ -28,6 +28,9 @@ public:
     // Position at a fraction of the length (0 the start, 1 the end).
     Vector3 evaluate(float fraction) const;
     Vector3 evaluateAtDistance(float distance) const;
+    // The same, starting the table search at a caller's last sample (a follower moves a little
+    // each frame); the hint is updated.
+    Vector3 evaluateAtDistance(float distance, std::size_t& sampleHint) const;
     // Unit direction of travel; zero where the path has no direction (no length).
     Vector3 tangent(float fraction) const;
     Vector3 tangentAtDistance(float distance) const;
@@ -46,9 +49,10 @@ private:
     Vector3 point(long index) const;  // wraps on a closed path, mirrors beyond the ends of an open one
     Vector3 localAt(float param) const;
     Vector3 localDerivativeAt(float param) const;
-    float paramAtDistance(float distance) const;
+    float paramAtDistance(float distance, std::size_t* sampleHint = nullptr) const;
     const Table& table() const;
     Vector3 toWorld(Vector3 local) const;
+    Vector3 positionAt(float distance, std::size_t* sampleHint) const;
 
     std::vector<Vector3> points_;
     bool closed_ = false;

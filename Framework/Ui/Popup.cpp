@@ -1,6 +1,8 @@
 #include "Framework/Ui/Popup.h"
 
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "Engine/Animator.h"
@@ -16,14 +18,21 @@
 
 namespace Quorin {
 
-std::string Popup::className() const { return TypeName::simple(TypeName::full(typeid(*this))); }
+const std::string& Popup::className() const {
+    // Worked out once per class: a popup names itself each time it opens and closes.
+    static std::unordered_map<std::type_index, std::string> names;
+    const std::type_index type(typeid(*this));
+    auto it = names.find(type);
+    if (it == names.end()) it = names.emplace(type, TypeName::simple(TypeName::full(typeid(*this)))).first;
+    return it->second;
+}
 
 engine::SceneObject* Popup::dimBackground() const { return state_->dimBackground.get(); }
 
 engine::Animator* Popup::animator() const { return getComponent<engine::Animator>(); }
 
 void Popup::Open() {
-    engine::Trace::line("popup open: " + className());
+    if (engine::Trace::enabled()) engine::Trace::line("popup open: " + className());
     RunState& s = *state_;
     ++s.openCount;
     s.isClosing = false;
@@ -109,7 +118,7 @@ void Popup::startClosing() {
     RunState& s = *state_;
     // A popup that is closed, or already closing, has nothing more to close.
     if (s.isClosing || !owner()->activeInHierarchy()) return;
-    engine::Trace::line("popup close: " + className());
+    if (engine::Trace::enabled()) engine::Trace::line("popup close: " + className());
     s.isAnimating = true;
     s.isClosing = true;
     if (engine::Animator* a = animator()) {

@@ -87,7 +87,7 @@ public:
     engine::SceneObject* dimBackground() const;
 
     // The popup's class name, as traced.
-    std::string className() const;
+    const std::string& className() const;
 
 protected:
     // Registers with the back-key handler. Derived classes call this first.

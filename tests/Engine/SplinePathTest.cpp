@@ -1,5 +1,6 @@
 #include "Engine/SplinePath.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/Engine/EngineFixture.h"
@@ -46,6 +47,23 @@ TEST_F(SplinePathTest, DistanceIsMeasuredAlongTheCurve) {
         EXPECT_NEAR(chord, 0.1f, 2e-3f) << "at " << d;
     }
     EXPECT_TRUE(approximately(p->evaluateAtDistance(len), {12, 0}, 1e-3f));
+}
+
+TEST_F(SplinePathTest, AHintedSearchFindsExactlyWhatAFullSearchFinds) {
+    // A doubled point gives samples of equal distance, where the first one must be found.
+    auto* p = makePath({{0, 0}, {3, 4}, {3, 4}, {9, 5}, {12, 0}}, true);
+    const float len = p->length();
+    std::size_t hint = 0;
+    const float steps[] = {0.01f, 0.5f, -0.3f, 7.0f, -20.0f, 0.0f, 100.0f, -100.0f};
+    float d = 0;
+    for (int round = 0; round < 40; ++round)
+        for (float step : steps) {
+            d = std::clamp(d + step, -1.0f, len + 1);
+            const Vector3 full = p->evaluateAtDistance(d), hinted = p->evaluateAtDistance(d, hint);
+            ASSERT_TRUE(full.x == hinted.x && full.y == hinted.y && full.z == hinted.z) << "at " << d;
+        }
+    hint = 1u << 30;  // out of the table: ignored
+    EXPECT_TRUE(approximately(p->evaluateAtDistance(len / 2, hint), p->evaluateAtDistance(len / 2), 0));
 }
 
 TEST_F(SplinePathTest, PositionsFollowTheObjectsTransform) {
