@@ -40,13 +40,12 @@ void UiStaminaCountdown::write(std::string text) {
 }
 
 engine::Routine UiStaminaCountdown::countDown(UiStaminaCountdown* self) {
+    // The clock is read at every tick, so a clock set back or forward shows at once; a step
+    // waiting to be added carries no time (0).
     while (!StaminaStore::isFullStamina()) {
-        // Read again after each count: a step waiting to be added carries no time (0).
-        std::int64_t seconds = TimedRewardManager::getRewardSnapshot(TimedRewardId::Stamina, false).secondsToNext;
-        do {
-            self->write(StringUtility::formatTimerMins(std::max<std::int64_t>(seconds, 0), kTimerFormat));
-            co_await engine::wait::seconds(BattleConstants::kWaitOneSecond);
-        } while (--seconds > 0);
+        const std::int64_t seconds = TimedRewardManager::getRewardSnapshot(TimedRewardId::Stamina, false).secondsToNext;
+        self->write(StringUtility::formatTimerMins(std::max<std::int64_t>(seconds, 0), kTimerFormat));
+        co_await engine::wait::seconds(BattleConstants::kWaitOneSecond);
     }
     self->write(std::string(kFullText));
 }

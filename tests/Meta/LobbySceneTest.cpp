@@ -105,8 +105,14 @@ TEST_F(LobbySceneTest, TheWorldTopBarShowsStaminaWithItsCountdownAndATapOpensThe
     ASSERT_TRUE(StaminaStore::tryToConsume(3, false));
     EXPECT_EQ(stamina->textValue->text, "27");
     EXPECT_EQ(countdown->textTime->text, "30:00");
+    engine::Clock::advance(1);
     stepSeconds(1.01);
     EXPECT_EQ(countdown->textTime->text, "29:59");
+    // The device clock set back shows at the next tick, never as a wait longer than one step.
+    engine::Clock::advance(-121);
+    stepSeconds(1.01);
+    EXPECT_NE(countdown->textTime->text, "29:58");
+    EXPECT_LE(countdown->textTime->text, "30:00");
 
     tap(*counter);
     EXPECT_TRUE(hub->isAlreadyShown<PopupBuyStamina>());
