@@ -172,9 +172,10 @@ TEST_F(Physics2DTest, AThrowingHandlerIsCountedAndTheOthersStillHear) {
     EXPECT_EQ(Runtime::handlerErrors(), 2u);
 }
 
-// The grid finds exactly the pairs that testing every pair finds, across shapes, sizes (one
-// collider far larger than the cells), rotations, parents' scales, far-away coordinates and layers.
-TEST_F(Physics2DTest, BroadPhaseFindsThePairsOfTheExhaustiveTest) {
+// The broad phase tells exactly the pairs that testing every pair finds, in the same order, across
+// shapes, sizes (colliders far larger than the cells), rotations, parents' scales, far-away
+// coordinates, layer settings and a handler switching a collider off and on in the step.
+TEST_F(Physics2DTest, BroadPhaseTellsThePairsOfTheExhaustiveTestInOrder) {
     std::mt19937 rng(12345);
     std::uniform_real_distribution<float> pos(-10, 10), len(0.05f, 1.5f), ang(0, 360);
     Handle<SceneObject> scaled = SceneObject::create("scaled");
@@ -195,37 +196,83 @@ TEST_F(Physics2DTest, BroadPhaseFindsThePairsOfTheExhaustiveTest) {
         o->addComponent<Hears>();
         all.push_back(c);
     }
-    all[7]->setCircle(8);  // covers many cells
-    all[8]->setBox({30, 0.2f});
-    all[9]->owner()->setLocalPosition({1e6f, -1e6f});  // first round only: hashed cells, then a dense grid
+    // A cluster of tiny shots in one spot, and a second collider on one object (never its own pair).
+    for (int i = 0; i < 40; ++i) all[20 + i]->setCircle(0.01f);
+    auto* twin = all[21]->owner()->addComponent<Collider2D>();
+    twin->tag = "twin";
+    twin->setCircle(0.3f);
 
-    // Rounds: every layer alike; a few layer settings (sorted apart); many settings.
-    const std::vector<std::pair<std::uint32_t, std::uint32_t>> few = {{1, 2}, {2, 1}, {4, 7}};
+    using Layers = std::pair<std::uint32_t, std::uint32_t>;
+    const std::vector<Layers> few = {{1, 2}, {2, 1}, {4, 7}};
     std::uniform_int_distribution<std::uint32_t> bits(1, 31);
-    for (int round = 0; round < 3; ++round) {
+    struct Round {
+        const char* what;
+        std::function<Layers(std::size_t)> layers;  // per collider; unset: every layer alike
+        bool toggles = false;  // the first collider to hear switches all[5] off and on
+    };
+    const std::vector<Round> rounds = {
+        {"every layer alike", {}},
+        {"a few layer settings", [&](std::size_t i) { return few[i % few.size()]; }},
+        {"many layer settings", [&](std::size_t) { return Layers{bits(rng), bits(rng)}; }},
+        {"switched off and on by a handler", [&](std::size_t i) { return few[i % few.size()]; }, true},
+    };
+    for (const Round& round : rounds) {
         for (std::size_t i = 0; i < all.size(); ++i) {
-            if (round == 1) std::tie(all[i]->layers, all[i]->meetsLayers) = few[i % few.size()];
-            if (round == 2) std::tie(all[i]->layers, all[i]->meetsLayers) = std::pair{bits(rng), bits(rng)};
+            std::tie(all[i]->layers, all[i]->meetsLayers) = round.layers ? round.layers(i) : Layers{1, 0xffffffffu};
+            all[i]->owner()->setLocalPosition({pos(rng), pos(rng)});
         }
-        auto meet = [](const Collider2D* a, const Collider2D* b) {
-            return (a->layers & b->meetsLayers) && (b->layers & a->meetsLayers);
+        all[7]->setCircle(8);  // covers many cells
+        all[8]->setBox({30, 0.2f});
+        all[9]->owner()->setLocalPosition({1e6f, -1e6f});  // far away: hashed cells
+        std::vector<Collider2D*> order = all;
+        order.push_back(twin);
+        for (auto* c : order) c->setEnabled(false);
+        for (auto* c : order) c->setEnabled(true);
+        Collider2D* const toggled = all[5];
+        bool toggledYet = false;
+        if (round.toggles)
+            for (auto* c : all)
+                c->getComponent<Hears>()->then = [&toggledYet, toggled](Collider2D&) {
+                    if (std::exchange(toggledYet, true)) return;
+                    toggled->setEnabled(false);
+                    toggled->setEnabled(true);
+                };
+
+        // Every pair in switch-on order, the earlier collider's side first; after the first enter,
+        // `off` hears and causes nothing more in the step. A listener names its object's first collider.
+        auto exhaustive = [](const std::vector<Collider2D*>& on, const Collider2D* off) {
+            std::vector<std::string> told;
+            bool cut = false;
+            for (std::size_t i = 0; i < on.size(); ++i)
+                for (std::size_t j = i + 1; j < on.size(); ++j) {
+                    const Collider2D *a = on[i], *b = on[j];
+                    if (a->owner() == b->owner() || !a->overlaps(*b) || !(a->layers & b->meetsLayers) ||
+                        !(b->layers & a->meetsLayers))
+                        continue;
+                    for (const auto& [hearer, other] : {std::pair{a, b}, std::pair{b, a}}) {
+                        if (cut && (a == off || b == off)) break;
+                        told.push_back(hearer->owner()->getComponent<Collider2D>()->tag + "<" + other->tag);
+                        cut = off != nullptr;
+                    }
+                }
+            return told;
         };
-        std::set<std::pair<std::string, std::string>> expected;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            for (std::size_t j = 0; j < all.size(); ++j)
-                if (i != j && all[i]->overlaps(*all[j]) && meet(all[i], all[j])) expected.insert({all[i]->tag, all[j]->tag});
-        // Switched off and on, every overlap is told afresh.
-        for (auto* c : all) c->setEnabled(false);
-        for (auto* c : all) c->setEnabled(true);
+        const std::vector<std::string> expected = exhaustive(order, round.toggles ? toggled : nullptr);
         step();
-        std::set<std::pair<std::string, std::string>> told;
-        for (const auto& line : take()) {
-            const auto cut = line.find('<');
-            EXPECT_TRUE(told.insert({line.substr(0, cut), line.substr(cut + 1)}).second) << line << " told twice";
-        }
-        EXPECT_EQ(told, expected) << "round " << round;
-        EXPECT_GT(expected.size(), 20u);
-        for (auto* c : all) c->owner()->setLocalPosition({pos(rng), pos(rng)});
+        EXPECT_EQ(take(), expected) << round.what;
+        EXPECT_GT(expected.size(), 40u) << round.what;
+        if (!round.toggles) continue;
+        // The next step tells the switched-on-again collider's pairs, after all others (none new).
+        std::vector<Collider2D*> after = order;
+        std::erase(after, toggled);
+        after.push_back(toggled);
+        std::vector<std::string> again;
+        for (const auto& line : exhaustive(after, nullptr))
+            if (line.rfind(toggled->tag + "<", 0) == 0 || line.ends_with("<" + toggled->tag)) again.push_back(line);
+        for (auto* c : all) c->getComponent<Hears>()->then = nullptr;
+        step();
+        EXPECT_EQ(take(), again);
+        EXPECT_FALSE(again.empty());
     }
 }
 
