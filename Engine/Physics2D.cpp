@@ -13,10 +13,10 @@ namespace engine {
 
 namespace {
 
-constexpr std::int64_t kMaxCellsPerCollider = 64;  // beyond: tested against every collider
-constexpr float kCellScale = 1.5f;                  // cell side over the colliders' mean size
-constexpr std::size_t kMaxClasses = 8;            // distinct layer settings sorted apart
-constexpr float kCellLimit = 1073741824.0f;         // cell coordinates are clamped into ±2^30
+constexpr float kCellScale = 1.5f;           // a grid's cell side over its colliders' mean size
+constexpr std::size_t kMaxClasses = 8;       // distinct layer settings sorted apart
+constexpr std::size_t kMaxGroups = 2 * kMaxClasses;
+constexpr float kCellLimit = 1073741824.0f;  // cell coordinates are clamped into ±2^30
 
 struct Slot {
     Collider2D* collider = nullptr;
@@ -29,22 +29,35 @@ struct Body {
     WorldShape2D shape;
 };
 
-// What the grid's inner loop reads of a body, packed apart from the shapes.
+// What the grids read of a body, packed apart from the shapes.
 struct Box {
     float minX, minY, maxX, maxY;
-    int x0, y0, x1, y1;  // cells covered
     const SceneObject* owner;
     std::uint32_t layers, meets;
-    bool oversized;
-    std::uint8_t cls;  // index into the step's classes
+    int x, y;           // the cell of the lower left corner in its group's grid
+    std::uint8_t group;  // the step's class, then its size
 };
 
 struct LayerClass {
     std::uint32_t layers, meets;
 };
 
-// One cell of one collider, with the collider's bounds inline: a bucket's pairs are walked in
-// order, and visit the colliders' boxes only for the few whose bounds meet. 32 bytes.
+// The colliders of one layer class and one size (up to a bit over the class's mean size, or
+// larger), filed in a grid of their own by the cell of their lower left corner: a query widened
+// down and left by the group's widest and tallest member finds every one it may overlap.
+struct Group {
+    std::uint32_t cls = 0, count = 0;
+    double extentSum = 0;
+    float spanX = 0, spanY = 0, inv = 1, mean = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::int64_t gw = 0;
+    bool dense = true;
+    std::uint32_t buckets = 0, mask = 0;
+    std::size_t bucketBase = 0, memberBase = 0;
+};
+
+// One collider in its group's grid, with its bounds inline: a cell's entries are walked in order
+// and visit the colliders' boxes only for the few whose bounds meet. 32 bytes.
 struct CellEntry {
     float minX, minY, maxX, maxY;
     std::uint32_t body;
@@ -52,11 +65,14 @@ struct CellEntry {
     std::uint32_t pad;
 };
 
-// a < b: switch-on numbers of the two colliders; `first` and `second` their bodies in this step
-// (bodies are listed in switch-on order, so first < second).
+// Two overlapping bodies of this step, first < second (bodies are listed in switch-on order).
 struct Pair {
-    std::uint64_t a, b;
     std::uint32_t first, second;
+};
+
+// A pair of a step, by the switch-on numbers of its colliders, a < b.
+struct Known {
+    std::uint64_t a, b;
 };
 
 // A collider in switch-on order; stale once its slot holds another number.
@@ -71,20 +87,21 @@ struct TriggerWorld {
     std::size_t active = 0;
     std::uint64_t nextSerial = 1;
     std::vector<Switched> order;  // every switch-on, oldest first
-    std::vector<Pair> previous;   // the last step's pairs, by (a, b)
+    std::vector<Known> previous;  // the last step's pairs, by (a, b)
     // Scratch of the step, kept for its capacity.
     std::vector<Body> bodies;
     std::vector<Box> boxes;
-    std::vector<std::uint32_t> gridded, oversized;
     std::vector<LayerClass> classes;
+    std::vector<std::uint32_t> members;
     std::vector<std::uint32_t> bucketStart, bucketFill;
     std::vector<CellEntry> entries;
     std::vector<Pair> current, sorted, fresh;
+    std::vector<Known> next;
     std::vector<std::uint32_t> groupStart;
 };
 
 // A list that must grow gets half again as much room: body and pair counts wander from step to step, and
-// the sorted list trades places with the last step's at every step.
+// the pair lists trade places with the last step's at every step.
 template <typename T>
 void makeRoom(std::vector<T>& v, std::size_t n) {
     if (v.capacity() < n) v.reserve(n + n / 2);
@@ -106,181 +123,191 @@ std::uint32_t cellHash(int x, int y) {
     return static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
 }
 
-// Owners, layers and bounds first: they turn most candidates away without reading a shape.
-bool candidates(const Box& p, const Box& q) {
-    return p.owner != q.owner && (p.layers & q.meets) != 0 && (q.layers & p.meets) != 0 && p.minX <= q.maxX &&
-           q.minX <= p.maxX && p.minY <= q.maxY && q.minY <= p.maxY;
+float extentOf(const Box& b) { return std::max(b.maxX - b.minX, b.maxY - b.minY); }
+
+std::uint32_t bucketOf(const Group& g, int x, int y) {
+    if (g.dense) return static_cast<std::uint32_t>((std::int64_t{y} - g.y0) * g.gw + (std::int64_t{x} - g.x0));
+    return cellHash(x, y) & g.mask;
 }
 
 void consider(TriggerWorld& w, std::uint32_t i, std::uint32_t j) {
-    const Body& p = w.bodies[i];
-    const Body& q = w.bodies[j];
-    if (!Collider2D::shapesOverlap(p.shape, q.shape)) return;
-    if (i < j) w.current.push_back({p.serial, q.serial, i, j});
-    else w.current.push_back({q.serial, p.serial, j, i});
+    if (!Collider2D::shapesOverlap(w.bodies[i].shape, w.bodies[j].shape)) return;
+    w.current.push_back(i < j ? Pair{i, j} : Pair{j, i});
+}
+
+// Body `qi` against the members of group `g`; with `after`, only those listed after it (a group
+// queried with its own members).
+template <bool after>
+void query(TriggerWorld& w, const Group& g, std::uint32_t qi, bool testLayers) {
+    const Box& q = w.boxes[qi];
+    // Widened a little further than the widest member: its width and the subtraction are rounded.
+    const float lx = q.minX - g.spanX - (std::fabs(q.minX) + g.spanX) * 1e-6f;
+    const float ly = q.minY - g.spanY - (std::fabs(q.minY) + g.spanY) * 1e-6f;
+    const int x0 = std::max(cellOf(lx * g.inv), g.x0), x1 = std::min(cellOf(q.maxX * g.inv), g.x1);
+    const int y0 = std::max(cellOf(ly * g.inv), g.y0), y1 = std::min(cellOf(q.maxY * g.inv), g.y1);
+    if (x0 > x1 || y0 > y1) return;
+    const CellEntry* entries = w.entries.data();  // held apart from what consider() appends to
+    const std::uint32_t* start = w.bucketStart.data() + g.bucketBase;
+    auto test = [&](const CellEntry& e) {
+        if (after && e.body <= qi) return;
+        if (e.minX > q.maxX || q.minX > e.maxX || e.minY > q.maxY || q.minY > e.maxY) return;
+        const Box& o = w.boxes[e.body];
+        if (o.owner == q.owner) return;
+        if (testLayers && ((o.layers & q.meets) == 0 || (q.layers & o.meets) == 0)) return;
+        consider(w, qi, e.body);
+    };
+    // A query covering more cells than the group has members walks the members.
+    if ((std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > static_cast<std::int64_t>(g.count)) {
+        for (std::uint32_t k = start[0]; k < start[g.buckets]; ++k) test(entries[k]);
+        return;
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const std::uint32_t b = bucketOf(g, x, y);
+            for (std::uint32_t k = start[b]; k < start[b + 1]; ++k)
+                if (g.dense || (entries[k].x == x && entries[k].y == y)) test(entries[k]);  // hashed: one cell of several
+        }
+}
+
+// What a query of group `q`'s members in group `g`'s grid costs, roughly: cells visited and
+// members met per query.
+double queryCost(const Group& g, const Group& q) {
+    const double side = (q.mean + std::max(g.spanX, g.spanY)) * g.inv + 1;
+    const double perCell = g.dense ? static_cast<double>(g.count) / static_cast<double>(g.buckets) : 1;
+    return static_cast<double>(q.count) * std::min(side * side * (1 + perCell), static_cast<double>(g.count) + 1);
 }
 
 void findPairs(TriggerWorld& w) {
     w.current.clear();
-    w.gridded.clear();
-    w.oversized.clear();
-    if (w.bodies.size() < 2) return;
+    const std::size_t n = w.boxes.size();
+    if (n < 2) return;
 
-    double sum = 0;
-    for (const Box& b : w.boxes) sum += std::max(b.maxX - b.minX, b.maxY - b.minY);
-    float cell = kCellScale * static_cast<float>(sum / static_cast<double>(w.boxes.size()));
-    if (!(cell > 1e-6f) || !std::isfinite(cell)) cell = 1;
-    const float inv = 1 / cell;
-
-    std::size_t entryCount = 0;
-    for (std::uint32_t i = 0; i < w.boxes.size(); ++i) {
-        Box& b = w.boxes[i];
-        b.x0 = cellOf(b.minX * inv);
-        b.y0 = cellOf(b.minY * inv);
-        b.x1 = cellOf(b.maxX * inv);
-        b.y1 = cellOf(b.maxY * inv);
-        const std::int64_t cells = (std::int64_t{b.x1} - b.x0 + 1) * (std::int64_t{b.y1} - b.y0 + 1);
-        b.oversized = cells > kMaxCellsPerCollider;
-        if (b.oversized) {
-            w.oversized.push_back(i);
-        } else {
-            w.gridded.push_back(i);
-            entryCount += static_cast<std::size_t>(cells);
-        }
-    }
-
-    // Colliders fall into classes by their layers, so that a cell's entries of classes that do not
-    // meet are never walked pair by pair (enemies among enemies). Past a few distinct classes all
-    // share one, and the layers are tested pair by pair instead.
+    // Colliders fall into classes by their layers, so that classes that do not meet are never
+    // compared (enemies among enemies). Past a few distinct classes all share one, and the layers
+    // are tested pair by pair instead.
     w.classes.clear();
-    for (std::uint32_t i : w.gridded) {
-        Box& b = w.boxes[i];
+    for (Box& b : w.boxes) {
         std::size_t c = 0;
         while (c < w.classes.size() && !(w.classes[c].layers == b.layers && w.classes[c].meets == b.meets)) ++c;
         if (c == w.classes.size()) w.classes.push_back({b.layers, b.meets});
-        b.cls = static_cast<std::uint8_t>(c);
+        b.group = static_cast<std::uint8_t>(std::min(c, kMaxClasses));
     }
     std::size_t classCount = w.classes.size();
-    if (classCount > kMaxClasses) {
-        for (std::uint32_t i : w.gridded) w.boxes[i].cls = 0;
+    const bool testLayers = classCount > kMaxClasses;
+    if (testLayers) {
+        for (Box& b : w.boxes) b.group = 0;
         classCount = 1;
     }
     bool meet[kMaxClasses][kMaxClasses] = {};
     for (std::size_t c = 0; c < classCount; ++c)
         for (std::size_t d = 0; d < classCount; ++d)
-            meet[c][d] = classCount == 1 || ((w.classes[c].layers & w.classes[d].meets) != 0 &&
-                                             (w.classes[d].layers & w.classes[c].meets) != 0);
+            meet[c][d] = testLayers || ((w.classes[c].layers & w.classes[d].meets) != 0 &&
+                                        (w.classes[d].layers & w.classes[c].meets) != 0);
 
-    // Counting sort of the cell entries into buckets, by class within a bucket. A bucket is a cell
-    // of a dense grid over the colliders' bounds when that grid is small next to the entries, else
-    // a hash of the cell (far-flung colliders); a hashed bucket may mix cells.
-    int gx0 = std::numeric_limits<int>::max(), gy0 = gx0, gx1 = std::numeric_limits<int>::min(), gy1 = gx1;
-    for (std::uint32_t i : w.gridded) {
-        const Box& b = w.boxes[i];
-        gx0 = std::min(gx0, b.x0);
-        gy0 = std::min(gy0, b.y0);
-        gx1 = std::max(gx1, b.x1);
-        gy1 = std::max(gy1, b.y1);
+    // Each class splits at one and a half times its mean size, so that a few large triggers neither
+    // widen every query of the small colliders nor fill their cells.
+    double classSum[kMaxClasses] = {};
+    std::uint32_t classN[kMaxClasses] = {};
+    for (const Box& b : w.boxes) {
+        classSum[b.group] += extentOf(b);
+        ++classN[b.group];
     }
-    const std::int64_t gw = w.gridded.empty() ? 0 : std::int64_t{gx1} - gx0 + 1;
-    const std::int64_t gh = w.gridded.empty() ? 0 : std::int64_t{gy1} - gy0 + 1;
-    const bool dense = gw * gh <= std::max<std::int64_t>(64, 4 * static_cast<std::int64_t>(entryCount));
-    std::size_t buckets = 16;
-    if (dense) buckets = static_cast<std::size_t>(std::max<std::int64_t>(1, gw * gh));
-    else
-        while (buckets < entryCount) buckets *= 2;
-    const std::uint32_t mask = static_cast<std::uint32_t>(buckets - 1);
-    auto bucketOf = [&](int x, int y) -> std::uint32_t {
-        if (dense) return static_cast<std::uint32_t>((std::int64_t{y} - gy0) * gw + (std::int64_t{x} - gx0));
-        return cellHash(x, y) & mask;
-    };
-    const std::size_t keys = buckets * classCount;
+    float split[kMaxClasses];
+    for (std::size_t c = 0; c < classCount; ++c)
+        split[c] = classN[c] ? kCellScale * static_cast<float>(classSum[c] / classN[c]) : 0;
+    Group groups[kMaxGroups];
+    for (Box& b : w.boxes) {
+        const float e = extentOf(b);
+        const std::size_t c = b.group;
+        b.group = static_cast<std::uint8_t>(2 * c + (e > split[c] ? 1 : 0));
+        Group& g = groups[b.group];
+        g.cls = static_cast<std::uint32_t>(c);
+        ++g.count;
+        g.extentSum += e;
+        g.spanX = std::max(g.spanX, b.maxX - b.minX);
+        g.spanY = std::max(g.spanY, b.maxY - b.minY);
+    }
+    for (Group& g : groups) {
+        if (!g.count) continue;
+        g.mean = static_cast<float>(g.extentSum / g.count);
+        float cell = kCellScale * g.mean;
+        if (!(cell > 1e-6f) || !std::isfinite(cell)) cell = 1;
+        g.inv = 1 / cell;
+        g.x0 = g.y0 = std::numeric_limits<int>::max();
+        g.x1 = g.y1 = std::numeric_limits<int>::min();
+    }
+    for (Box& b : w.boxes) {
+        Group& g = groups[b.group];
+        b.x = cellOf(b.minX * g.inv);
+        b.y = cellOf(b.minY * g.inv);
+        g.x0 = std::min(g.x0, b.x);
+        g.y0 = std::min(g.y0, b.y);
+        g.x1 = std::max(g.x1, b.x);
+        g.y1 = std::max(g.y1, b.y);
+    }
+
+    // Counting sort of the colliders into buckets, group after group. A bucket is a cell of a dense
+    // grid over the group's corners when that grid is small next to the group, else a hash of the
+    // cell (far-flung colliders); a hashed bucket may mix cells.
+    std::size_t keys = 0, memberBase = 0;
+    for (Group& g : groups) {
+        if (!g.count) continue;
+        g.gw = std::int64_t{g.x1} - g.x0 + 1;
+        const std::int64_t cells = g.gw * (std::int64_t{g.y1} - g.y0 + 1);
+        g.dense = cells <= std::max<std::int64_t>(64, 4 * static_cast<std::int64_t>(g.count));
+        g.buckets = 16;
+        if (g.dense) g.buckets = static_cast<std::uint32_t>(cells);
+        else
+            while (g.buckets < g.count) g.buckets *= 2;
+        g.mask = g.buckets - 1;
+        g.bucketBase = keys;
+        keys += g.buckets;
+        g.memberBase = memberBase;
+        memberBase += g.count;
+    }
     makeRoom(w.bucketStart, keys + 1);
     makeRoom(w.bucketFill, keys);
+    makeRoom(w.members, n);
+    makeRoom(w.entries, n);
     w.bucketStart.assign(keys + 1, 0);
-    for (std::uint32_t i : w.gridded) {
+    w.members.resize(n);
+    w.entries.resize(n);
+    std::size_t memberFill[kMaxGroups];
+    for (std::size_t k = 0; k < kMaxGroups; ++k) memberFill[k] = groups[k].memberBase;
+    for (std::uint32_t i = 0; i < n; ++i) {
         const Box& b = w.boxes[i];
-        for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x) {
-                ++w.bucketStart[bucketOf(x, y) * classCount + b.cls + 1];
-            }
+        const Group& g = groups[b.group];
+        ++w.bucketStart[g.bucketBase + bucketOf(g, b.x, b.y) + 1];
+        w.members[memberFill[b.group]++] = i;
     }
     for (std::size_t k = 1; k <= keys; ++k) w.bucketStart[k] += w.bucketStart[k - 1];
     w.bucketFill.assign(w.bucketStart.begin(), w.bucketStart.end() - 1);
-    makeRoom(w.entries, entryCount);
-    w.entries.resize(entryCount);
-    for (std::uint32_t i : w.gridded) {
+    for (std::uint32_t i = 0; i < n; ++i) {
         const Box& b = w.boxes[i];
-        for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x)
-                w.entries[w.bucketFill[bucketOf(x, y) * classCount + b.cls]++] = {b.minX, b.minY, b.maxX, b.maxY, i, x, y, 0};
+        const Group& g = groups[b.group];
+        w.entries[w.bucketFill[g.bucketBase + bucketOf(g, b.x, b.y)]++] = {b.minX, b.minY, b.maxX, b.maxY, i, b.x, b.y, 0};
     }
 
-    // Classes that meet need no layer test of their own, unless all share one class.
-    const bool testLayers = classCount == 1;
-    auto test = [&w, testLayers](const CellEntry& p, const CellEntry& q) {
-        if (p.minX > q.maxX || q.minX > p.maxX || p.minY > q.maxY || q.minY > p.maxY) return;
-        if (p.x != q.x || p.y != q.y) return;  // another cell of the same bucket
-        const Box& a = w.boxes[p.body];
-        const Box& b = w.boxes[q.body];
-        // A pair sharing several cells is tested in the lowest one only.
-        if (std::max(a.x0, b.x0) != p.x || std::max(a.y0, b.y0) != p.y) return;
-        if (a.owner == b.owner) return;
-        if (testLayers && !candidates(a, b)) return;
-        consider(w, p.body, q.body);
-    };
-    const CellEntry* entries = w.entries.data();  // held apart from what consider() appends to
-    std::pair<std::uint8_t, std::uint8_t> meeting[kMaxClasses * (kMaxClasses + 1) / 2];
-    std::size_t meetingCount = 0;
-    for (std::size_t c = 0; c < classCount; ++c)
-        for (std::size_t d = c; d < classCount; ++d)
-            if (meet[c][d]) meeting[meetingCount++] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d)};
-    for (std::size_t h = 0; h < buckets; ++h) {
-        const std::uint32_t* at = &w.bucketStart[h * classCount];
-        if (at[classCount] - at[0] < 2) continue;  // most cells hold one collider or none
-        for (std::size_t m = 0; m < meetingCount; ++m) {
-            const auto [c, d] = meeting[m];
-            for (std::uint32_t e = at[c]; e < at[c + 1]; ++e)
-                for (std::uint32_t f = c == d ? e + 1 : at[d]; f < at[d + 1]; ++f) test(entries[e], entries[f]);
-        }
-    }
-
-    // A large collider walks the cells it covers, in the classes its layers meet: each gridded
-    // partner is met in the lowest cell the two share. Where those cells outnumber the entries (a
-    // far-flung hashed grid), it is tested against every gridded collider instead.
-    for (std::uint32_t i : w.oversized) {
-        const Box& big = w.boxes[i];
-        const int x0 = std::max(big.x0, gx0), x1 = std::min(big.x1, gx1);
-        const int y0 = std::max(big.y0, gy0), y1 = std::min(big.y1, gy1);
-        const std::int64_t cells =
-            x0 > x1 || y0 > y1 ? 0 : (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1);
-        if (cells * static_cast<std::int64_t>(classCount) > static_cast<std::int64_t>(entryCount)) {
-            for (std::uint32_t j : w.gridded)
-                if (candidates(big, w.boxes[j])) consider(w, i, j);
-            continue;
-        }
-        bool bigMeets[kMaxClasses];
-        for (std::size_t c = 0; c < classCount; ++c)
-            bigMeets[c] = testLayers || ((w.classes[c].layers & big.meets) != 0 && (big.layers & w.classes[c].meets) != 0);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const std::uint32_t* at = &w.bucketStart[bucketOf(x, y) * classCount];
-                for (std::size_t c = 0; c < classCount; ++c) {
-                    if (!bigMeets[c]) continue;
-                    for (std::uint32_t e = at[c]; e < at[c + 1]; ++e) {
-                        const CellEntry& q = entries[e];
-                        if (q.x != x || q.y != y) continue;
-                        const Box& small = w.boxes[q.body];
-                        if (std::max(small.x0, big.x0) != x || std::max(small.y0, big.y0) != y) continue;
-                        if (candidates(big, small)) consider(w, i, q.body);
-                    }
-                }
+    // Every two groups that meet, once: the members of one query the grid of the other, whichever
+    // costs less (large triggers query a grid of small colliders); a group meeting itself queries
+    // its own grid for the members listed after each.
+    for (std::size_t gi = 0; gi < kMaxGroups; ++gi) {
+        const Group& g = groups[gi];
+        if (!g.count) continue;
+        for (std::size_t hi = gi; hi < kMaxGroups; ++hi) {
+            const Group& h = groups[hi];
+            if (!h.count || !meet[g.cls][h.cls]) continue;
+            if (gi == hi) {
+                for (std::size_t m = 0; m < g.count; ++m) query<true>(w, g, w.members[g.memberBase + m], testLayers);
+                continue;
             }
+            const bool inG = queryCost(g, h) <= queryCost(h, g);
+            const Group& grid = inG ? g : h;
+            const Group& asking = inG ? h : g;
+            for (std::size_t m = 0; m < asking.count; ++m)
+                query<false>(w, grid, w.members[asking.memberBase + m], testLayers);
+        }
     }
-    // Large colliders among themselves.
-    for (std::size_t k = 0; k < w.oversized.size(); ++k)
-        for (std::size_t l = k + 1; l < w.oversized.size(); ++l)
-            if (candidates(w.boxes[w.oversized[k]], w.boxes[w.oversized[l]])) consider(w, w.oversized[k], w.oversized[l]);
 }
 
 bool stillOn(const TriggerWorld& w, std::uint32_t slot, std::uint64_t serial) {
@@ -288,7 +315,9 @@ bool stillOn(const TriggerWorld& w, std::uint32_t slot, std::uint64_t serial) {
 }
 
 bool pairOn(const TriggerWorld& w, const Pair& p) {
-    return stillOn(w, w.bodies[p.first].slot, p.a) && stillOn(w, w.bodies[p.second].slot, p.b);
+    const Body& a = w.bodies[p.first];
+    const Body& b = w.bodies[p.second];
+    return stillOn(w, a.slot, a.serial) && stillOn(w, b.slot, b.serial);
 }
 
 }  // namespace
@@ -324,46 +353,41 @@ std::size_t Physics2D::overlapCount() { return world().previous.size(); }
 
 namespace {
 
-// The step's pairs in (a, b) order without sorting them whole: bodies are in switch-on order, so a
-// counting sort by the first body orders by a, and each first body's few partners are put in order.
+// The step's pairs in (a, b) order without comparing them: bodies are in switch-on order, so two
+// counting sorts, by the second body and then (stably) by the first, order them.
 void sortCurrent(TriggerWorld& w) {
-    makeRoom(w.groupStart, w.bodies.size() + 1);
-    w.groupStart.assign(w.bodies.size() + 1, 0);
-    for (const Pair& p : w.current) ++w.groupStart[p.first + 1];
-    for (std::size_t k = 1; k < w.groupStart.size(); ++k) w.groupStart[k] += w.groupStart[k - 1];
+    const std::size_t n = w.bodies.size();
+    makeRoom(w.groupStart, n + 1);
     makeRoom(w.sorted, w.current.size());
     w.sorted.resize(w.current.size());
-    for (const Pair& p : w.current) w.sorted[w.groupStart[p.first]++] = p;
-    // groupStart[k] now ends group k.
-    std::uint32_t begin = 0;
-    for (std::size_t k = 0; k < w.bodies.size(); ++k) {
-        const std::uint32_t end = w.groupStart[k];
-        Pair* g = w.sorted.data();
-        if (end - begin > 24) {
-            std::sort(g + begin, g + end, [](const Pair& x, const Pair& y) { return x.b < y.b; });
-            begin = end;
-            continue;
-        }
-        for (std::uint32_t x = begin + 1; x < end; ++x) {
-            const Pair p = g[x];
-            std::uint32_t y = x;
-            for (; y > begin && g[y - 1].b > p.b; --y) g[y] = g[y - 1];
-            g[y] = p;
-        }
-        begin = end;
-    }
+    auto pass = [&w, n](const std::vector<Pair>& from, std::vector<Pair>& to, auto key) {
+        w.groupStart.assign(n + 1, 0);
+        for (const Pair& p : from) ++w.groupStart[key(p) + 1];
+        for (std::size_t k = 1; k <= n; ++k) w.groupStart[k] += w.groupStart[k - 1];
+        std::uint32_t* at = w.groupStart.data();
+        for (const Pair& p : from) to[at[key(p)]++] = p;
+    };
+    pass(w.current, w.sorted, [](const Pair& p) { return p.second; });
+    pass(w.sorted, w.current, [](const Pair& p) { return p.first; });
+    std::swap(w.current, w.sorted);
 }
 
-// The sorted pairs the sorted previous list lacks, in order.
+// The sorted pairs the sorted previous list lacks, in order; the sorted pairs become the next
+// step's previous list.
 void diffFresh(TriggerWorld& w) {
     w.fresh.clear();
-    auto before = [](const Pair& x, const Pair& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; };
+    makeRoom(w.next, w.sorted.size());
+    w.next.resize(w.sorted.size());
     std::size_t k = 0;
-    for (const Pair& p : w.sorted) {
-        while (k < w.previous.size() && before(w.previous[k], p)) ++k;
-        if (k < w.previous.size() && w.previous[k].a == p.a && w.previous[k].b == p.b) continue;
+    for (std::size_t s = 0; s < w.sorted.size(); ++s) {
+        const Pair& p = w.sorted[s];
+        const Known now{w.bodies[p.first].serial, w.bodies[p.second].serial};
+        w.next[s] = now;
+        while (k < w.previous.size() && (w.previous[k].a != now.a ? w.previous[k].a < now.a : w.previous[k].b < now.b)) ++k;
+        if (k < w.previous.size() && w.previous[k].a == now.a && w.previous[k].b == now.b) continue;
         w.fresh.push_back(p);
     }
+    std::swap(w.previous, w.next);
 }
 
 }  // namespace
@@ -390,8 +414,8 @@ void Physics2D::step() {
         const Body b{on.slot, s.serial, s.collider->worldShape()};
         if (!b.shape.finite()) continue;
         w.bodies.push_back(b);
-        w.boxes.push_back({b.shape.min.x, b.shape.min.y, b.shape.max.x, b.shape.max.y, 0, 0, 0, 0,
-                           s.collider->owner(), s.collider->layers, s.collider->meetsLayers, false, 0});
+        w.boxes.push_back({b.shape.min.x, b.shape.min.y, b.shape.max.x, b.shape.max.y, s.collider->owner(),
+                           s.collider->layers, s.collider->meetsLayers, 0, 0, 0});
     }
     w.order.resize(kept);
     findPairs(w);
@@ -399,7 +423,6 @@ void Physics2D::step() {
     // New pairs: those now overlapping that the last step did not have.
     sortCurrent(w);
     diffFresh(w);
-    std::swap(w.previous, w.sorted);
 
     // Slots are read afresh at each call: handlers may switch colliders on and off.
     auto tell = [&w](const Pair& p, bool firstSide) {

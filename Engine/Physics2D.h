@@ -21,12 +21,14 @@ namespace engine {
 // more enters in this step; one still overlapping after being switched on again is told at the
 // next step.
 //
-// Cost: a uniform grid rebuilt every step (cells 1.5 times the colliders' mean size; hashed when
-// the colliders lie far apart), so a step costs in the number of colliders and of overlapping
-// pairs, not in their product. Within a cell, colliders of layer settings that do not meet are
-// never compared. A collider much larger than the cells walks the cells it covers, in the classes it
-// meets. The pairs are kept in enter order, so finding the new ones is one merge with the last step's.
-// A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
+// Cost: a step costs in the number of colliders and of overlapping pairs, not in their product.
+// - Colliders whose layer settings do not meet are never compared.
+// - Each layer setting's colliders split at 1.5 times their mean size into a small and a large part.
+// - Each part is a grid rebuilt every step (cells 1.5 times its mean size; hashed when far-flung),
+//   each collider in the one cell of its lower left corner.
+// - Of two parts that meet, one's members query the other's grid, whichever costs less.
+// - The pairs are put in enter order by two counting sorts; the new ones are one merge with the last step's.
+// - A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
 class Physics2D {
 public:
     static void step();
