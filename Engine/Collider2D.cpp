@@ -111,12 +111,8 @@ bool Collider2D::overlaps(const WorldShape2D& a, const WorldShape2D& b) {
     return shapesOverlap(a, b);
 }
 
-bool Collider2D::shapesOverlap(const WorldShape2D& a, const WorldShape2D& b) {
+bool Collider2D::boxShapesOverlap(const WorldShape2D& a, const WorldShape2D& b) {
     const bool ac = a.shape == ColliderShape2D::Circle, bc = b.shape == ColliderShape2D::Circle;
-    if (ac && bc) {
-        const float r = a.radius + b.radius;
-        return (a.center - b.center).sqrLength() <= r * r;
-    }
     if (ac) return circleBoxOverlap(a, b);
     if (bc) return circleBoxOverlap(b, a);
     // Two boxes along the world axes: the bounds test above was exact.

@@ -77,8 +77,15 @@ public:
     // Shape tests in world space, shared with the trigger step.
     static bool overlaps(const WorldShape2D& a, const WorldShape2D& b);
     static Vector2 closestPoint(const WorldShape2D& s, Vector2 worldPoint);
-    // The same test for two finite shapes already known to overlap in bounds.
-    static bool shapesOverlap(const WorldShape2D& a, const WorldShape2D& b);
+    // The same test for two finite shapes already known to overlap in bounds; two circles inline,
+    // as most pairs of the trigger step are.
+    static bool shapesOverlap(const WorldShape2D& a, const WorldShape2D& b) {
+        if (a.shape != ColliderShape2D::Circle || b.shape != ColliderShape2D::Circle) return boxShapesOverlap(a, b);
+        const float r = a.radius + b.radius;
+        return (a.center - b.center).sqrLength() <= r * r;
+    }
+    // The test where one shape or both are boxes.
+    static bool boxShapesOverlap(const WorldShape2D& a, const WorldShape2D& b);
 
 protected:
     void onEnable() override;

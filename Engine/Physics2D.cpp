@@ -23,10 +23,10 @@ struct Slot {
     std::uint64_t serial = 0;  // the collider's switch-on number
 };
 
+// A switched-on collider of the step; its shape is kept apart, for the shape tests alone.
 struct Body {
     std::uint32_t slot;
     std::uint64_t serial;
-    WorldShape2D shape;
 };
 
 // What the grids read of a body, packed apart from the shapes.
@@ -56,13 +56,12 @@ struct Group {
     std::size_t bucketBase = 0, memberBase = 0;
 };
 
-// One collider in its group's grid, with its bounds inline: a cell's entries are walked in order
-// and visit the colliders' boxes only for the few whose bounds meet. 32 bytes.
+// One collider in its group's grid, with its bounds and owner inline: a cell's entries are walked
+// in order and visit the colliders' boxes only in hashed grids or when all share one class. 32 bytes.
 struct CellEntry {
     float minX, minY, maxX, maxY;
-    std::uint32_t body;
-    int x, y;  // the cell
-    std::uint32_t pad;
+    std::uint32_t body, pad;
+    const SceneObject* owner;
 };
 
 // Two overlapping bodies of this step, first < second (bodies are listed in switch-on order).
@@ -90,6 +89,7 @@ struct TriggerWorld {
     std::vector<Known> previous;  // the last step's pairs, by (a, b)
     // Scratch of the step, kept for its capacity.
     std::vector<Body> bodies;
+    std::vector<WorldShape2D> shapes;
     std::vector<Box> boxes;
     std::vector<LayerClass> classes;
     std::vector<std::uint32_t> members;
@@ -97,7 +97,7 @@ struct TriggerWorld {
     std::vector<CellEntry> entries;
     std::vector<Pair> current, sorted, fresh;
     std::vector<Known> next;
-    std::vector<std::uint32_t> groupStart;
+    std::vector<std::uint32_t> byFirst, bySecond;  // pairs per body, counted as they are found
 };
 
 // A list that must grow gets half again as much room: body and pair counts wander from step to step, and
@@ -131,8 +131,11 @@ std::uint32_t bucketOf(const Group& g, int x, int y) {
 }
 
 void consider(TriggerWorld& w, std::uint32_t i, std::uint32_t j) {
-    if (!Collider2D::shapesOverlap(w.bodies[i].shape, w.bodies[j].shape)) return;
-    w.current.push_back(i < j ? Pair{i, j} : Pair{j, i});
+    if (!Collider2D::shapesOverlap(w.shapes[i], w.shapes[j])) return;
+    const Pair p = i < j ? Pair{i, j} : Pair{j, i};
+    w.current.push_back(p);
+    ++w.byFirst[p.first + 1];
+    ++w.bySecond[p.second + 1];
 }
 
 // Body `qi` against the members of group `g`; with `after`, only those listed after it (a group
@@ -151,9 +154,8 @@ void query(TriggerWorld& w, const Group& g, std::uint32_t qi, bool testLayers) {
     auto test = [&](const CellEntry& e) {
         if (after && e.body <= qi) return;
         if (e.minX > q.maxX || q.minX > e.maxX || e.minY > q.maxY || q.minY > e.maxY) return;
-        const Box& o = w.boxes[e.body];
-        if (o.owner == q.owner) return;
-        if (testLayers && ((o.layers & q.meets) == 0 || (q.layers & o.meets) == 0)) return;
+        if (e.owner == q.owner) return;
+        if (testLayers && ((w.boxes[e.body].layers & q.meets) == 0 || (q.layers & w.boxes[e.body].meets) == 0)) return;
         consider(w, qi, e.body);
     };
     // A query covering more cells than the group has members walks the members.
@@ -165,7 +167,8 @@ void query(TriggerWorld& w, const Group& g, std::uint32_t qi, bool testLayers) {
         for (int x = x0; x <= x1; ++x) {
             const std::uint32_t b = bucketOf(g, x, y);
             for (std::uint32_t k = start[b]; k < start[b + 1]; ++k)
-                if (g.dense || (entries[k].x == x && entries[k].y == y)) test(entries[k]);  // hashed: one cell of several
+                if (g.dense || (w.boxes[entries[k].body].x == x && w.boxes[entries[k].body].y == y))
+                    test(entries[k]);  // hashed: one cell of several
         }
 }
 
@@ -180,6 +183,10 @@ double queryCost(const Group& g, const Group& q) {
 void findPairs(TriggerWorld& w) {
     w.current.clear();
     const std::size_t n = w.boxes.size();
+    makeRoom(w.byFirst, n + 1);
+    makeRoom(w.bySecond, n + 1);
+    w.byFirst.assign(n + 1, 0);
+    w.bySecond.assign(n + 1, 0);
     if (n < 2) return;
 
     // Colliders fall into classes by their layers, so that classes that do not meet are never
@@ -285,7 +292,7 @@ void findPairs(TriggerWorld& w) {
     for (std::uint32_t i = 0; i < n; ++i) {
         const Box& b = w.boxes[i];
         const Group& g = groups[b.group];
-        w.entries[w.bucketFill[g.bucketBase + bucketOf(g, b.x, b.y)]++] = {b.minX, b.minY, b.maxX, b.maxY, i, b.x, b.y, 0};
+        w.entries[w.bucketFill[g.bucketBase + bucketOf(g, b.x, b.y)]++] = {b.minX, b.minY, b.maxX, b.maxY, i, 0, b.owner};
     }
 
     // Every two groups that meet, once: the members of one query the grid of the other, whichever
@@ -357,18 +364,14 @@ namespace {
 // counting sorts, by the second body and then (stably) by the first, order them.
 void sortCurrent(TriggerWorld& w) {
     const std::size_t n = w.bodies.size();
-    makeRoom(w.groupStart, n + 1);
     makeRoom(w.sorted, w.current.size());
     w.sorted.resize(w.current.size());
-    auto pass = [&w, n](const std::vector<Pair>& from, std::vector<Pair>& to, auto key) {
-        w.groupStart.assign(n + 1, 0);
-        for (const Pair& p : from) ++w.groupStart[key(p) + 1];
-        for (std::size_t k = 1; k <= n; ++k) w.groupStart[k] += w.groupStart[k - 1];
-        std::uint32_t* at = w.groupStart.data();
+    auto pass = [n](const std::vector<Pair>& from, std::vector<Pair>& to, std::vector<std::uint32_t>& at, auto key) {
+        for (std::size_t k = 1; k <= n; ++k) at[k] += at[k - 1];
         for (const Pair& p : from) to[at[key(p)]++] = p;
     };
-    pass(w.current, w.sorted, [](const Pair& p) { return p.second; });
-    pass(w.sorted, w.current, [](const Pair& p) { return p.first; });
+    pass(w.current, w.sorted, w.bySecond, [](const Pair& p) { return p.second; });
+    pass(w.sorted, w.current, w.byFirst, [](const Pair& p) { return p.first; });
     std::swap(w.current, w.sorted);
 }
 
@@ -403,19 +406,22 @@ void Physics2D::reset() {
 void Physics2D::step() {
     TriggerWorld& w = world();
     w.bodies.clear();
+    w.shapes.clear();
     w.boxes.clear();
     makeRoom(w.bodies, w.order.size());
+    makeRoom(w.shapes, w.order.size());
     makeRoom(w.boxes, w.order.size());
     std::size_t kept = 0;
     for (const Switched& on : w.order) {
         const Slot& s = w.slots[on.slot];
         if (!s.collider || s.serial != on.serial) continue;
         w.order[kept++] = on;
-        const Body b{on.slot, s.serial, s.collider->worldShape()};
-        if (!b.shape.finite()) continue;
-        w.bodies.push_back(b);
-        w.boxes.push_back({b.shape.min.x, b.shape.min.y, b.shape.max.x, b.shape.max.y, s.collider->owner(),
-                           s.collider->layers, s.collider->meetsLayers, 0, 0, 0});
+        const WorldShape2D shape = s.collider->worldShape();
+        if (!shape.finite()) continue;
+        w.bodies.push_back({on.slot, s.serial});
+        w.shapes.push_back(shape);
+        w.boxes.push_back({shape.min.x, shape.min.y, shape.max.x, shape.max.y, s.collider->owner(), s.collider->layers,
+                           s.collider->meetsLayers, 0, 0, 0});
     }
     w.order.resize(kept);
     findPairs(w);
