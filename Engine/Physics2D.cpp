@@ -53,7 +53,7 @@ struct Group {
     std::int64_t gw = 0;
     bool dense = true;
     std::uint32_t buckets = 0, mask = 0;
-    std::size_t bucketBase = 0, memberBase = 0;
+    std::size_t bucketBase = 0;
 };
 
 // One collider in its group's grid, with its bounds and owner inline: a cell's entries are walked
@@ -92,7 +92,6 @@ struct TriggerWorld {
     std::vector<WorldShape2D> shapes;
     std::vector<Box> boxes;
     std::vector<LayerClass> classes;
-    std::vector<std::uint32_t> members;
     std::vector<std::uint32_t> bucketStart, bucketFill;
     std::vector<CellEntry> entries;
     std::vector<Pair> current, sorted, fresh;
@@ -138,11 +137,10 @@ void consider(TriggerWorld& w, std::uint32_t i, std::uint32_t j) {
     ++w.bySecond[p.second + 1];
 }
 
-// Body `qi` against the members of group `g`; with `after`, only those listed after it (a group
-// queried with its own members).
+// The collider of entry `q` against the members of group `g`; with `after`, only those listed
+// after it (a group queried with its own members).
 template <bool after>
-void query(TriggerWorld& w, const Group& g, std::uint32_t qi, bool testLayers) {
-    const Box& q = w.boxes[qi];
+void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers) {
     // Widened a little further than the widest member: its width and the subtraction are rounded.
     const float lx = q.minX - g.spanX - (std::fabs(q.minX) + g.spanX) * 1e-6f;
     const float ly = q.minY - g.spanY - (std::fabs(q.minY) + g.spanY) * 1e-6f;
@@ -151,11 +149,16 @@ void query(TriggerWorld& w, const Group& g, std::uint32_t qi, bool testLayers) {
     if (x0 > x1 || y0 > y1) return;
     const CellEntry* entries = w.entries.data();  // held apart from what consider() appends to
     const std::uint32_t* start = w.bucketStart.data() + g.bucketBase;
+    const std::uint32_t qi = q.body;
     auto test = [&](const CellEntry& e) {
         if (after && e.body <= qi) return;
-        if (e.minX > q.maxX || q.minX > e.maxX || e.minY > q.maxY || q.minY > e.maxY) return;
+        // One branch for the four sides: most entries miss, on any side.
+        if ((e.minX > q.maxX) | (q.minX > e.maxX) | (e.minY > q.maxY) | (q.minY > e.maxY)) return;
         if (e.owner == q.owner) return;
-        if (testLayers && ((w.boxes[e.body].layers & q.meets) == 0 || (q.layers & w.boxes[e.body].meets) == 0)) return;
+        if (testLayers) {
+            const Box &a = w.boxes[qi], &b = w.boxes[e.body];
+            if ((a.layers & b.meets) == 0 || (b.layers & a.meets) == 0) return;
+        }
         consider(w, qi, e.body);
     };
     // A query covering more cells than the group has members walks the members.
@@ -163,13 +166,19 @@ void query(TriggerWorld& w, const Group& g, std::uint32_t qi, bool testLayers) {
         for (std::uint32_t k = start[0]; k < start[g.buckets]; ++k) test(entries[k]);
         return;
     }
-    for (int y = y0; y <= y1; ++y)
+    for (int y = y0; y <= y1; ++y) {
+        if (g.dense) {  // a row's cells are neighbouring buckets
+            for (std::uint32_t k = start[bucketOf(g, x0, y)]; k < start[bucketOf(g, x1, y) + 1]; ++k) test(entries[k]);
+            continue;
+        }
         for (int x = x0; x <= x1; ++x) {
             const std::uint32_t b = bucketOf(g, x, y);
-            for (std::uint32_t k = start[b]; k < start[b + 1]; ++k)
-                if (g.dense || (w.boxes[entries[k].body].x == x && w.boxes[entries[k].body].y == y))
-                    test(entries[k]);  // hashed: one cell of several
+            for (std::uint32_t k = start[b]; k < start[b + 1]; ++k) {
+                const Box& o = w.boxes[entries[k].body];
+                if (o.x == x && o.y == y) test(entries[k]);  // a hashed bucket may mix cells
+            }
         }
+    }
 }
 
 // What a query of group `q`'s members in group `g`'s grid costs, roughly: cells visited and
@@ -191,18 +200,33 @@ void findPairs(TriggerWorld& w) {
 
     // Colliders fall into classes by their layers, so that classes that do not meet are never
     // compared (enemies among enemies). Past a few distinct classes all share one, and the layers
-    // are tested pair by pair instead.
+    // are tested pair by pair instead. Each class then splits at one and a half times its mean
+    // size, so that a few large triggers neither widen every query of the small colliders nor fill
+    // their cells.
     w.classes.clear();
+    double classSum[kMaxClasses + 1] = {};
+    std::uint32_t classN[kMaxClasses + 1] = {};
+    std::size_t cls = 0;  // the last box's: neighbours mostly share one
+    auto is = [&w, &cls](const Box& b) { return w.classes[cls].layers == b.layers && w.classes[cls].meets == b.meets; };
     for (Box& b : w.boxes) {
-        std::size_t c = 0;
-        while (c < w.classes.size() && !(w.classes[c].layers == b.layers && w.classes[c].meets == b.meets)) ++c;
-        if (c == w.classes.size()) w.classes.push_back({b.layers, b.meets});
-        b.group = static_cast<std::uint8_t>(std::min(c, kMaxClasses));
+        if (cls >= w.classes.size() || !is(b)) {
+            cls = 0;
+            while (cls < w.classes.size() && !is(b)) ++cls;
+            if (cls == w.classes.size()) w.classes.push_back({b.layers, b.meets});
+        }
+        const std::size_t k = std::min(cls, kMaxClasses);
+        b.group = static_cast<std::uint8_t>(k);
+        classSum[k] += extentOf(b);
+        ++classN[k];
     }
     std::size_t classCount = w.classes.size();
     const bool testLayers = classCount > kMaxClasses;
     if (testLayers) {
         for (Box& b : w.boxes) b.group = 0;
+        for (std::size_t k = 1; k <= kMaxClasses; ++k) {
+            classSum[0] += classSum[k];
+            classN[0] += classN[k];
+        }
         classCount = 1;
     }
     bool meet[kMaxClasses][kMaxClasses] = {};
@@ -211,14 +235,6 @@ void findPairs(TriggerWorld& w) {
             meet[c][d] = testLayers || ((w.classes[c].layers & w.classes[d].meets) != 0 &&
                                         (w.classes[d].layers & w.classes[c].meets) != 0);
 
-    // Each class splits at one and a half times its mean size, so that a few large triggers neither
-    // widen every query of the small colliders nor fill their cells.
-    double classSum[kMaxClasses] = {};
-    std::uint32_t classN[kMaxClasses] = {};
-    for (const Box& b : w.boxes) {
-        classSum[b.group] += extentOf(b);
-        ++classN[b.group];
-    }
     float split[kMaxClasses];
     for (std::size_t c = 0; c < classCount; ++c)
         split[c] = classN[c] ? kCellScale * static_cast<float>(classSum[c] / classN[c]) : 0;
@@ -256,7 +272,7 @@ void findPairs(TriggerWorld& w) {
     // Counting sort of the colliders into buckets, group after group. A bucket is a cell of a dense
     // grid over the group's corners when that grid is small next to the group, else a hash of the
     // cell (far-flung colliders); a hashed bucket may mix cells.
-    std::size_t keys = 0, memberBase = 0;
+    std::size_t keys = 0;
     for (Group& g : groups) {
         if (!g.count) continue;
         g.gw = std::int64_t{g.x1} - g.x0 + 1;
@@ -269,23 +285,16 @@ void findPairs(TriggerWorld& w) {
         g.mask = g.buckets - 1;
         g.bucketBase = keys;
         keys += g.buckets;
-        g.memberBase = memberBase;
-        memberBase += g.count;
     }
     makeRoom(w.bucketStart, keys + 1);
     makeRoom(w.bucketFill, keys);
-    makeRoom(w.members, n);
     makeRoom(w.entries, n);
     w.bucketStart.assign(keys + 1, 0);
-    w.members.resize(n);
     w.entries.resize(n);
-    std::size_t memberFill[kMaxGroups];
-    for (std::size_t k = 0; k < kMaxGroups; ++k) memberFill[k] = groups[k].memberBase;
     for (std::uint32_t i = 0; i < n; ++i) {
         const Box& b = w.boxes[i];
         const Group& g = groups[b.group];
         ++w.bucketStart[g.bucketBase + bucketOf(g, b.x, b.y) + 1];
-        w.members[memberFill[b.group]++] = i;
     }
     for (std::size_t k = 1; k <= keys; ++k) w.bucketStart[k] += w.bucketStart[k - 1];
     w.bucketFill.assign(w.bucketStart.begin(), w.bucketStart.end() - 1);
@@ -304,15 +313,18 @@ void findPairs(TriggerWorld& w) {
         for (std::size_t hi = gi; hi < kMaxGroups; ++hi) {
             const Group& h = groups[hi];
             if (!h.count || !meet[g.cls][h.cls]) continue;
+            const CellEntry* entries = w.entries.data();
             if (gi == hi) {
-                for (std::size_t m = 0; m < g.count; ++m) query<true>(w, g, w.members[g.memberBase + m], testLayers);
+                for (std::uint32_t k = w.bucketStart[g.bucketBase]; k < w.bucketStart[g.bucketBase + g.buckets]; ++k)
+                    query<true>(w, g, entries[k], testLayers);
                 continue;
             }
             const bool inG = queryCost(g, h) <= queryCost(h, g);
             const Group& grid = inG ? g : h;
             const Group& asking = inG ? h : g;
-            for (std::size_t m = 0; m < asking.count; ++m)
-                query<false>(w, grid, w.members[asking.memberBase + m], testLayers);
+            // The askers in their own grid's order: neighbours ask for neighbouring cells.
+            for (std::uint32_t k = w.bucketStart[asking.bucketBase]; k < w.bucketStart[asking.bucketBase + asking.buckets]; ++k)
+                query<false>(w, grid, entries[k], testLayers);
         }
     }
 }
