@@ -20,8 +20,6 @@ struct WorldTransform {
 // The object's cached world values: the trigger step reads every collider's transform every frame.
 WorldTransform worldTransform(const SceneObject& o) { return {o.position(), o.rotation(), o.lossyScale()}; }
 
-bool finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 Vector2 perpendicular(Vector2 v) { return {-v.y, v.x}; }
 
 Vector2 closestOnBox(const WorldShape2D& s, Vector2 p) {
@@ -50,11 +48,6 @@ bool circleBoxOverlap(const WorldShape2D& c, const WorldShape2D& box) {
 }
 
 }  // namespace
-
-bool WorldShape2D::finite() const {
-    return engine::finite(center) && std::isfinite(radius) && engine::finite(axis) && engine::finite(halfSize) &&
-           engine::finite(min) && engine::finite(max);
-}
 
 Collider2D::Collider2D(const Collider2D& o)
     : Component(o), shape(o.shape), offset(o.offset), radius(o.radius), size(o.size), angle(o.angle), tag(o.tag),
