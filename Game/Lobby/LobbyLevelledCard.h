@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Button.h"
 #include "Engine/Component.h"
 #include "Engine/Image.h"
