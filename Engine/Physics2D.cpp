@@ -373,7 +373,7 @@ std::size_t Physics2D::overlapCount() { return world().previous.size(); }
 namespace {
 
 // The step's pairs in (a, b) order without comparing them: bodies are in switch-on order, so two
-// counting sorts, by the second body and then (stably) by the first, order them.
+// counting sorts, by the second body and then (stably) by the first, order them, back in `current`.
 void sortCurrent(TriggerWorld& w) {
     const std::size_t n = w.bodies.size();
     makeRoom(w.sorted, w.current.size());
@@ -384,18 +384,17 @@ void sortCurrent(TriggerWorld& w) {
     };
     pass(w.current, w.sorted, w.bySecond, [](const Pair& p) { return p.second; });
     pass(w.sorted, w.current, w.byFirst, [](const Pair& p) { return p.first; });
-    std::swap(w.current, w.sorted);
 }
 
 // The sorted pairs the sorted previous list lacks, in order; the sorted pairs become the next
 // step's previous list.
 void diffFresh(TriggerWorld& w) {
     w.fresh.clear();
-    makeRoom(w.next, w.sorted.size());
-    w.next.resize(w.sorted.size());
+    makeRoom(w.next, w.current.size());
+    w.next.resize(w.current.size());
     std::size_t k = 0;
-    for (std::size_t s = 0; s < w.sorted.size(); ++s) {
-        const Pair& p = w.sorted[s];
+    for (std::size_t s = 0; s < w.current.size(); ++s) {
+        const Pair& p = w.current[s];
         const Known now{w.bodies[p.first].serial, w.bodies[p.second].serial};
         w.next[s] = now;
         while (k < w.previous.size() && (w.previous[k].a != now.a ? w.previous[k].a < now.a : w.previous[k].b < now.b)) ++k;
