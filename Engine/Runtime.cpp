@@ -104,8 +104,10 @@ void Runtime::step(double frameTime) {
         }
     }
 
-    auto starts = std::move(state().pendingStarts);
-    state().pendingStarts.clear();
+    // The queue and a spare list trade places, so neither is reallocated in a steady frame.
+    std::vector<Handle<Component>> starts = std::move(state().spareStarts);
+    starts.clear();
+    starts.swap(state().pendingStarts);
     for (auto& h : starts) {
         Component* c = h.get();
         if (!c) continue;
@@ -116,6 +118,8 @@ void Runtime::step(double frameTime) {
             invoke(c, &Component::onFirstFrame);
         }
     }
+    starts.clear();
+    state().spareStarts = std::move(starts);
 
     Physics2D::step();
     runHook(FramePhase::Triggers);

@@ -101,6 +101,7 @@ public:
         bool inFrame = false;
         FrameList frameList, lateList;
         std::vector<Handle<Component>> pendingStarts;
+        std::vector<Handle<Component>> spareStarts;  // the last frame's start list, kept for its room
         std::vector<Handle<Object>> destroyQueue;
         std::function<void()> hooks[3];
         std::size_t handlerErrors = 0;

@@ -188,8 +188,7 @@ void Enemy::moveKnockedBack() {
     // The road is a loop: pushed back past its start lands near its end.
     d = std::fmod(d, length);
     if (d < 0) d += length;
-    s->setDistance(d);
-    if (engine::SceneObject* o = owner()) o->setPosition(road->evaluateAtDistance(d));
+    s->moveTo(d);
 }
 
 void Enemy::updateFacingOrder(const FacingOrder& facingOrder) {

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <vector>
 
+#include "AssetData/StageAsset.h"
 #include "Engine/Renderer.h"
 #include "Engine/SplineFollower.h"
 #include "Engine/TemplateStore.h"
 #include "Engine/Time.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
+#include "Framework/Utility/ObjectPooler.h"
 #include "Game/Bastovar/EnemyModel.h"
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/EnemyTemplates.h"
@@ -338,6 +341,27 @@ TEST_F(EnemyTest, SpawnsStandingWhileTheBattleIsPaused) {
     EXPECT_FALSE(e->isFollowingRoad());
     player->setEnemiesPaused(false);
     EXPECT_TRUE(e->isFollowingRoad());
+}
+
+// The battle's start makes the pool of every enemy its stage may send: two rounds' room for the
+// walkers, the usual few for elites and bosses, so a round's spawns copy nothing.
+TEST_F(EnemyTest, PoolsAreMadeAtTheStartWithRoomForTwoRounds) {
+    Handle<SceneObject> directorObject = SceneObject::create("Director");
+    auto* director = directorObject->addComponent<GcBastovar>();
+    auto stage = std::make_shared<StageAsset>();
+    stage->monsterPerRound = 6;
+    stage->listAvailableEnemyId = {1};
+    director->setStageAsset(stage);
+    player->prewarmEnemyPoolers(*stage);
+    ObjectPooler* walkers = player->getEnemyPooler(1);
+    ASSERT_NE(walkers, nullptr);
+    EXPECT_EQ(walkers->pool.size(), 12u);
+    for (int id : {101, 1001}) {
+        ASSERT_NE(player->getEnemyPooler(id), nullptr);
+        EXPECT_EQ(player->getEnemyPooler(id)->pool.size(), 5u);
+    }
+    for (int i = 0; i < 12; ++i) ASSERT_NE(spawn(), nullptr);
+    EXPECT_EQ(walkers->pool.size(), 12u);
 }
 
 }  // namespace
