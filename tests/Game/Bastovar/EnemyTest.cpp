@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AssetData/StageAsset.h"
+#include "Engine/Collider2D.h"
 #include "Engine/Renderer.h"
 #include "Engine/SplineFollower.h"
 #include "Engine/TemplateStore.h"
@@ -362,6 +363,23 @@ TEST_F(EnemyTest, PoolsAreMadeAtTheStartWithRoomForTwoRounds) {
     }
     for (int i = 0; i < 12; ++i) ASSERT_NE(spawn(), nullptr);
     EXPECT_EQ(walkers->pool.size(), 12u);
+}
+
+// A shot finds the enemy it touched through that enemy's colliders; any other collider finds what
+// the search up its parents finds.
+TEST_F(EnemyTest, ACollidersEnemyIsTheOneAboveIt) {
+    Enemy* a = spawn();
+    Enemy* b = spawn();
+    for (Enemy* e : {a, b}) {
+        const auto colliders = e->owner()->getComponentsInChildren<engine::Collider2D>(true);
+        ASSERT_FALSE(colliders.empty());
+        for (const engine::Collider2D* c : colliders) EXPECT_EQ(Enemy::ofCollider(*c), e);
+    }
+    Handle<SceneObject> wallObject = SceneObject::create("Wall");
+    auto* wall = wallObject->addComponent<engine::Collider2D>();
+    EXPECT_EQ(Enemy::ofCollider(*wall), nullptr);
+    wallObject->setParent(a->owner(), false);
+    EXPECT_EQ(Enemy::ofCollider(*wall), a);
 }
 
 }  // namespace
