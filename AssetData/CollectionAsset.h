@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AssetData/IdAsset.h"
-#include "AssetData/PackageItem.h"
+#include "AssetData/Vocabulary/PackageItem.h"
 #include "Framework/Utility/ValueFormation.h"
 
 #include <string>

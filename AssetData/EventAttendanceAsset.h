@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AssetData/PackageItem.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/PackageItem.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 
 #include <cstdint>
 #include <vector>

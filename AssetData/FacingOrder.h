@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 
 namespace Quorin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AssetData/IdAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetData/PackageItem.h"
+#include "AssetData/Vocabulary/PackageItem.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AssetData/BuffFormation.h"
-#include "AssetData/PackageItem.h"
+#include "AssetData/Vocabulary/PackageItem.h"
 
 #include <vector>
 

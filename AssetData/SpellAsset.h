@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Framework/Utility/ValueFormation.h"
-#include "Game/SpellStat.h"
+#include "Game/Values/SpellStat.h"
 
 #include <cstdint>
 #include <string>

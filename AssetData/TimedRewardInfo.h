@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AssetData/IdAsset.h"
-#include "AssetData/PackageItem.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/PackageItem.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Framework/Utility/ValueFormation.h"
 
 #include <string>

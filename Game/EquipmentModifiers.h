@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Game/HeroAttackModifier.h"
-#include "Game/SpellClassDamageModifier.h"
-#include "Game/SpellStatModifier.h"
+#include "Game/Values/HeroAttackModifier.h"
+#include "Game/Values/SpellClassDamageModifier.h"
+#include "Game/Values/SpellStatModifier.h"
 
 namespace Quorin {
 

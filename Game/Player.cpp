@@ -21,7 +21,7 @@
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/Bastovar/IngameHeroModel.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Helper/GameSession.h"
 #include "Helper/HeroManager.h"
 #include "Helper/SpellCatalog.h"

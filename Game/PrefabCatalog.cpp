@@ -1,6 +1,6 @@
 #include "Game/PrefabCatalog.h"
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Log.h"
 #include "Engine/TemplateStore.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "AssetData/StageAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
 #include "Framework/Ui/CanvasGlobal.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/SpellGroupStatModifier.h"
+#include "Game/Values/SpellGroupStatModifier.h"
 
 namespace Quorin {
 

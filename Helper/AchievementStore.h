@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 
 namespace Quorin {
 

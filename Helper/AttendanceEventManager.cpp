@@ -7,7 +7,7 @@
 #include "Engine/PrefStore.h"
 #include "Framework/Utility/DateUtility.h"
 #include "Framework/Utility/PrefsIntArray.h"
-#include "Game/Lobby/LobbyResourceHolder.h"
+#include "Helper/LobbyResourceHolder.h"
 
 namespace Quorin {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "AssetData/EventAttendanceAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Clock.h"
 #include "Framework/Utility/DataManager.h"
 #include "Framework/Utility/ManagerSingleton.h"

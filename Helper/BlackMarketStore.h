@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/PackageItem.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/PackageItem.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Clock.h"
 #include "Framework/Utility/WeightedRandomizer.h"
 

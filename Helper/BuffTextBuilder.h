@@ -2,7 +2,7 @@
 
 #include "AssetData/BuffFormation.h"
 #include "Framework/Utility/ValueFormation.h"
-#include "Game/OutOfBattleBuffs.h"
+#include "Game/Values/OutOfBattleBuffs.h"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "AssetData/CollectionAsset.h"
-#include "Game/OutOfBattleBuffs.h"
+#include "Game/Values/OutOfBattleBuffs.h"
 
 namespace Quorin {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Engine/Log.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/PrefStore.h"
 #include "Framework/Utility/DataManager.h"
 #include "Framework/Utility/StringUtility.h"

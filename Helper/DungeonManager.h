@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Framework/Ui/TriState.h"
 #include "Framework/Utility/DataManager.h"
 #include "Framework/Utility/ManagerSingleton.h"
-#include "Framework/Utility/MinMax.h"
+#include "AssetData/Vocabulary/MinMax.h"
 #include "Helper/OwnedLevelRecord.h"
 #include "Helper/StageInfo.h"
 

@@ -2,7 +2,7 @@
 
 #include "AssetData/EquipmentAsset.h"
 #include "AssetData/SpellAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 
 #include <memory>
 #include <string>

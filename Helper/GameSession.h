@@ -8,9 +8,9 @@
 #include "Engine/Object.h"
 #include "Engine/RandomStream.h"
 #include "Framework/Utility/RcCallback.h"
-#include "Game/Bastovar/EnemyRank.h"
-#include "Game/OutOfBattleBuffs.h"
-#include "Helper/PlayMode.h"
+#include "AssetData/Vocabulary/EnemyRank.h"
+#include "Game/Values/OutOfBattleBuffs.h"
+#include "AssetData/Vocabulary/PlayMode.h"
 #include "Helper/StageInfo.h"
 
 namespace Quorin {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "AssetData/HeroAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Framework/Utility/DataManager.h"
 #include "Framework/Utility/ManagerSingleton.h"
 #include "Framework/Utility/WeightedRandomizer.h"

@@ -16,7 +16,7 @@
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 #include "Helper/StaminaStore.h"
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 
 namespace Quorin {
 

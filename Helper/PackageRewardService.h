@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/PackageItem.h"
+#include "AssetData/Vocabulary/PackageItem.h"
 #include "AssetData/ProductPackageAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Framework/Utility/RcCallback.h"
 #include "Framework/Utility/WeightedRandomizer.h"
 

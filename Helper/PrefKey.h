@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 
 namespace Quorin {
 

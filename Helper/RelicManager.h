@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "AssetData/RelicAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Framework/Utility/DataManager.h"
 #include "Framework/Utility/ManagerSingleton.h"
 #include "Framework/Utility/ValueFormation.h"
 #include "Framework/Utility/WeightedRandomizer.h"
-#include "Game/OutOfBattleBuffs.h"
+#include "Game/Values/OutOfBattleBuffs.h"
 #include "Helper/FormationSlots.h"
 #include "Helper/HeroManager.h"
 #include "Helper/OwnedLevelRecord.h"

@@ -8,7 +8,7 @@
 #include "Engine/Saturate.h"
 #include "Framework/Ad/PurchaseManager.h"
 #include "Framework/Utility/PrefsIntArray.h"
-#include "Game/Lobby/LobbyResourceHolder.h"
+#include "Helper/LobbyResourceHolder.h"
 #include "Helper/BuffTextBuilder.h"
 #include "Helper/PackageRewardService.h"
 #include "Helper/SpellCatalog.h"

@@ -7,10 +7,10 @@
 
 #include "AssetData/ResearchAsset.h"
 #include "AssetData/SoulRitualAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Framework/Utility/DataManager.h"
 #include "Framework/Utility/ManagerSingleton.h"
-#include "Game/OutOfBattleBuffs.h"
+#include "Game/Values/OutOfBattleBuffs.h"
 #include "Helper/ResearchInfo.h"
 
 namespace Quorin {

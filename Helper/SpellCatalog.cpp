@@ -1,10 +1,10 @@
 #include "Helper/SpellCatalog.h"
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/Log.h"
 #include "Framework/Utility/StringUtility.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 
 #include <span>
 

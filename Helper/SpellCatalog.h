@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AssetData/SpellAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 
 #include <array>
 #include <map>

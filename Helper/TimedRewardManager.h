@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Helper/RewardSnapshot.h"
 #include "AssetData/TimedRewardInfo.h"
 

@@ -7,7 +7,7 @@
 #include "AssetData/TowerAsset.h"
 #include "Framework/Utility/DataManager.h"
 #include "Framework/Utility/ManagerSingleton.h"
-#include "Game/OutOfBattleBuffs.h"
+#include "Game/Values/OutOfBattleBuffs.h"
 #include "Helper/OwnedLevelRecord.h"
 #include "Helper/PickedIdStore.h"
 #include "Helper/PrefKey.h"

@@ -18,7 +18,7 @@
 #include "Game/Bastovar/BattleRandom.h"
 #include "Game/Bastovar/BattleTrace.h"
 #include "Game/Bastovar/GcBastovar.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
 #include "Helper/DungeonManager.h"
 #include "Helper/GameSession.h"

@@ -8,7 +8,7 @@
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/RandomStream.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 
 namespace Quorin {
 class Player;

@@ -20,7 +20,7 @@
 #include "Game/Bastovar/ReflectionWallHolder.h"
 #include "Game/Bastovar/StageMap.h"
 #include "Game/Bastovar/StageRoad.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
 #include "Game/SpellDirector/SpellTemplates.h"
 #include "Helper/GameSession.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/PackageItem.h"
+#include "AssetData/Vocabulary/PackageItem.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Framework/Utility/EventBus.h"

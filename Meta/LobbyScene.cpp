@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/AudioClip.h"
 #include "Engine/AudioSource.h"
@@ -28,7 +28,7 @@
 #include "Game/Lobby/ButtonHeroTab.h"
 #include "Game/Lobby/HudDirector.h"
 #include "Game/Lobby/LobbyMainPanel.h"
-#include "Game/Lobby/LobbyResourceHolder.h"
+#include "Helper/LobbyResourceHolder.h"
 #include "Game/Lobby/PageHero.h"
 #include "Game/Lobby/PageHeroSubHero.h"
 #include "Game/Lobby/PageRelic.h"
@@ -45,7 +45,7 @@
 #include "Meta/ResearchPageLayout.h"
 #include "Meta/UiButtonSelectDungeon.h"
 #include "Meta/FreeAdTicketMeta.h"
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 #include "Meta/QuitGameMeta.h"
 #include "Meta/ShowingRatingMeta.h"
 #include "Meta/StartupPopupQueuingMeta.h"

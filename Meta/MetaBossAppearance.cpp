@@ -4,7 +4,7 @@
 
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Game/Bastovar/BattleTrace.h"
-#include "Game/Bastovar/EnemyRank.h"
+#include "AssetData/Vocabulary/EnemyRank.h"
 
 namespace Quorin {
 

@@ -11,7 +11,7 @@
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
 #include "Helper/UserProfile.h"
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 #include "Popup/PopupNickName.h"
 
 namespace Quorin {

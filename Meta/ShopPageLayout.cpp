@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 #include "Engine/Button.h"
 #include "Engine/Image.h"
 #include "Engine/SceneObject.h"

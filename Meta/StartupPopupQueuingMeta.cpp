@@ -7,7 +7,7 @@
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/SettingsStore.h"
 #include "Helper/TimedRewardManager.h"
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 #include "Popup/PopupDailyDeal.h"
 #include "Popup/PopupDailyReward.h"
 

@@ -17,7 +17,7 @@
 #include "Game/Bastovar/BattleTrace.h"
 #include "Game/Bastovar/GameplayUiHolder.h"
 #include "Game/Bastovar/GcBastovar.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Meta/BattleHud.h"
 #include "Popup/PopupClaimEquipment.h"
 #include "Popup/PopupUpgradeSkill.h"

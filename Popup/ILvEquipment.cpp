@@ -4,7 +4,7 @@
 
 #include "Engine/Image.h"
 #include "Engine/SceneObject.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Popup/PopupListEquipment.h"
 
 namespace Quorin {

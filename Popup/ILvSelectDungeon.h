@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Helper/StageInfo.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "AssetData/SoulRitualAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 

@@ -6,7 +6,7 @@
 #include "Engine/LayoutGroup.h"
 #include "Engine/Vector.h"
 #include "Framework/Utility/StringUtility.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
 #include "Helper/SpellCatalog.h"
 #include "Popup/ChoiceCardMotion.h"

@@ -6,7 +6,7 @@
 
 #include "AssetData/ProductPackageAsset.h"
 #include "AssetData/TimedRewardInfo.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 #include "Engine/PrefStore.h"
 #include "Framework/Ad/AdHelper.h"
 #include "Framework/Ui/CanvasGlobal.h"
@@ -15,7 +15,7 @@
 #include "Helper/PackageRewardService.h"
 #include "Helper/QuestManager.h"
 #include "Helper/TimedRewardManager.h"
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 #include "Popup/PopupListPackageReward.h"
 #include "Popup/PopupOpenChest.h"
 

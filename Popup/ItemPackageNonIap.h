@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/PackageItem.h"
+#include "AssetData/Vocabulary/PackageItem.h"
 #include "AssetData/ProductPackageAsset.h"
 #include "AssetData/TimedRewardInfo.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"

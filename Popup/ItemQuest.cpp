@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 #include "Engine/PrefStore.h"
 #include "Framework/Ui/CanvasGlobal.h"
 #include "Framework/Utility/EventBus.h"

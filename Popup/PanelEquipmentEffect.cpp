@@ -2,7 +2,7 @@
 
 #include "Engine/Image.h"
 #include "Engine/Text.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Helper/EquipmentCatalog.h"
 
 namespace Quorin {

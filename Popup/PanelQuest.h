@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "AssetData/QuestAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/Routine.h"

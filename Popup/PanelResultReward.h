@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "AssetData/PackageItem.h"
+#include "AssetData/Vocabulary/PackageItem.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/Routine.h"

@@ -14,7 +14,7 @@
 #include "Helper/PackageRewardService.h"
 #include "Helper/StaminaStore.h"
 #include "Helper/TimedRewardManager.h"
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 #include "Popup/PopupListPackageReward.h"
 #include "AssetData/PersistenceAsset.h"
 

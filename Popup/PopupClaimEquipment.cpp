@@ -5,7 +5,7 @@
 #include "Engine/Text.h"
 #include "Framework/Ui/TweenAnimation.h"
 #include "Game/Bastovar/BattleRandom.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
 #include "Helper/EquipmentCatalog.h"
 #include "Helper/GameSession.h"

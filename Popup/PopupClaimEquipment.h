@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AssetData/EquipmentAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Object.h"
 #include "Framework/Ui/BackPressHandler.h"
 #include "Framework/Ui/Popup.h"

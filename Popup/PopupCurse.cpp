@@ -1,6 +1,6 @@
 #include "Popup/PopupCurse.h"
 
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Helper/CurseCatalog.h"
 
 namespace Quorin {

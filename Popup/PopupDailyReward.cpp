@@ -13,7 +13,7 @@
 #include "Helper/HeroManager.h"
 #include "Helper/PackageRewardService.h"
 #include "Helper/TimedRewardManager.h"
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 #include "Popup/ILvDailyReward.h"
 #include "Popup/PopupListPackageReward.h"
 

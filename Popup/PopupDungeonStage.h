@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Object.h"
 #include "Popup/ILvNodeDungeon.h"
 #include "Popup/StageMapPopup.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Object.h"
 #include "Framework/Ui/Popup.h"
 #include "Framework/Ui/UiCountdownBehaviour.h"

@@ -5,7 +5,7 @@
 #include "Engine/Button.h"
 #include "Framework/Ad/AdHelper.h"
 #include "Framework/Utility/ComponentExtensions.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Helper/FateCatalog.h"
 
 namespace Quorin {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Object.h"
 #include "Engine/Text.h"
 #include "Framework/Ui/Popup.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "AssetData/PackageItem.h"
+#include "AssetData/Vocabulary/PackageItem.h"
 #include "Engine/Object.h"
 #include "Engine/Routine.h"
 #include "Framework/Ui/Popup.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "AssetData/PackageItem.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/PackageItem.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Object.h"
 #include "Engine/Routine.h"
 #include "Engine/SceneObject.h"

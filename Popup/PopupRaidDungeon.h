@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Object.h"
 #include "Framework/Ui/Popup.h"
-#include "Framework/Utility/MinMax.h"
+#include "AssetData/Vocabulary/MinMax.h"
 
 namespace engine {
 class Button;

@@ -3,15 +3,15 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/PackageItem.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/PackageItem.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Object.h"
 #include "Engine/Text.h"
 #include "Framework/Ui/BackPressHandler.h"
 #include "Framework/Ui/ButtonText.h"
 #include "Framework/Ui/ItemNode.h"
 #include "Framework/Ui/Popup.h"
-#include "Game/Bastovar/BattlePhase.h"
+#include "AssetData/Vocabulary/BattlePhase.h"
 #include "Popup/PanelResultReward.h"
 #include "Popup/UiResultPlayerDeck.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/LayoutGroup.h"
 #include "Engine/Log.h"

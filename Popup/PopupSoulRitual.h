@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Object.h"
 #include "Engine/Routine.h"
 #include "Framework/Ui/PopupSingleton.h"

@@ -8,7 +8,7 @@
 #include "Framework/Ad/AdHelper.h"
 #include "Framework/Utility/StringUtility.h"
 #include "Game/BattleConstants.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
 #include "Helper/SpellCatalog.h"
 #include "Popup/ChoiceCardMotion.h"

@@ -8,7 +8,7 @@
 #include "Framework/Ad/AdHelper.h"
 #include "Framework/Utility/ComponentExtensions.h"
 #include "Game/Bastovar/BattleRandom.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Helper/WaveBonusCatalog.h"
 #include "Popup/ChoiceCardMotion.h"
 #include "Popup/ILvWaveBonus.h"

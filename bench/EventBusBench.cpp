@@ -5,7 +5,7 @@
 
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
-#include "Game/Bastovar/EnemyRank.h"
+#include "AssetData/Vocabulary/EnemyRank.h"
 #include "bench/AllocationCount.h"
 
 namespace {

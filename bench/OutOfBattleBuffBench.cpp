@@ -7,7 +7,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/PrefStore.h"
-#include "Game/OutOfBattleBuffs.h"
+#include "Game/Values/OutOfBattleBuffs.h"
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 

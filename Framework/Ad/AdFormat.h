@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 
 namespace Quorin {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 
 namespace Quorin {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "AssetData/PackageItem.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/PackageItem.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Framework/Ad/PackagePurchaseRecord.h"
 
 namespace Quorin {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"
 #include "Engine/Routine.h"

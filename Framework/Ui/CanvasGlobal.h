@@ -10,8 +10,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "AssetData/PackageItem.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/PackageItem.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/FreshOnCopy.h"
 #include "Engine/Object.h"
 #include "Engine/Routine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetData/PackageItem.h"
+#include "AssetData/Vocabulary/PackageItem.h"
 #include "Engine/CanvasGroup.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"

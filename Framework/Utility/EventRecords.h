@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Object.h"
 #include "Engine/Vector.h"
 #include "Framework/Ad/AdFormat.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "AssetData/PackageItem.h"
-#include "AssetData/Vocabulary.h"
-#include "Game/Bastovar/BattleResult.h"
+#include "AssetData/Vocabulary/PackageItem.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
+#include "AssetData/Vocabulary/BattleResult.h"
 
 namespace Quorin {
 

@@ -18,7 +18,7 @@
 #include "Game/Bastovar/FloatDamageDirector.h"
 #include "Game/Bastovar/GcBastovar.h"
 #include "Game/BattleConstants.h"
-#include "Game/HitDamage.h"
+#include "Game/Values/HitDamage.h"
 #include "Game/Player.h"
 #include "Helper/GameSession.h"
 

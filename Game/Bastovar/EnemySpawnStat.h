@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Game/Bastovar/EnemyRank.h"
+#include "AssetData/Vocabulary/EnemyRank.h"
 
 namespace Quorin {
 

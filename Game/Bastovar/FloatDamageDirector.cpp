@@ -1,7 +1,7 @@
 #include "Game/Bastovar/FloatDamageDirector.h"
 
 #include "Game/Bastovar/FloatDamage.h"
-#include "Game/HitDamage.h"
+#include "Game/Values/HitDamage.h"
 
 namespace Quorin {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Color.h"
 #include "Engine/Component.h"
 #include "Engine/Object.h"

@@ -11,10 +11,10 @@
 #include "Engine/Object.h"
 #include "Engine/Routine.h"
 #include "Engine/SceneObject.h"
-#include "Game/Bastovar/BattlePhase.h"
-#include "Game/Bastovar/BattleResult.h"
+#include "AssetData/Vocabulary/BattlePhase.h"
+#include "AssetData/Vocabulary/BattleResult.h"
 #include "Game/Bastovar/BattleSettlement.h"
-#include "Game/Bastovar/EnemyRank.h"
+#include "AssetData/Vocabulary/EnemyRank.h"
 #include "Game/Bastovar/EnemySpawnStat.h"
 #include "Game/Bastovar/GameFrameAction.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 #include "Engine/Object.h"
 #include "Engine/SceneObject.h"
 #include "Framework/Utility/TimedActivation.h"

@@ -1,6 +1,6 @@
 #include "Game/Lobby/ILvLobbyAcquirableHero.h"
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 #include "Framework/Ui/CanvasGlobal.h"
 
 namespace Quorin {

@@ -1,32 +1,18 @@
 #include "Game/Lobby/ILvLobbyHero.h"
 
-#include "Framework/Utility/NumberFormatter.h"
-#include "Game/Lobby/LobbyGradeLooks.h"
-#include "Game/Lobby/UiLobbyHeroStat.h"
 #include "Game/Lobby/UiLobbySelectedHero.h"
 #include "Helper/HeroManager.h"
 
 namespace Quorin {
 
-namespace {
-
-void show(const engine::Handle<engine::SceneObject>& o, bool shown) {
-    if (engine::SceneObject* object = o.get()) object->setActive(shown);
-}
-
-}  // namespace
-
 void ILvLobbyHero::onEnable() {
-    EventListening::StartEventListener<OnSelectingItemChanged>(this);
     EventListening::StartEventListener<OnHeroDataChanged>(this);
-    EventListening::StartEventListener<OnFormationIdChangedEvent>(this);
-    if (heroAsset_) updateUi();
+    LobbyLevelledCardRow::onEnable();
 }
 
 void ILvLobbyHero::onDisable() {
-    EventListening::StopEventListener<OnSelectingItemChanged>(this);
     EventListening::StopEventListener<OnHeroDataChanged>(this);
-    EventListening::StopEventListener<OnFormationIdChangedEvent>(this);
+    LobbyLevelledCardRow::onDisable();
 }
 
 void ILvLobbyHero::setData(std::shared_ptr<HeroAsset> hero) {
@@ -38,19 +24,10 @@ void ILvLobbyHero::setData(std::shared_ptr<HeroAsset> hero) {
 
 void ILvLobbyHero::updateUi() {
     if (!heroAsset_) return;
-    const std::int32_t level = HeroManager::sLevel ? HeroManager::sLevel->getLevel(heroAsset_->id) : 0;
-    const bool owned = level > 0;
-    if (engine::Image* f = frame.get()) f->sprite = LobbyGradeLooks::frameOf(heroAsset_->grade);
-    if (engine::Text* t = textLevel.get()) {
-        t->owner()->setActive(owned);
-        t->text = NumberFormatter::formatLevel(level, UiLobbyHeroStat::kLevelPrefix);
-    }
-    const std::int32_t cost = HeroManager::getUpgradeCardCost(heroAsset_->grade, level);
-    const std::int32_t cards = HeroManager::sReserveCard ? HeroManager::sReserveCard->getReservedCards(heroAsset_->id) : 0;
-    if (UiSliderReservedCard* slider = sliderReservedCard.get()) slider->setData(UiSliderReservedCard::shownCost(level, HeroManager::MaxLevel, cost), cards);
-    show(markerUpgradable, owned && cards >= cost);
-    show(markerLocked, !owned);
-    updateUiMarkerUpgradable();
+    const std::int32_t id = heroAsset_->id;
+    const std::int32_t level = HeroManager::sLevel ? HeroManager::sLevel->getLevel(id) : 0;
+    const std::int32_t cards = HeroManager::sReserveCard ? HeroManager::sReserveCard->getReservedCards(id) : 0;
+    showLevel(heroAsset_->grade, level, cards, HeroManager::MaxLevel);
 }
 
 void ILvLobbyHero::updateUiMarkerUpgradable() {
@@ -61,9 +38,9 @@ void ILvLobbyHero::onClick() {
     if (UiLobbySelectedHero* selected = UiLobbySelectedHero::instance()) selected->setData(heroAsset_);
 }
 
-void ILvLobbyHero::OnEvent(OnSelectingItemChanged) {
+bool ILvLobbyHero::isSelected() const {
     const UiLobbySelectedHero* selected = UiLobbySelectedHero::instance();
-    show(frameSelecting, heroAsset_ && selected && selected->heroAsset() == heroAsset_);
+    return heroAsset_ && selected && selected->heroAsset() == heroAsset_;
 }
 
 void ILvLobbyHero::OnEvent(OnHeroDataChanged e) {

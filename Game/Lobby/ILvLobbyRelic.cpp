@@ -1,34 +1,19 @@
 #include "Game/Lobby/ILvLobbyRelic.h"
 
-#include "Framework/Utility/NumberFormatter.h"
-#include "Game/Lobby/LobbyGradeLooks.h"
 #include "Game/Lobby/LobbyRelicState.h"
-#include "Game/Lobby/UiLobbyHeroStat.h"
 #include "Game/Lobby/UiLobbySelectedRelic.h"
-#include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 
 namespace Quorin {
 
-namespace {
-
-void show(const engine::Handle<engine::SceneObject>& o, bool shown) {
-    if (engine::SceneObject* object = o.get()) object->setActive(shown);
-}
-
-}  // namespace
-
 void ILvLobbyRelic::onEnable() {
-    EventListening::StartEventListener<OnSelectingItemChanged>(this);
     EventListening::StartEventListener<OnRelicDataChanged>(this);
-    EventListening::StartEventListener<OnFormationIdChangedEvent>(this);
-    if (relicAsset_) updateUi();
+    LobbyLevelledCardRow::onEnable();
 }
 
 void ILvLobbyRelic::onDisable() {
-    EventListening::StopEventListener<OnSelectingItemChanged>(this);
     EventListening::StopEventListener<OnRelicDataChanged>(this);
-    EventListening::StopEventListener<OnFormationIdChangedEvent>(this);
+    LobbyLevelledCardRow::onDisable();
 }
 
 void ILvLobbyRelic::setData(std::shared_ptr<RelicAsset> relic) {
@@ -40,19 +25,8 @@ void ILvLobbyRelic::setData(std::shared_ptr<RelicAsset> relic) {
 
 void ILvLobbyRelic::updateUi() {
     if (!relicAsset_) return;
-    const std::int32_t level = LobbyRelicState::levelOf(relicAsset_->id);
-    const bool owned = level > 0;
-    if (engine::Image* f = frame.get()) f->sprite = LobbyGradeLooks::frameOf(relicAsset_->grade);
-    if (engine::Text* t = textLevel.get()) {
-        t->owner()->setActive(owned);
-        t->text = NumberFormatter::formatLevel(level, UiLobbyHeroStat::kLevelPrefix);
-    }
-    const std::int32_t cost = HeroManager::getUpgradeCardCost(relicAsset_->grade, level);
-    const std::int32_t cards = LobbyRelicState::cardsOf(relicAsset_->id);
-    if (UiSliderReservedCard* slider = sliderReservedCard.get()) slider->setData(UiSliderReservedCard::shownCost(level, RelicManager::MaxLevel, cost), cards);
-    show(markerUpgradable, owned && cards >= cost);
-    show(markerLocked, !owned);
-    updateUiMarkerUpgradable();
+    const std::int32_t id = relicAsset_->id;
+    showLevel(relicAsset_->grade, LobbyRelicState::levelOf(id), LobbyRelicState::cardsOf(id), RelicManager::MaxLevel);
 }
 
 void ILvLobbyRelic::updateUiMarkerUpgradable() {
@@ -63,9 +37,9 @@ void ILvLobbyRelic::onClick() {
     if (UiLobbySelectedRelic* selected = UiLobbySelectedRelic::instance()) selected->setData(relicAsset_);
 }
 
-void ILvLobbyRelic::OnEvent(OnSelectingItemChanged) {
+bool ILvLobbyRelic::isSelected() const {
     const UiLobbySelectedRelic* selected = UiLobbySelectedRelic::instance();
-    show(frameSelecting, relicAsset_ && selected && selected->relicAsset() == relicAsset_);
+    return relicAsset_ && selected && selected->relicAsset() == relicAsset_;
 }
 
 void ILvLobbyRelic::OnEvent(OnRelicDataChanged e) {

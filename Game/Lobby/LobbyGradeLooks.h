@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Color.h"
 
 namespace Quorin {

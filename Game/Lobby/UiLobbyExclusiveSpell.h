@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Component.h"
 #include "Engine/Image.h"
 #include "Engine/Object.h"

@@ -21,14 +21,13 @@ std::string percent(float fraction) {
 }  // namespace
 
 void UiLobbyHeroStat::simulate(HeroGrade grade, std::int32_t level) {
-    level_ = level;
+    showLevel(level);
     const HeroStat stat = HeroManager::getHeroStat(grade, level);
     put(textAttack, NumberFormatter::formatNumber(stat.attack));
     put(textCritRate, percent(stat.critRate));
     put(textCritDamage, percent(stat.critDamage));
     put(textReroll, NumberFormatter::formatNumber(static_cast<int>(stat.rerollCount)));
     put(textStartCoin, NumberFormatter::formatNumber(static_cast<int>(stat.startCoin)));
-    put(textLevel, NumberFormatter::formatLevel(level, kLevelPrefix));
 }
 
 }  // namespace Quorin

@@ -12,7 +12,7 @@
 #include "Engine/Vector.h"
 #include "Framework/Utility/SoundBuilder.h"
 #include "Game/Bastovar/GameFrameSubscription.h"
-#include "Game/HitDamage.h"
+#include "Game/Values/HitDamage.h"
 #include "Game/SpellDirector/StatBuilder.h"
 
 namespace Quorin {

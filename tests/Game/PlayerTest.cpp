@@ -10,7 +10,7 @@
 #include "Engine/SceneObject.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Helper/SpellCatalog.h"
 #include "tests/Engine/EngineFixture.h"
 

@@ -13,7 +13,7 @@
 #include "Engine/SceneObject.h"
 #include "Framework/Utility/DateUtility.h"
 #include "Framework/Utility/PrefsIntArray.h"
-#include "Game/Lobby/LobbyResourceHolder.h"
+#include "Helper/LobbyResourceHolder.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
 #include "tests/Engine/LogCapture.h"
 

@@ -6,7 +6,7 @@
 
 #include "AssetData/PersistenceAsset.h"
 #include "Engine/SceneObject.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
 #include "Helper/SpellCatalog.h"
 #include "tests/Engine/EngineFixture.h"

@@ -16,7 +16,7 @@
 #include "Helper/HeroManager.h"
 #include "Helper/RelicManager.h"
 #include "Helper/StaminaStore.h"
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 #include "Popup/PopupRemoveAd.h"
 #include "Popup/PopupTemplates.h"
 #include "tests/Helper/StoreTestSupport.h"

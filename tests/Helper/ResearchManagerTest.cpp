@@ -8,7 +8,7 @@
 #include "Engine/PrefStore.h"
 #include "Engine/SceneObject.h"
 #include "Framework/Ad/PurchaseManager.h"
-#include "Game/Lobby/LobbyResourceHolder.h"
+#include "Helper/LobbyResourceHolder.h"
 #include "Helper/SpellCatalog.h"
 #include "tests/Engine/EngineFixture.h"
 #include "tests/Framework/Utility/TempPrefStore.h"

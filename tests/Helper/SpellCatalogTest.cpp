@@ -8,7 +8,7 @@
 #include "Engine/Random.h"
 #include "Engine/SceneObject.h"
 #include "Framework/Utility/WeightedRandomizer.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Game/PlayerMain.h"
 #include "tests/Engine/EngineFixture.h"
 

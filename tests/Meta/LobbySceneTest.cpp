@@ -14,7 +14,7 @@
 #include "Framework/Ui/UiResourceStamina.h"
 #include "Framework/Utility/SceneNames.h"
 #include "Framework/Utility/SessionRecorder.h"
-#include "Game/Bastovar/BattleResult.h"
+#include "AssetData/Vocabulary/BattleResult.h"
 #include "Helper/GameSession.h"
 #include "Helper/StaminaStore.h"
 #include "Helper/StoreBindings.h"

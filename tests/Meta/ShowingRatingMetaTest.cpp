@@ -6,8 +6,8 @@
 
 #include "Framework/Ad/RatingHelper.h"
 #include "Framework/Utility/SessionRecorder.h"
-#include "Game/Bastovar/BattleResult.h"
-#include "Meta/PopupQueueMeta.h"
+#include "AssetData/Vocabulary/BattleResult.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 #include "Popup/PopupRating.h"
 #include "tests/Popup/WorldPopupFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "Engine/Clock.h"
 #include "Framework/Utility/SettingsStore.h"
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 #include "Popup/PopupDailyDeal.h"
 #include "Popup/PopupDailyReward.h"
 #include "tests/Popup/RewardPopupFixture.h"

@@ -5,7 +5,7 @@
 #include "AssetData/EquipmentAsset.h"
 #include "AssetData/WaveBonusAsset.h"
 #include "Game/Bastovar/BattleRandom.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "tests/Meta/BattleHudFixture.h"
 
 namespace Quorin::test {

@@ -9,7 +9,7 @@
 #include "Framework/Utility/DateUtility.h"
 #include "Helper/HeroManager.h"
 #include "Meta/MetaDailyReward.h"
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 #include "Popup/ILvDailyReward.h"
 #include "Popup/PopupListPackageReward.h"
 #include "tests/Popup/RewardScreenFixture.h"

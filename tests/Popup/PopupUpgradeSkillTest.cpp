@@ -11,7 +11,7 @@
 #include "Engine/UiHitTest.h"
 #include "Framework/Ad/AdHelper.h"
 #include "Framework/Utility/InitScript.h"
-#include "Game/IngameResourceHolder.h"
+#include "Helper/IngameResourceHolder.h"
 #include "Helper/SpellCatalog.h"
 #include "Meta/MetaBuySpell.h"
 #include "tests/Meta/BattleHudFixture.h"

@@ -11,7 +11,7 @@
 #include "Framework/Ad/PurchaseManager.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 #include "Popup/PopupListPackageReward.h"
 #include "tests/Popup/WorldPopupFixture.h"
 

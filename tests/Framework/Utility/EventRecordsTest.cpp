@@ -8,9 +8,9 @@
 #include "Engine/PrefStore.h"
 #include "Engine/SceneObject.h"
 #include "Framework/Ad/PurchaseManager.h"
-#include "Game/Bastovar/BattlePhase.h"
+#include "AssetData/Vocabulary/BattlePhase.h"
 #include "Game/Bastovar/Enemy.h"
-#include "Game/Bastovar/EnemyRank.h"
+#include "AssetData/Vocabulary/EnemyRank.h"
 #include "tests/Engine/EngineFixture.h"
 
 namespace Quorin {

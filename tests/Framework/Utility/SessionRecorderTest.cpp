@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Time.h"
-#include "Game/Bastovar/BattleResult.h"
-#include "Helper/PlayMode.h"
+#include "AssetData/Vocabulary/BattleResult.h"
+#include "AssetData/Vocabulary/PlayMode.h"
 #include "tests/Engine/EngineFixture.h"
 
 namespace Quorin {

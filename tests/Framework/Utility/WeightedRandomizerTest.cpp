@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Engine/Random.h"
 
 namespace Quorin {

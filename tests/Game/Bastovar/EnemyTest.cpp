@@ -19,7 +19,7 @@
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/EnemyTemplates.h"
 #include "Game/Bastovar/GcBastovar.h"
-#include "Game/HitDamage.h"
+#include "Game/Values/HitDamage.h"
 #include "Game/Player.h"
 #include "Framework/Ui/ProgressBarNonCanvasSliced.h"
 #include "Helper/GameSession.h"

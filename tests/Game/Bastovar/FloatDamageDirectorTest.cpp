@@ -9,7 +9,7 @@
 #include "Engine/Text.h"
 #include "Engine/Time.h"
 #include "Game/Bastovar/FloatDamage.h"
-#include "Game/HitDamage.h"
+#include "Game/Values/HitDamage.h"
 #include "Helper/GameSession.h"
 #include "tests/Engine/EngineFixture.h"
 

@@ -6,7 +6,7 @@
 #include "Game/Bastovar/Enemy.h"
 #include "Game/Bastovar/FloatDamage.h"
 #include "Game/Bastovar/FloatDamageDirector.h"
-#include "Game/HitDamage.h"
+#include "Game/Values/HitDamage.h"
 #include "tests/Meta/BattleHudFixture.h"
 
 namespace Quorin::test {

@@ -1,4 +1,4 @@
-#include "Game/OutOfBattleBuffs.h"
+#include "Game/Values/OutOfBattleBuffs.h"
 
 #include <gtest/gtest.h>
 

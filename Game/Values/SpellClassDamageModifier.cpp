@@ -1,4 +1,4 @@
-#include "Game/SpellClassDamageModifier.h"
+#include "Game/Values/SpellClassDamageModifier.h"
 
 namespace Quorin {
 

@@ -2,7 +2,7 @@
 
 #include "AssetData/EquipmentAsset.h"
 #include "AssetData/SpellAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "AssetData/WaveBonusAsset.h"
 #include "Engine/Color.h"
 #include "Engine/Object.h"

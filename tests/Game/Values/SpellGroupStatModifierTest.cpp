@@ -1,4 +1,4 @@
-#include "Game/SpellGroupStatModifier.h"
+#include "Game/Values/SpellGroupStatModifier.h"
 
 #include <gtest/gtest.h>
 

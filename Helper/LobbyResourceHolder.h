@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AssetData/EventAttendanceAsset.h"
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 #include "Framework/Utility/SingletonBehaviour.h"
 
 namespace Quorin {

@@ -1,4 +1,4 @@
-#include "Game/SpellStat.h"
+#include "Game/Values/SpellStat.h"
 
 #include <gtest/gtest.h>
 

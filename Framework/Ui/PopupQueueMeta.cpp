@@ -1,4 +1,4 @@
-#include "Meta/PopupQueueMeta.h"
+#include "Framework/Ui/PopupQueueMeta.h"
 
 namespace Quorin {
 

@@ -1,4 +1,4 @@
-#include "Game/HitDamage.h"
+#include "Game/Values/HitDamage.h"
 
 #include "Engine/Saturate.h"
 

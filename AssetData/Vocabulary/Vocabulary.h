@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetData/EnumNames.h"
+#include "AssetData/Vocabulary/EnumNames.h"
 
 #include <cstdint>
 

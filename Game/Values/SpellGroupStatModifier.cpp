@@ -1,4 +1,4 @@
-#include "Game/SpellGroupStatModifier.h"
+#include "Game/Values/SpellGroupStatModifier.h"
 
 namespace Quorin {
 

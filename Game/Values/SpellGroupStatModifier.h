@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AssetData/Vocabulary.h"
-#include "Game/SpellStat.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
+#include "Game/Values/SpellStat.h"
 
 #include <map>
 

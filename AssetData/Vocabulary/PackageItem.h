@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AssetData/Vocabulary.h"
-#include "Framework/Utility/MinMax.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
+#include "AssetData/Vocabulary/MinMax.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Game/HeroAttackModifier.h"
-#include "Game/RerollCountModifier.h"
-#include "Game/SpellClassDamageModifier.h"
-#include "Game/SpellGroupStatModifier.h"
-#include "Game/SpellStatModifier.h"
-#include "Game/StartingCoinModifier.h"
+#include "Game/Values/HeroAttackModifier.h"
+#include "Game/Values/RerollCountModifier.h"
+#include "Game/Values/SpellClassDamageModifier.h"
+#include "Game/Values/SpellGroupStatModifier.h"
+#include "Game/Values/SpellStatModifier.h"
+#include "Game/Values/StartingCoinModifier.h"
 
 namespace Quorin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/SpellStat.h"
+#include "Game/Values/SpellStat.h"
 
 namespace Quorin {
 

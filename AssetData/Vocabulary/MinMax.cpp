@@ -1,4 +1,4 @@
-#include "Framework/Utility/MinMax.h"
+#include "AssetData/Vocabulary/MinMax.h"
 
 #include <climits>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "AssetData/Vocabulary.h"
+#include "AssetData/Vocabulary/Vocabulary.h"
 
 #include <gtest/gtest.h>
 
