@@ -1,7 +1,6 @@
 #include "Engine/LayoutGroup.h"
 
 #include <cmath>
-#include <vector>
 
 #include "Engine/SceneObject.h"
 
@@ -9,12 +8,18 @@ namespace engine {
 
 namespace {
 
-std::vector<SceneObject*> activeChildren(const SceneObject* o) {
-    std::vector<SceneObject*> out;
-    if (!o) return out;
+// Walks the children in place: a layout runs in every late frame, so it gathers no list.
+template <typename F>
+void forEachActiveChild(const SceneObject* o, F&& f) {
+    if (!o) return;
     for (std::size_t i = 0; i < o->childCount(); ++i)
-        if (o->child(i)->activeSelf()) out.push_back(o->child(i));
-    return out;
+        if (SceneObject* c = o->child(i); c->activeSelf()) f(c);
+}
+
+std::size_t activeChildCount(const SceneObject* o) {
+    std::size_t n = 0;
+    forEachActiveChild(o, [&n](SceneObject*) { ++n; });
+    return n;
 }
 
 }  // namespace
@@ -36,20 +41,21 @@ void HorizontalLayoutGroup::layout() {
     if (!owner()) return;
     const Vector2 start = topLeft();
     float x = start.x + padding.left;
-    for (SceneObject* c : activeChildren(owner())) {
+    forEachActiveChild(owner(), [&](SceneObject* c) {
         placeTopLeft(*c, {x, start.y - padding.top});
         x += c->rectSize().x + spacing;
-    }
+    });
 }
 
 Vector2 HorizontalLayoutGroup::preferredSize() const {
     float w = 0, h = 0;
-    const auto children = activeChildren(owner());
-    for (SceneObject* c : children) {
+    std::size_t n = 0;
+    forEachActiveChild(owner(), [&](const SceneObject* c) {
         w += c->rectSize().x;
         h = std::fmax(h, c->rectSize().y);
-    }
-    if (!children.empty()) w += spacing * static_cast<float>(children.size() - 1);
+        ++n;
+    });
+    if (n > 0) w += spacing * static_cast<float>(n - 1);
     return {padding.left + w + padding.right, padding.top + h + padding.bottom};
 }
 
@@ -57,20 +63,21 @@ void VerticalLayoutGroup::layout() {
     if (!owner()) return;
     const Vector2 start = topLeft();
     float y = start.y - padding.top;
-    for (SceneObject* c : activeChildren(owner())) {
+    forEachActiveChild(owner(), [&](SceneObject* c) {
         placeTopLeft(*c, {start.x + padding.left, y});
         y -= c->rectSize().y + spacing;
-    }
+    });
 }
 
 Vector2 VerticalLayoutGroup::preferredSize() const {
     float w = 0, h = 0;
-    const auto children = activeChildren(owner());
-    for (SceneObject* c : children) {
+    std::size_t n = 0;
+    forEachActiveChild(owner(), [&](const SceneObject* c) {
         w = std::fmax(w, c->rectSize().x);
         h += c->rectSize().y;
-    }
-    if (!children.empty()) h += spacing * static_cast<float>(children.size() - 1);
+        ++n;
+    });
+    if (n > 0) h += spacing * static_cast<float>(n - 1);
     return {padding.left + w + padding.right, padding.top + h + padding.bottom};
 }
 
@@ -89,18 +96,18 @@ void GridLayoutGroup::layout() {
     const Vector2 start = topLeft();
     const int cols = columns();
     int i = 0;
-    for (SceneObject* c : activeChildren(owner())) {
+    forEachActiveChild(owner(), [&](SceneObject* c) {
         const int col = i % cols, row = i / cols;
         c->rect().stretch = false;
         c->rect().size = cellSize;
         placeTopLeft(*c, {start.x + padding.left + static_cast<float>(col) * (cellSize.x + spacing.x),
                           start.y - padding.top - static_cast<float>(row) * (cellSize.y + spacing.y)});
         ++i;
-    }
+    });
 }
 
 Vector2 GridLayoutGroup::preferredSize() const {
-    const int n = static_cast<int>(activeChildren(owner()).size());
+    const int n = static_cast<int>(activeChildCount(owner()));
     const int cols = columns();
     const int usedCols = n < cols ? n : cols;
     const int rows = (n + cols - 1) / cols;

@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 
+#include <bit>
 #include <exception>
 
 #include "Engine/AudioListener.h"
@@ -104,8 +105,10 @@ void Runtime::step(double frameTime) {
         }
     }
 
-    auto starts = std::move(state().pendingStarts);
-    state().pendingStarts.clear();
+    // The queue and a spare list trade places, so neither is reallocated in a steady frame.
+    std::vector<Handle<Component>> starts = std::move(state().spareStarts);
+    starts.clear();
+    starts.swap(state().pendingStarts);
     for (auto& h : starts) {
         Component* c = h.get();
         if (!c) continue;
@@ -116,6 +119,8 @@ void Runtime::step(double frameTime) {
             invoke(c, &Component::onFirstFrame);
         }
     }
+    starts.clear();
+    state().spareStarts = std::move(starts);
 
     Physics2D::step();
     runHook(FramePhase::Triggers);
@@ -150,13 +155,19 @@ void Runtime::framePass(FrameList& list) {
     while (i < n) {
         try {
             for (; i < n; ++i) {
-                const FrameEntry e = list[i];
-                if (!e.ready) continue;
-                Component* c = e.component;
+                // The flags are read afresh at each entry: a handler may change those after it.
+                if (const std::uint64_t rest = list.ready[i / 64] >> (i % 64); rest == 0) {
+                    i = (i / 64) * 64 + 63;  // nothing ready in this word: on to the next one
+                    continue;
+                } else {
+                    i += static_cast<std::size_t>(std::countr_zero(rest));
+                    if (i >= n) break;
+                }
+                Component* c = list.components[i];
                 if constexpr (Late) c->onLateFrame();
                 else c->onFrame();
                 if (Late ? c->noLateFrame_ : c->noFrame_) {
-                    list[i] = {nullptr, false};
+                    list.drop(i);
                     // Off the list for good: compaction hands its old slot to another component,
                     // which a later disable or destroy of this one must not clear.
                     (Late ? c->lateIndex_ : c->frameIndex_) = kNoIndex;
@@ -186,16 +197,16 @@ void Runtime::stepSeconds(double seconds, double frameTime) {
 void Runtime::create(Component* c) {
     c->created_ = true;
     c->frameIndex_ = static_cast<std::uint32_t>(state().frameList.size());
-    state().frameList.push_back({c, false});
+    state().frameList.push_back(c);
     c->lateIndex_ = static_cast<std::uint32_t>(state().lateList.size());
-    state().lateList.push_back({c, false});
+    state().lateList.push_back(c);
     invoke(c, &Component::onCreate);
 }
 
 void Runtime::refresh(Component* c) {
     const bool ready = c->started_ && c->enableDelivered_;
-    if (c->frameIndex_ < state().frameList.size()) state().frameList[c->frameIndex_].ready = ready;
-    if (c->lateIndex_ < state().lateList.size()) state().lateList[c->lateIndex_].ready = ready;
+    if (c->frameIndex_ < state().frameList.size()) state().frameList.setReady(c->frameIndex_, ready);
+    if (c->lateIndex_ < state().lateList.size()) state().lateList.setReady(c->lateIndex_, ready);
 }
 
 void Runtime::enable(Component* c) {
@@ -276,8 +287,8 @@ void Runtime::destroyHandlers(SceneObject* o) {
 
 void Runtime::forget(SceneObject* o) {
     for (auto& c : o->components_) {
-        if (c->frameIndex_ < state().frameList.size()) state().frameList[c->frameIndex_] = {nullptr, false};
-        if (c->lateIndex_ < state().lateList.size()) state().lateList[c->lateIndex_] = {nullptr, false};
+        if (c->frameIndex_ < state().frameList.size()) state().frameList.drop(c->frameIndex_);
+        if (c->lateIndex_ < state().lateList.size()) state().lateList.drop(c->lateIndex_);
         c->frameIndex_ = c->lateIndex_ = kNoIndex;
         state().frameListDirty = true;
     }
@@ -305,8 +316,8 @@ void Runtime::destroyNow(Component* c) {
     if (self && c->created_) invoke(c, &Component::onDestroy);
     if (!self) return;
     RoutineScheduler::stopAll(c);
-    if (c->frameIndex_ < state().frameList.size()) state().frameList[c->frameIndex_] = {nullptr, false};
-    if (c->lateIndex_ < state().lateList.size()) state().lateList[c->lateIndex_] = {nullptr, false};
+    if (c->frameIndex_ < state().frameList.size()) state().frameList.drop(c->frameIndex_);
+    if (c->lateIndex_ < state().lateList.size()) state().lateList.drop(c->lateIndex_);
     c->frameIndex_ = c->lateIndex_ = kNoIndex;
     state().frameListDirty = true;
     if (!owner) return;
@@ -322,12 +333,16 @@ void Runtime::destroyNow(Component* c) {
 void Runtime::compact(FrameList& list, std::uint32_t Component::*index) {
     std::size_t w = 0;
     for (std::size_t r = 0; r < list.size(); ++r) {
-        if (Component* c = list[r].component) {
+        if (Component* c = list.components[r]) {
             c->*index = static_cast<std::uint32_t>(w);
-            list[w++] = list[r];
+            const bool ready = list.isReady(r);
+            list.components[w] = c;
+            list.setReady(w++, ready);
         }
     }
-    list.resize(w);
+    list.components.resize(w);
+    list.ready.resize((w + 63) / 64);
+    if (w % 64 != 0) list.ready.back() &= (std::uint64_t{1} << (w % 64)) - 1;
 }
 
 void Runtime::compactFrameLists() {

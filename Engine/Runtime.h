@@ -83,13 +83,32 @@ private:
     static void invoke(Component* c, void (Component::*handler)());
     static void handlerFailed(const char* what);
 
-    // Components with a per-frame (or late) handler, in creation order, each with the flag the
-    // pass tests kept next to the pointer so idle entries cost no visit to the component.
-    struct FrameEntry {
-        Component* component;
-        bool ready;  // started, enabled and active
+    // Components with a per-frame (or late) handler, in creation order, and a bit per entry that
+    // says it is ready (started, enabled and active). The pass reads the bits a word at a time, so
+    // the idle entries of pooled copies at rest cost next to nothing.
+    struct FrameList {
+        std::vector<Component*> components;
+        std::vector<std::uint64_t> ready;
+
+        std::size_t size() const { return components.size(); }
+        void push_back(Component* c) {
+            if (components.size() % 64 == 0) ready.push_back(0);
+            components.push_back(c);
+        }
+        void setReady(std::size_t i, bool on) {
+            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+            ready[i / 64] = on ? ready[i / 64] | bit : ready[i / 64] & ~bit;
+        }
+        bool isReady(std::size_t i) const { return (ready[i / 64] >> (i % 64)) & 1; }
+        void drop(std::size_t i) {
+            components[i] = nullptr;
+            setReady(i, false);
+        }
+        void clear() {
+            components.clear();
+            ready.clear();
+        }
     };
-    using FrameList = std::vector<FrameEntry>;
     static void refresh(Component* c);
     template <bool Late>
     static void framePass(FrameList& list);
@@ -101,6 +120,7 @@ public:
         bool inFrame = false;
         FrameList frameList, lateList;
         std::vector<Handle<Component>> pendingStarts;
+        std::vector<Handle<Component>> spareStarts;  // the last frame's start list, kept for its room
         std::vector<Handle<Object>> destroyQueue;
         std::function<void()> hooks[3];
         std::size_t handlerErrors = 0;

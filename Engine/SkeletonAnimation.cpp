@@ -63,6 +63,13 @@ bool SkeletonAnimation::setSkin(const std::string& name) {
     return true;
 }
 
+SkeletonAnimation::Run::Run() {
+    tracks[0].queue.reserve(2);
+    numbers.reserve(2);
+    retired.reserve(kKeptPlays);
+    for (int i = 0; i < 2; ++i) retired.push_back(std::make_shared<TrackAnimation>());
+}
+
 TrackAnimationRef SkeletonAnimation::makePlay(int track, const std::string& name, bool loop, const char* what) {
     if (track < 0) {
         Log::warning("skeleton", std::string(what) + " on track " + std::to_string(track) + " of " + where(*this) + "; ignored");
@@ -103,10 +110,9 @@ TrackAnimationRef SkeletonAnimation::setAnimation(int track, const std::string& 
 }
 
 void SkeletonAnimation::retire(TrackAnimationRef play) {
-    constexpr std::size_t kKept = 8;
     if (!play) return;
     auto& retired = run_->retired;
-    if (retired.size() >= kKept) retired.erase(retired.begin());
+    if (retired.size() >= kKeptPlays) retired.erase(retired.begin());
     retired.push_back(std::move(play));
 }
 

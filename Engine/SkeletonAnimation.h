@@ -135,6 +135,9 @@ private:
     // A cleared track keeps its entry, so a steady model allocates nothing per frame or per play:
     // the track numbers walked each frame and the plays taken off tracks are kept for reuse.
     struct Run {
+        // Made with the object (a pooled copy is made before its battle): room for the kept
+        // plays and two ready ones, so a copy's first plays on track 0 allocate nothing.
+        Run();
         std::map<int, Track> tracks;
         std::vector<int> numbers;  // the frame's snapshot of track numbers, kept for its capacity
         std::vector<TrackAnimationRef> retired;
@@ -151,6 +154,7 @@ private:
         EventListener event;
     };
 
+    static constexpr std::size_t kKeptPlays = 8;  // retired plays kept for reuse
     TrackAnimationRef makePlay(int track, const std::string& name, bool loop, const char* what);
     void retire(TrackAnimationRef play);
     void takeOver(Track& t);

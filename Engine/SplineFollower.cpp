@@ -32,6 +32,11 @@ void SplineFollower::setDistance(float distance) {
     if (follow) place();
 }
 
+void SplineFollower::moveTo(float distance) {
+    setDistance(distance);
+    if (!follow) place();
+}
+
 void SplineFollower::advance(float seconds) {
     if (!follow) return;
     SplinePath* p = path.get();

@@ -43,6 +43,9 @@ public:
     // Clamped into the path, places the object at once while follow is on, and turns a ping-pong
     // follower forward again.
     void setDistance(float distance);
+    // setDistance, then places the object even while follow is off (something else pushes it
+    // along the path); the table search starts where the last one ended.
+    void moveTo(float distance);
     // distance / length; 0 without a path of length.
     float percent() const;
     void setPercent(float percent);

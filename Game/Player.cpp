@@ -323,9 +323,22 @@ ObjectPooler* Player::getEnemyPooler(std::int32_t enemyId) {
     engine::Handle<engine::SceneObject> holder =
         engine::SceneObject::create("EnemyPool_" + std::to_string(enemyId), owner());
     auto* pool = holder->addComponent<ObjectPoolerInactive>();
+    // A round's walkers are all of one kind and may still be out when the next round of that kind
+    // comes: room for two rounds. Elites and bosses come one at a time.
+    if (const GcBastovar* director = GcBastovar::instance(); director && director->stageAsset()) {
+        const StageAsset& stage = *director->stageAsset();
+        if (std::ranges::find(stage.listAvailableEnemyId, enemyId) != stage.listAvailableEnemyId.end())
+            pool->initSize = std::max(pool->initSize, 2 * stage.monsterPerRound);
+    }
     pool->setTemplate(engine::Handle<engine::SceneObject>(prefab->owner()));
     mapEnemyPooler_[enemyId] = pool;
     return pool;
+}
+
+void Player::prewarmEnemyPoolers(const StageAsset& stage) {
+    for (const std::int32_t id : stage.listAvailableEnemyId) getEnemyPooler(id);
+    for (std::int32_t id = GameSession::kFirstEliteId; id < GameSession::kEndEliteId; ++id) getEnemyPooler(id);
+    for (std::int32_t id = GameSession::kFirstBossId; id < GameSession::kEndBossId; ++id) getEnemyPooler(id);
 }
 
 Enemy* Player::spawnEnemy(const EnemySpawnStat& stat, engine::SceneObject* enemyPoint) {

@@ -32,6 +32,7 @@ class Enemy;
 class GcBastovar;
 class IngameHeroModel;
 class ObjectPooler;
+struct StageAsset;
 class UserProfile;
 
 // What the player owns during one battle: the hero and its stats, the learned spells (one
@@ -134,6 +135,9 @@ public:
     virtual Enemy* spawnEnemy(const EnemySpawnStat& stat, engine::SceneObject* enemyPoint = nullptr);
     // The pool of an enemy id, made on first use from the enemy's template.
     ObjectPooler* getEnemyPooler(std::int32_t enemyId);
+    // Makes the pools of every enemy the stage may send, at the battle's start, so that no round
+    // copies a template.
+    void prewarmEnemyPoolers(const StageAsset& stage);
     // From a dying enemy: both kill counts, the kill's coins (acquisition fraction applied),
     // OnEnemyDie; an elite also gives one fate card and OnKilledEliteEnemyEvent.
     void onEnemyDied(Enemy& enemy);

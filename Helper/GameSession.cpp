@@ -112,16 +112,16 @@ bool GameSession::isClaimedSpeedBoostPermanently() { return getSpeedBoostApplied
 
 std::int32_t GameSession::getRandomEliteBossId(EnemyRank enemyLevel) {
     switch (enemyLevel) {
-        case EnemyRank::Boss: return engine::Random::range(1001, 1007);
-        case EnemyRank::Elite: return engine::Random::range(101, 109);
+        case EnemyRank::Boss: return engine::Random::range(kFirstBossId, kEndBossId);
+        case EnemyRank::Elite: return engine::Random::range(kFirstEliteId, kEndEliteId);
         default: return 0;
     }
 }
 
 std::int32_t GameSession::getRandomEliteBossId(EnemyRank enemyLevel, engine::RandomStream& random) {
     switch (enemyLevel) {
-        case EnemyRank::Boss: return random.range(1001, 1007);
-        case EnemyRank::Elite: return random.range(101, 109);
+        case EnemyRank::Boss: return random.range(kFirstBossId, kEndBossId);
+        case EnemyRank::Elite: return random.range(kFirstEliteId, kEndEliteId);
         default: return 0;
     }
 }

@@ -81,6 +81,9 @@ public:
     static void increaseSpeedBoostAppliedCount();
     static bool isClaimedSpeedBoostPermanently();
 
+    // The elites' and bosses' enemy ids: [first, end).
+    static constexpr std::int32_t kFirstEliteId = 101, kEndEliteId = 109;
+    static constexpr std::int32_t kFirstBossId = 1001, kEndBossId = 1007;
     // Boss 1001..1006, Elite 101..108, any other rank 0.
     static std::int32_t getRandomEliteBossId(EnemyRank enemyLevel);
     // The same draw from a stream of its own (the battle's gameplay stream).

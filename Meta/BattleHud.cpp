@@ -68,6 +68,10 @@ constexpr Vector2 kTopBand{1080, BattleHud::kTopBandHeight};
 constexpr Vector2 kBottomBand{1080, BattleHud::kBottomBandHeight};
 // A damage number's box and the floating coin, in world units (the world layer scales them).
 constexpr Vector2 kDamageBox{1.6f, 0.5f};
+// Copies made with the HUD, about the most a busy stage shows at once, so that a battle's
+// steady frames make none.
+constexpr int kPortalPoolSize = 8, kEnemyDiePoolSize = 16, kCoinPoolSize = 16;
+constexpr int kDamageNumberPoolSize = 96, kCritNumberPoolSize = 48;
 constexpr Vector2 kFloatingCoin{0.35f, 0.35f};
 constexpr float kCoinRise = 0.6f;
 constexpr float kDamageFont = 40;
@@ -162,9 +166,11 @@ void damageNumber(SceneObject& root, float fontSize) {
     root.addComponent<FloatDamage>()->textAmount = text(&root, fontSize, TextAlignment::Center);
 }
 
-ObjectPoolerInactive* pool(SceneObject* parent, const std::string& name, const char* templatePath) {
+// Prewarmed with `size` copies: the template is set after the pooler's creation, which found none.
+ObjectPoolerInactive* pool(SceneObject* parent, const std::string& name, const char* templatePath, int size) {
     auto* p = child(parent, name)->addComponent<ObjectPoolerInactive>();
-    p->templateObject = engine::TemplateStore::load(templatePath);
+    p->initSize = size;
+    p->setTemplate(engine::TemplateStore::load(templatePath));
     return p;
 }
 
@@ -325,15 +331,15 @@ void buildNoticesAndEffects(SceneObject* hud, SceneObject* worldLayer) {
     child(hud, "IngameToast")->addComponent<MetaIngameToast>();
     SceneObject* effects = child(hud, "Effects");
     child(effects, "SpawnPortal")->addComponent<MetaEnemySpawningPortal>()->poolerPortal =
-        pool(effects, "PortalPool", BattleHud::kPathSpawnPortal);
+        pool(effects, "PortalPool", BattleHud::kPathSpawnPortal, kPortalPoolSize);
     child(effects, "EnemyDie")->addComponent<MetaEnemyDie>()->fxPooler =
-        pool(effects, "DiePool", BattleHud::kPathEnemyDie);
+        pool(effects, "DiePool", BattleHud::kPathEnemyDie, kEnemyDiePoolSize);
     child(effects, "FloatingCoin")->addComponent<MetaVfxFloatingCoin>()->fxPooler =
-        pool(worldLayer, "CoinPool", BattleHud::kPathFloatingCoin);
+        pool(worldLayer, "CoinPool", BattleHud::kPathFloatingCoin, kCoinPoolSize);
     SceneObject* numbers = child(worldLayer, "FloatDamage");
     auto* director = numbers->addComponent<FloatDamageDirector>();
-    director->pooler = pool(numbers, "Normal", BattleHud::kPathFloatDamage);
-    director->poolerCrit = pool(numbers, "Crit", BattleHud::kPathFloatDamageCrit);
+    director->pooler = pool(numbers, "Normal", BattleHud::kPathFloatDamage, kDamageNumberPoolSize);
+    director->poolerCrit = pool(numbers, "Crit", BattleHud::kPathFloatDamageCrit, kCritNumberPoolSize);
     const engine::Color gold{1, 0.85f, 0.2f, 1}, red{1, 0.2f, 0.1f, 1};
     for (const auto& entry : EnumTable<SpellClass>::entries) {
         director->mapNormalColor[entry.value] = engine::Color::white();

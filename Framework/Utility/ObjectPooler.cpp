@@ -103,12 +103,23 @@ void ObjectPooler::onDestroy() {
 }
 
 SceneObject* ObjectPoolerInactive::pullObject(bool alsoSetActive) {
-    std::erase_if(pool, [](const Handle<SceneObject>& h) { return !h || h->isDestroyPending(); });
+    // One walk to the first free copy (a spell's pool holds hundreds and pulls every shot); the
+    // entries of destroyed copies are dropped only when the walk met one.
+    SceneObject* found = nullptr;
+    bool gone = false;
     for (auto& h : pool) {
-        if (!h->activeSelf()) {
-            h->setActive(alsoSetActive);
-            return h.get();
+        SceneObject* o = h.get();
+        if (!o || o->isDestroyPending()) {
+            gone = true;
+        } else if (!o->activeSelf()) {
+            found = o;
+            break;
         }
+    }
+    if (gone) std::erase_if(pool, [](const Handle<SceneObject>& h) { return !h || h->isDestroyPending(); });
+    if (found) {
+        found->setActive(alsoSetActive);
+        return found;
     }
     SceneObject* copy = makeCopy();
     if (!copy) return nullptr;

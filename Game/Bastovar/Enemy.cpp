@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Engine/Collider2D.h"
 #include "Engine/Ease.h"
@@ -188,8 +189,7 @@ void Enemy::moveKnockedBack() {
     // The road is a loop: pushed back past its start lands near its end.
     d = std::fmod(d, length);
     if (d < 0) d += length;
-    s->setDistance(d);
-    if (engine::SceneObject* o = owner()) o->setPosition(road->evaluateAtDistance(d));
+    s->moveTo(d);
 }
 
 void Enemy::updateFacingOrder(const FacingOrder& facingOrder) {
@@ -242,6 +242,47 @@ float Enemy::hpPercent() const {
 Player* Enemy::player() const { return player_.get(); }
 Player* Enemy::killer() const { return killer_.get(); }
 EnemyPathFollower* Enemy::pathFollower() const { return pathFollower_.get(); }
+
+namespace {
+
+// By object slot: the object's own identity and that of its enemy. Stale entries fail the
+// identity check, so nothing is ever removed.
+struct ColliderOwner {
+    engine::SlotRef object;
+    engine::SlotRef enemy;
+};
+std::vector<ColliderOwner>& colliderOwners() {
+    static std::vector<ColliderOwner> table;
+    return table;
+}
+
+}  // namespace
+
+void Enemy::onCreate() {
+    engine::SceneObject* o = owner();
+    if (!o) return;
+    auto& table = colliderOwners();
+    for (const engine::Collider2D* c : o->getComponentsInChildren<engine::Collider2D>(true)) {
+        const engine::SceneObject* at = c->owner();
+        if (at->getComponentInParent<Enemy>(true) != this) continue;
+        const engine::SlotRef ref = at->ref();
+        if (ref.index >= table.size()) table.resize(ref.index + 1);
+        table[ref.index] = {ref, this->ref()};
+    }
+}
+
+Enemy* Enemy::ofCollider(const engine::Collider2D& collider) {
+    const engine::SceneObject* at = collider.owner();
+    if (!at) return nullptr;
+    const engine::SlotRef ref = at->ref();
+    const auto& table = colliderOwners();
+    if (ref.index < table.size() && table[ref.index].object == ref) {
+        auto* e = static_cast<Enemy*>(engine::objectSlots().get(table[ref.index].enemy));
+        // Still above the collider (nothing moved it to another parent since).
+        if (e && (e->owner() == at || at->isChildOf(e->owner()))) return e;
+    }
+    return at->getComponentInParent<Enemy>(true);
+}
 
 void Enemy::onDestroy() {
     if (Player* p = player_.get()) p->forgetEnemy(this);

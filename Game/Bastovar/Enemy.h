@@ -111,10 +111,16 @@ public:
     // Empty until the first spawn.
     const TimedEffect<EffectType>* effects() const { return run_->effects ? &*run_->effects : nullptr; }
 
+    // The enemy a collider belongs to (on its object or one above), as getComponentInParent finds
+    // it. A shot asks at every touch, so the answer comes from a table by object slot, filled when
+    // each enemy is created; other colliders fall back to the search.
+    static Enemy* ofCollider(const engine::Collider2D& collider);
+
 protected:
     virtual void onSpawned();
     virtual void despawn();
 
+    void onCreate() override;
     void onDestroy() override;
     // Entering a facing zone of the road turns and sorts the enemy.
     void onTriggerEnter2D(engine::Collider2D& other) override;

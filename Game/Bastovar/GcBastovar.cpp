@@ -112,6 +112,7 @@ engine::Routine GcBastovar::opening(GcBastovar* self) {
     self->roundIndex_ = -1;
     GameSession::setTimeScale(1);
     self->setUpPlayer();
+    if (self->player && self->stageAsset_) self->player->prewarmEnemyPoolers(*self->stageAsset_);
     if (self->stageMap) co_await self->stageMap->scaleIn();
     self->startRoutine(coroutineLifetime(self));
     self->startRoutine(coroutineSpawnEnemy(self));

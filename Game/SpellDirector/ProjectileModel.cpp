@@ -71,7 +71,7 @@ void ProjectileModel::applyDamage(Enemy& enemy, HitDamage& damage) { enemy.takeD
 
 void ProjectileModel::onTriggerEnter2D(engine::Collider2D& other) {
     if (!other.compareTag(BattleConstants::kTagEnemy)) return;
-    if (Enemy* enemy = other.owner()->getComponentInParent<Enemy>(true)) onHitEnemy(*enemy);
+    if (Enemy* enemy = Enemy::ofCollider(other)) onHitEnemy(*enemy);
 }
 
 void ProjectileModel::onDisable() {

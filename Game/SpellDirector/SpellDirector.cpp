@@ -50,6 +50,12 @@ void SpellDirector::setData(Player* player, std::shared_ptr<SpellAsset> spellAss
     spellAsset_ = std::move(spellAsset);
     spellLevel_ = level;
     updateStats();
+    // Room for every pooled copy out at once and as many gaps before a step closes them, so that
+    // a busy battle's steps never grow the list.
+    std::size_t copies = 0;
+    for (const ObjectPooler* pool : {projectilePooler.get(), projectileAwakenedPooler.get(), explosionPooler.get()})
+        if (pool) copies += pool->pool.size();
+    ticking_.reserve(2 * copies);
 }
 
 void SpellDirector::upgradeLevel() {

@@ -1,5 +1,7 @@
 #include "Engine/SplineFollower.h"
 
+#include <algorithm>
+
 #include "Engine/Time.h"
 #include "tests/Engine/EngineFixture.h"
 
@@ -87,6 +89,22 @@ TEST_F(SplineFollowerTest, FollowOffNeitherMovesNorPlaces) {
     step();
     EXPECT_NEAR(follower->distance(), 1.0f + 4.0f / 120, 1e-3f);
     EXPECT_NEAR(follower->owner()->position().x, follower->distance(), 1e-3f);
+}
+
+// A knockback pushes the object back along the road while the follower stands: moveTo places it
+// where a plain path lookup would, whichever way and however far it jumps.
+TEST_F(SplineFollowerTest, MoveToPlacesEvenWhileNotFollowing) {
+    road->setPoints({{0, 0}, {4, 3}, {8, -2}, {12, 1}});
+    follower->follow = false;
+    for (float d : {7.5f, 7.0f, 6.2f, 0.5f, 11.0f, 3.0f, 40.0f, -1.0f}) {
+        follower->moveTo(d);
+        const float clamped = std::clamp(d, 0.0f, road->length());
+        EXPECT_FLOAT_EQ(follower->distance(), clamped);
+        EXPECT_EQ(follower->owner()->position(), road->evaluateAtDistance(clamped)) << d;
+    }
+    EXPECT_FALSE(follower->follow);
+    step(10);
+    EXPECT_EQ(follower->owner()->position(), road->evaluateAtDistance(0.0f));  // still standing
 }
 
 TEST_F(SplineFollowerTest, DistancesClampAndAMissingPathMovesNothing) {

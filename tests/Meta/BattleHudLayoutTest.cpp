@@ -160,6 +160,21 @@ TEST_F(BattleHudLayoutTest, ADamageNumberShowsOverTheEnemyItHitsAtEitherWindowSh
     }
 }
 
+// The damage numbers' pools hold their copies from the start, hidden, so that the hits of a busy
+// battle make none.
+TEST_F(BattleHudLayoutTest, TheDamageNumberPoolsAreFilledWithTheHud) {
+    show({540, 960}, {1080, 1920});
+    FloatDamageDirector* numbers = FloatDamageDirector::instance();
+    for (ObjectPoolerInactive* pool : {numbers->pooler.get(), numbers->poolerCrit.get()}) {
+        ASSERT_NE(pool, nullptr);
+        EXPECT_GE(pool->pool.size(), 32u);
+        for (const auto& copy : pool->pool) EXPECT_FALSE(copy->activeSelf());
+    }
+    const std::size_t made = numbers->pooler->pool.size();
+    for (int i = 0; i < 30; ++i) ASSERT_NE(numbers->showDamage({0, 0, 0}, HitDamage::make(100, SpellClass::None)), nullptr);
+    EXPECT_EQ(numbers->pooler->pool.size(), made);
+}
+
 // Each number on the top band says what it counts, by its icon or its title, and each price on
 // the bottom band shows what it is paid in; the coins show once.
 TEST_F(BattleHudLayoutTest, EveryCounterAndPriceShowsWhatItCounts) {

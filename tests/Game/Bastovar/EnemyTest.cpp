@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <vector>
 
+#include "AssetData/StageAsset.h"
+#include "Engine/Collider2D.h"
 #include "Engine/Renderer.h"
 #include "Engine/SplineFollower.h"
 #include "Engine/TemplateStore.h"
 #include "Engine/Time.h"
 #include "Framework/Utility/EventBus.h"
 #include "Framework/Utility/EventRecords.h"
+#include "Framework/Utility/ObjectPooler.h"
 #include "Game/Bastovar/EnemyModel.h"
 #include "Game/Bastovar/EnemyPathFollower.h"
 #include "Game/Bastovar/EnemyTemplates.h"
@@ -338,6 +342,44 @@ TEST_F(EnemyTest, SpawnsStandingWhileTheBattleIsPaused) {
     EXPECT_FALSE(e->isFollowingRoad());
     player->setEnemiesPaused(false);
     EXPECT_TRUE(e->isFollowingRoad());
+}
+
+// The battle's start makes the pool of every enemy its stage may send: two rounds' room for the
+// walkers, the usual few for elites and bosses, so a round's spawns copy nothing.
+TEST_F(EnemyTest, PoolsAreMadeAtTheStartWithRoomForTwoRounds) {
+    Handle<SceneObject> directorObject = SceneObject::create("Director");
+    auto* director = directorObject->addComponent<GcBastovar>();
+    auto stage = std::make_shared<StageAsset>();
+    stage->monsterPerRound = 6;
+    stage->listAvailableEnemyId = {1};
+    director->setStageAsset(stage);
+    player->prewarmEnemyPoolers(*stage);
+    ObjectPooler* walkers = player->getEnemyPooler(1);
+    ASSERT_NE(walkers, nullptr);
+    EXPECT_EQ(walkers->pool.size(), 12u);
+    for (int id : {101, 1001}) {
+        ASSERT_NE(player->getEnemyPooler(id), nullptr);
+        EXPECT_EQ(player->getEnemyPooler(id)->pool.size(), 5u);
+    }
+    for (int i = 0; i < 12; ++i) ASSERT_NE(spawn(), nullptr);
+    EXPECT_EQ(walkers->pool.size(), 12u);
+}
+
+// A shot finds the enemy it touched through that enemy's colliders; any other collider finds what
+// the search up its parents finds.
+TEST_F(EnemyTest, ACollidersEnemyIsTheOneAboveIt) {
+    Enemy* a = spawn();
+    Enemy* b = spawn();
+    for (Enemy* e : {a, b}) {
+        const auto colliders = e->owner()->getComponentsInChildren<engine::Collider2D>(true);
+        ASSERT_FALSE(colliders.empty());
+        for (const engine::Collider2D* c : colliders) EXPECT_EQ(Enemy::ofCollider(*c), e);
+    }
+    Handle<SceneObject> wallObject = SceneObject::create("Wall");
+    auto* wall = wallObject->addComponent<engine::Collider2D>();
+    EXPECT_EQ(Enemy::ofCollider(*wall), nullptr);
+    wallObject->setParent(a->owner(), false);
+    EXPECT_EQ(Enemy::ofCollider(*wall), a);
 }
 
 }  // namespace
