@@ -32,20 +32,17 @@
 #include "Popup/PopupGamePaused.h"
 #include "Popup/PopupGameSpeedBoost.h"
 #include "Popup/PopupUpgradeSkill.h"
-#include "tests/Framework/Ui/PopupFixture.h"
+#include "tests/Meta/ContentBattleFixture.h"
 
 namespace Quorin::test {
 namespace {
 
-class BattleHudLayoutTest : public HubTest {
+class BattleHudLayoutTest : public ContentBattleTest {
 protected:
     void SetUp() override {
-        HubTest::SetUp();
-        engine::ContentFiles::setRoot(QUORIN_SOURCE_CONTENT_DIR);
+        ContentBattleTest::SetUp();
         std::vector<engine::JsonError> errors;
-        ASSERT_TRUE(registry.load(errors));
         ASSERT_TRUE(engine::Looks::load("looks.json", errors));
-        GameSession::setStageId(1, StageProgress::getStageInfo(0).mapId);
         // A later battle: the first one's tutorial was presented.
         engine::PrefStore::setInt(std::string(TutorialGameplay::kResourceName), 1);
         BattleScene::registerTemplates(registry);
@@ -61,9 +58,7 @@ protected:
     void TearDown() override {
         engine::PrefStore::deleteKey(std::string(TutorialGameplay::kResourceName));
         engine::Looks::clear();
-        engine::ContentFiles::setRoot("");
-        GameSession::setStageId(0, 0);
-        HubTest::TearDown();
+        ContentBattleTest::TearDown();
     }
 
     void closeShownPopups() {
@@ -89,8 +84,6 @@ protected:
         return picture.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 
-    PersistenceAsset registry;
-    SceneObject* battle = nullptr;
     SceneObject* hud = nullptr;
     engine::PixelCanvas picture;
 };

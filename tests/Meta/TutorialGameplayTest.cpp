@@ -24,7 +24,7 @@
 #include "Meta/BattleScene.h"
 #include "Popup/PopupClaimEquipment.h"
 #include "Popup/PopupUpgradeSkill.h"
-#include "tests/Framework/Ui/PopupFixture.h"
+#include "tests/Meta/ContentBattleFixture.h"
 #include "tests/Framework/Utility/TempPrefStore.h"
 
 namespace Quorin::test {
@@ -32,21 +32,12 @@ namespace {
 
 const std::string kKey(TutorialGameplay::kResourceName);
 
-class TutorialGameplayTest : public HubTest {
+class TutorialGameplayTest : public ContentBattleTest {
 protected:
     void SetUp() override {
-        HubTest::SetUp();
-        engine::ContentFiles::setRoot(QUORIN_SOURCE_CONTENT_DIR);
-        std::vector<engine::JsonError> errors;
-        ASSERT_TRUE(registry.load(errors));
+        ContentBattleTest::SetUp();
         SpellCatalog::lateInit();
-        GameSession::setStageId(1, StageProgress::getStageInfo(0).mapId);
         BattleScene::registerTemplates(registry);
-    }
-    void TearDown() override {
-        engine::ContentFiles::setRoot("");
-        GameSession::setStageId(0, 0);
-        HubTest::TearDown();
     }
 
     void buildBattle() {
@@ -85,8 +76,6 @@ protected:
     }
 
     TempPrefStore prefs;
-    PersistenceAsset registry;
-    SceneObject* battle = nullptr;
 };
 
 TEST_F(TutorialGameplayTest, TheFirstBattleWalksThePlayerThroughTheHudAndItsFreePurchasesThenStartsTheRounds) {
