@@ -174,7 +174,9 @@ bool Enemy::isFollowingRoad() const {
 
 void Enemy::onBattleFrame() {
     if (run_->effects) run_->effects->onGameFrame();
-    setHpBarVisible(GameSession::getTimeWithOffset(0) < hpBarVisibleUntil_);
+    // Only this enemy shows and hides its bar, so the flag mirrors the bar's object.
+    const bool visible = GameSession::getTimeWithOffset(0) < hpBarVisibleUntil_;
+    if (visible != hpBarVisible_) setHpBarVisible(visible);
     if (isKnockedBack_) moveKnockedBack();
 }
 
@@ -211,11 +213,18 @@ void Enemy::onTriggerEnter2D(engine::Collider2D& other) {
 void Enemy::updateHp(std::int64_t amount) {
     hp_ = std::clamp<std::int64_t>(engine::saturatingAdd(hp_, amount), 0, std::max<std::int64_t>(stat_.hp, 0));
     hpBarVisibleUntil_ = GameSession::getTimeWithOffset(kHpBarSeconds);
-    updateHpBar();
+    // A crowd takes many hits a frame: the bar is drawn once, so it follows once, late in the frame.
+    hpBarValue_ = hpPercent();
+    hpBarDirty_ = true;
+}
+
+void Enemy::onLateFrame() {
+    if (hpBarDirty_) updateHpBar();
 }
 
 void Enemy::updateHpBar() {
     hpBarValue_ = hpPercent();
+    hpBarDirty_ = false;
     ProgressBarNonCanvasSliced* bar = hpBar.get();
     if (!bar) return;
     bar->setValue(hpBarValue_);

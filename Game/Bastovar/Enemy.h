@@ -43,6 +43,8 @@ class Player;
 // bar's visibility and the knockback, which pushes the enemy back along the road by 5 road units
 // per second of battle time (wrapping past the road's start) until it ends; walking resumes from
 // where the push left it.
+//
+// Late frame (onLateFrame): the bar's fill follows the hit points taken during the frame, once.
 class Enemy : public engine::Component {
 public:
     static constexpr float kBaseSpeed = 0.84f;       // road units per second at game speed 1
@@ -127,6 +129,7 @@ protected:
     // On the director's battle step while enabled.
     void onEnable() override;
     void onDisable() override;
+    void onLateFrame() override;
 
 private:
     void initStats();
@@ -152,6 +155,7 @@ private:
     float hpBarVisibleUntil_ = 0;
     float hpBarValue_ = 0;
     bool hpBarVisible_ = false;
+    bool hpBarDirty_ = false;  // hit points changed since the bar last followed
     bool canBeAttacked_ = false;
     bool isKnockedBack_ = false;
     engine::FreshOnCopy<Run> run_;
