@@ -223,12 +223,14 @@ void SceneObject::setRotation(Quaternion world) {
 }
 
 Vector3 SceneObject::transformPoint(Vector3 local) const {
-    return position() + rotation() * Vector3::scale(lossyScale(), local);
+    const WorldTransform& w = world();
+    return w.position + w.rotation * Vector3::scale(w.scale, local);
 }
 
 Vector3 SceneObject::inverseTransformPoint(Vector3 world) const {
-    Vector3 d = rotation().inverse() * (world - position());
-    Vector3 s = lossyScale();
+    const WorldTransform& w = this->world();
+    Vector3 d = w.rotation.inverse() * (world - w.position);
+    const Vector3 s = w.scale;
     return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
 }
 

@@ -131,6 +131,10 @@ Vector3 SplinePath::evaluate(float fraction) const {
     return evaluateAtDistance(clampFinite(fraction, 0, 1) * length());
 }
 
+Vector3 SplinePath::evaluate(float fraction, std::size_t& sampleHint) const {
+    return positionAt(clampFinite(fraction, 0, 1) * length(), &sampleHint);
+}
+
 Vector3 SplinePath::tangentAtDistance(float distance) const {
     if (pieceCount() == 0 || !(length() > 0)) return {};
     const float param = paramAtDistance(distance);

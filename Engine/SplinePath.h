@@ -27,6 +27,8 @@ public:
     float length() const;
     // Position at a fraction of the length (0 the start, 1 the end).
     Vector3 evaluate(float fraction) const;
+    // The same with a caller's search hint, as for evaluateAtDistance below.
+    Vector3 evaluate(float fraction, std::size_t& sampleHint) const;
     Vector3 evaluateAtDistance(float distance) const;
     // The same, starting the table search at a caller's last sample (a follower moves a little
     // each frame); the hint is updated.

@@ -219,11 +219,18 @@ void Enemy::updateHp(std::int64_t amount) {
 }
 
 void Enemy::onLateFrame() {
-    if (hpBarDirty_) updateHpBar();
+    if (!hpBarDirty_) return;
+    // A hit too small to move the fraction (a boss's) leaves the bar as drawn.
+    if (hpBarValue_ == hpBarShown_) {
+        hpBarDirty_ = false;
+        return;
+    }
+    updateHpBar();
 }
 
 void Enemy::updateHpBar() {
     hpBarValue_ = hpPercent();
+    hpBarShown_ = hpBarValue_;
     hpBarDirty_ = false;
     ProgressBarNonCanvasSliced* bar = hpBar.get();
     if (!bar) return;

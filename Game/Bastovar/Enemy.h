@@ -154,6 +154,7 @@ private:
     float baseSpeed_ = kBaseSpeed;
     float hpBarVisibleUntil_ = 0;
     float hpBarValue_ = 0;
+    float hpBarShown_ = 0;  // the fraction the bar was last set to
     bool hpBarVisible_ = false;
     bool hpBarDirty_ = false;  // hit points changed since the bar last followed
     bool canBeAttacked_ = false;

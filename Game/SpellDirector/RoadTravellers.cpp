@@ -25,10 +25,12 @@ bool hasEnemies(const Player* p) { return p && !p->listEnemy().empty(); }
 
 }  // namespace
 
-engine::Vector3 roadPosition(const Player* player, float distance) {
+engine::Vector3 roadPosition(const Player* player, float distance, std::size_t* sampleHint) {
     if (!player || !player->splineComputer) return {};
     const float length = player->roadLength();
-    return player->splineComputer->evaluate(length > 0 ? distance / length : 0.0f);
+    const float fraction = length > 0 ? distance / length : 0.0f;
+    return sampleHint ? player->splineComputer->evaluate(fraction, *sampleHint)
+                      : player->splineComputer->evaluate(fraction);
 }
 
 float roadDistanceOf(const Player* player, const Enemy* enemy) {
@@ -53,7 +55,7 @@ void RoadTravellerProjectile::travel(float delta) {
 }
 
 void RoadTravellerProjectile::placeOnRoad() {
-    const engine::Vector3 at = roadPosition(player(), distance_);
+    const engine::Vector3 at = roadPosition(player(), distance_, &roadHint_);
     engine::SceneObject& o = *owner();
     const engine::SceneObject* parent = o.parent();
     if (parent && spellDirector()->isPlainParent(parent))

@@ -31,10 +31,13 @@ protected:
 
     float distance_ = 0;
     TriggerPulse pulse_;
+
+private:
+    std::size_t roadHint_ = 0;  // where the last road search ended: the next one starts there
 };
 
-// The road's position at `distance` (0 without a road).
-engine::Vector3 roadPosition(const Player* player, float distance);
+// The road's position at `distance` (0 without a road); `sampleHint` as SplinePath's.
+engine::Vector3 roadPosition(const Player* player, float distance, std::size_t* sampleHint = nullptr);
 // An enemy's place on the road, in road units.
 float roadDistanceOf(const Player* player, const Enemy* enemy);
 

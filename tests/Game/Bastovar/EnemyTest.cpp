@@ -334,6 +334,39 @@ TEST_F(EnemyTest, HitPointBarShowsForAFewTenthsAfterAHit) {
     EXPECT_FALSE(bar->owner()->activeSelf());
 }
 
+// Hits dealt by a per-frame handler that runs after the enemy's own: the bar drawn at the end of
+// that frame shows them all.
+class HitsEveryFrame : public engine::Component {
+public:
+    Enemy* target = nullptr;
+    float damage = 0;
+    int hits = 0;
+    void onFrame() override {
+        for (int i = 0; i < hits; ++i) target->takeDamage(HitDamage::make(damage, SpellClass::Magic));
+    }
+};
+
+TEST_F(EnemyTest, HitPointBarShowsTheFramesHitsByItsEnd) {
+    Enemy* e = spawn(1000);
+    ProgressBarNonCanvasSliced* bar = e->hpBar.get();
+    ASSERT_TRUE(bar && bar->fill);
+    frame();
+    auto* hitter = SceneObject::create("Hitter")->addComponent<HitsEveryFrame>();
+    hitter->target = e;
+    hitter->damage = 100;
+    hitter->hits = 3;
+    frame();  // the hitter's first frame
+    EXPECT_FLOAT_EQ(e->hpBarValue(), 0.7f);
+    const float full = bar->width - 2 * bar->fillWidthPadding;
+    EXPECT_FLOAT_EQ(bar->fillSizeX(), 0.7f * bar->width - 2 * bar->fillWidthPadding);
+    EXPECT_FLOAT_EQ(bar->fill->owner()->localPosition().x - bar->fillSizeX() / 2, -full / 2);
+    hitter->hits = 0;
+    e->takeDamage(hit(200));
+    EXPECT_FLOAT_EQ(e->hpBarValue(), 0.5f);  // at once; the drawn bar follows in the frame
+    frame();
+    EXPECT_FLOAT_EQ(bar->fillSizeX(), 0.5f * bar->width - 2 * bar->fillWidthPadding);
+}
+
 TEST_F(EnemyTest, SpawnsStandingWhileTheBattleIsPaused) {
     Handle<SceneObject> directorObject = SceneObject::create("Director");
     auto* director = directorObject->addComponent<GcBastovar>();
