@@ -214,27 +214,28 @@ void Enemy::updateHp(std::int64_t amount) {
     hp_ = std::clamp<std::int64_t>(engine::saturatingAdd(hp_, amount), 0, std::max<std::int64_t>(stat_.hp, 0));
     hpBarVisibleUntil_ = GameSession::getTimeWithOffset(kHpBarSeconds);
     // A crowd takes many hits a frame: the bar is drawn once, so it follows once, late in the frame.
-    hpBarValue_ = hpPercent();
+    hpBarHp_ = hp_;
     hpBarDirty_ = true;
 }
 
 void Enemy::onLateFrame() {
     if (!hpBarDirty_) return;
+    hpBarDirty_ = false;
     // A hit too small to move the fraction (a boss's) leaves the bar as drawn.
-    if (hpBarValue_ == hpBarShown_) {
-        hpBarDirty_ = false;
-        return;
-    }
-    updateHpBar();
+    if (const float value = hpBarValue(); value != hpBarShown_) showHpBarValue(value);
 }
 
 void Enemy::updateHpBar() {
-    hpBarValue_ = hpPercent();
-    hpBarShown_ = hpBarValue_;
+    hpBarHp_ = hp_;
     hpBarDirty_ = false;
+    showHpBarValue(hpBarValue());
+}
+
+void Enemy::showHpBarValue(float value) {
+    hpBarShown_ = value;
     ProgressBarNonCanvasSliced* bar = hpBar.get();
     if (!bar) return;
-    bar->setValue(hpBarValue_);
+    bar->setValue(value);
     // The fill is drawn about its centre: shift it so it shrinks towards the right end.
     if (bar->fill && bar->fill->owner()) {
         const float full = bar->width - 2 * bar->fillWidthPadding;
@@ -251,8 +252,11 @@ void Enemy::setHpBarVisible(bool visible) {
     if (bar && bar->owner() && bar->owner()->activeSelf() != visible) bar->owner()->setActive(visible);
 }
 
-float Enemy::hpPercent() const {
-    return stat_.hp != 0 ? static_cast<float>(static_cast<double>(hp_) / static_cast<double>(stat_.hp)) : 0.f;
+float Enemy::hpPercent() const { return fractionOf(hp_); }
+float Enemy::hpBarValue() const { return fractionOf(hpBarHp_); }
+
+float Enemy::fractionOf(std::int64_t hp) const {
+    return stat_.hp != 0 ? static_cast<float>(static_cast<double>(hp) / static_cast<double>(stat_.hp)) : 0.f;
 }
 
 Player* Enemy::player() const { return player_.get(); }

@@ -108,7 +108,8 @@ public:
     // Whether the follower is walking the road now.
     bool isFollowingRoad() const;
     bool isHpBarVisible() const { return hpBarVisible_; }
-    float hpBarValue() const { return hpBarValue_; }  // hp / stat.hp; above 1 with an hp bonus
+    // hp / stat.hp as of the last hit or spawn (a kill leaves it); above 1 with an hp bonus.
+    float hpBarValue() const;
     float hpBarVisibleUntil() const { return hpBarVisibleUntil_; }
     // Empty until the first spawn.
     const TimedEffect<EffectType>* effects() const { return run_->effects ? &*run_->effects : nullptr; }
@@ -137,6 +138,8 @@ private:
     void refreshFollowing();
     void moveKnockedBack();
     void updateHpBar();
+    void showHpBarValue(float value);
+    float fractionOf(std::int64_t hp) const;
     void setHpBarVisible(bool visible);
 
     struct Run {
@@ -153,8 +156,8 @@ private:
     float speed_ = 0;
     float baseSpeed_ = kBaseSpeed;
     float hpBarVisibleUntil_ = 0;
-    float hpBarValue_ = 0;
-    float hpBarShown_ = 0;  // the fraction the bar was last set to
+    std::int64_t hpBarHp_ = 0;  // the hit points the bar stands for
+    float hpBarShown_ = 0;      // the fraction the bar was last set to
     bool hpBarVisible_ = false;
     bool hpBarDirty_ = false;  // hit points changed since the bar last followed
     bool canBeAttacked_ = false;
