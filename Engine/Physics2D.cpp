@@ -56,11 +56,13 @@ struct Group {
     std::size_t bucketBase = 0;
 };
 
-// One collider in its group's grid, with its bounds and owner inline: a cell's entries are walked
-// in order and visit the colliders' boxes only in hashed grids or when all share one class. 32 bytes.
+// One collider in its group's grid, with its bounds, owner and circle inline: a cell's entries are
+// walked in order and visit the colliders' boxes only in hashed grids or when all share one class,
+// their shapes only when a box is involved. 40 bytes.
 struct CellEntry {
     float minX, minY, maxX, maxY;
-    std::uint32_t body, pad;
+    float cx, cy, radius;  // the circle; radius < 0 for boxes
+    std::uint32_t body;
     const SceneObject* owner;
 };
 
@@ -69,10 +71,9 @@ struct Pair {
     std::uint32_t first, second;
 };
 
-// A pair of a step, by the switch-on numbers of its colliders, a < b.
-struct Known {
-    std::uint64_t a, b;
-};
+// A pair of a step by its bodies, the first in the high half: keys sort as their pairs do.
+std::uint64_t keyOf(std::uint32_t first, std::uint32_t second) { return std::uint64_t{first} << 32 | second; }
+constexpr std::uint32_t kGone = 0xffffffffu;
 
 // A collider in switch-on order; stale once its slot holds another number.
 struct Switched {
@@ -86,7 +87,10 @@ struct TriggerWorld {
     std::size_t active = 0;
     std::uint64_t nextSerial = 1;
     std::vector<Switched> order;  // every switch-on, oldest first
-    std::vector<Known> previous;  // the last step's pairs, by (a, b)
+    // The last step's pairs by key, sorted, over the last step's bodies, whose switch-on numbers
+    // these are.
+    std::vector<std::uint64_t> previous;
+    std::vector<std::uint64_t> previousSerials;
     // Scratch of the step, kept for its capacity.
     std::vector<Body> bodies;
     std::vector<WorldShape2D> shapes;
@@ -94,8 +98,10 @@ struct TriggerWorld {
     std::vector<LayerClass> classes;
     std::vector<std::uint32_t> bucketStart, bucketFill;
     std::vector<CellEntry> entries;
+    std::vector<std::uint32_t> candidates;  // a query's entries that meet it in bounds
     std::vector<Pair> current, sorted, fresh;
-    std::vector<Known> next;
+    std::vector<std::uint64_t> serials, keys;
+    std::vector<std::uint32_t> renumber;  // a last step's body's number in this step, or kGone
     std::vector<std::uint32_t> byFirst, bySecond;  // pairs per body, counted as they are found
 };
 
@@ -129,8 +135,14 @@ std::uint32_t bucketOf(const Group& g, int x, int y) {
     return cellHash(x, y) & g.mask;
 }
 
-void consider(TriggerWorld& w, std::uint32_t i, std::uint32_t j) {
-    if (!Collider2D::shapesOverlap(w.shapes[i], w.shapes[j])) return;
+void consider(TriggerWorld& w, const CellEntry& q, const CellEntry& e) {
+    const std::uint32_t i = q.body, j = e.body;
+    if ((q.radius >= 0) & (e.radius >= 0)) {  // as Collider2D::shapesOverlap() on the same floats
+        const float r = q.radius + e.radius;
+        if ((Vector2{q.cx, q.cy} - Vector2{e.cx, e.cy}).sqrLength() > r * r) return;
+    } else if (!Collider2D::boxShapesOverlap(w.shapes[i], w.shapes[j])) {
+        return;
+    }
     const Pair p = i < j ? Pair{i, j} : Pair{j, i};
     w.current.push_back(p);
     ++w.byFirst[p.first + 1];
@@ -147,37 +159,47 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
     const int x0 = std::max(cellOf(lx * g.inv), g.x0), x1 = std::min(cellOf(q.maxX * g.inv), g.x1);
     const int y0 = std::max(cellOf(ly * g.inv), g.y0), y1 = std::min(cellOf(q.maxY * g.inv), g.y1);
     if (x0 > x1 || y0 > y1) return;
-    const CellEntry* entries = w.entries.data();  // held apart from what consider() appends to
+    const CellEntry* entries = w.entries.data();
     const std::uint32_t* start = w.bucketStart.data() + g.bucketBase;
     const std::uint32_t qi = q.body;
-    auto test = [&](const CellEntry& e) {
-        if (after && e.body <= qi) return;
-        // One branch for the four sides: most entries miss, on any side.
-        if ((e.minX > q.maxX) | (q.minX > e.maxX) | (e.minY > q.maxY) | (q.minY > e.maxY)) return;
-        if (e.owner == q.owner) return;
-        if (testLayers) {
-            const Box &a = w.boxes[qi], &b = w.boxes[e.body];
-            if ((a.layers & b.meets) == 0 || (b.layers & a.meets) == 0) return;
-        }
-        consider(w, qi, e.body);
+    // First the bounds, without a branch: most entries miss, on any side, and which ones is anyone's
+    // guess. Every entry is written, the count only moves on a hit.
+    std::uint32_t* found = w.candidates.data();
+    std::size_t n = 0;
+    auto bounds = [&](std::uint32_t k) {
+        const CellEntry& e = entries[k];
+        const bool hit = (e.minX <= q.maxX) & (q.minX <= e.maxX) & (e.minY <= q.maxY) & (q.minY <= e.maxY) &
+                         (!after | (e.body > qi));
+        found[n] = k;
+        n += hit;
     };
     // A query covering more cells than the group has members walks the members.
     if ((std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > static_cast<std::int64_t>(g.count)) {
-        for (std::uint32_t k = start[0]; k < start[g.buckets]; ++k) test(entries[k]);
-        return;
-    }
-    for (int y = y0; y <= y1; ++y) {
-        if (g.dense) {  // a row's cells are neighbouring buckets
-            for (std::uint32_t k = start[bucketOf(g, x0, y)]; k < start[bucketOf(g, x1, y) + 1]; ++k) test(entries[k]);
-            continue;
-        }
-        for (int x = x0; x <= x1; ++x) {
-            const std::uint32_t b = bucketOf(g, x, y);
-            for (std::uint32_t k = start[b]; k < start[b + 1]; ++k) {
-                const Box& o = w.boxes[entries[k].body];
-                if (o.x == x && o.y == y) test(entries[k]);  // a hashed bucket may mix cells
+        for (std::uint32_t k = start[0]; k < start[g.buckets]; ++k) bounds(k);
+    } else {
+        for (int y = y0; y <= y1; ++y) {
+            if (g.dense) {  // a row's cells are neighbouring buckets
+                for (std::uint32_t k = start[bucketOf(g, x0, y)]; k < start[bucketOf(g, x1, y) + 1]; ++k) bounds(k);
+                continue;
+            }
+            for (int x = x0; x <= x1; ++x) {
+                const std::uint32_t b = bucketOf(g, x, y);
+                for (std::uint32_t k = start[b]; k < start[b + 1]; ++k) {
+                    const Box& o = w.boxes[entries[k].body];
+                    if (o.x == x && o.y == y) bounds(k);  // a hashed bucket may mix cells
+                }
             }
         }
+    }
+    // Then the rest, on the few that met.
+    for (std::size_t c = 0; c < n; ++c) {
+        const CellEntry& e = entries[found[c]];
+        if (e.owner == q.owner) continue;
+        if (testLayers) {
+            const Box &a = w.boxes[qi], &b = w.boxes[e.body];
+            if ((a.layers & b.meets) == 0 || (b.layers & a.meets) == 0) continue;
+        }
+        consider(w, q, e);
     }
 }
 
@@ -289,6 +311,8 @@ void findPairs(TriggerWorld& w) {
     makeRoom(w.bucketStart, keys + 1);
     makeRoom(w.bucketFill, keys);
     makeRoom(w.entries, n);
+    makeRoom(w.candidates, n);
+    w.candidates.resize(n);
     w.bucketStart.assign(keys + 1, 0);
     w.entries.resize(n);
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -301,7 +325,10 @@ void findPairs(TriggerWorld& w) {
     for (std::uint32_t i = 0; i < n; ++i) {
         const Box& b = w.boxes[i];
         const Group& g = groups[b.group];
-        w.entries[w.bucketFill[g.bucketBase + bucketOf(g, b.x, b.y)]++] = {b.minX, b.minY, b.maxX, b.maxY, i, 0, b.owner};
+        const WorldShape2D& s = w.shapes[i];
+        const bool round = s.shape == ColliderShape2D::Circle;
+        w.entries[w.bucketFill[g.bucketBase + bucketOf(g, b.x, b.y)]++] = {
+            b.minX, b.minY, b.maxX, b.maxY, s.center.x, s.center.y, round ? s.radius : -1.0f, i, b.owner};
     }
 
     // Every two groups that meet, once: the members of one query the grid of the other, whichever
@@ -372,36 +399,58 @@ std::size_t Physics2D::overlapCount() { return world().previous.size(); }
 
 namespace {
 
-// The step's pairs in (a, b) order without comparing them: bodies are in switch-on order, so two
-// counting sorts, by the second body and then (stably) by the first, order them, back in `current`.
+// The step's pairs in (first, second) order without comparing them: two counting sorts, by the
+// second body and then (stably) by the first, into `keys`.
 void sortCurrent(TriggerWorld& w) {
     const std::size_t n = w.bodies.size();
     makeRoom(w.sorted, w.current.size());
+    makeRoom(w.keys, w.current.size());
     w.sorted.resize(w.current.size());
-    auto pass = [n](const std::vector<Pair>& from, std::vector<Pair>& to, std::vector<std::uint32_t>& at, auto key) {
+    w.keys.resize(w.current.size());
+    auto count = [n](std::vector<std::uint32_t>& at) {
         for (std::size_t k = 1; k <= n; ++k) at[k] += at[k - 1];
-        for (const Pair& p : from) to[at[key(p)]++] = p;
     };
-    pass(w.current, w.sorted, w.bySecond, [](const Pair& p) { return p.second; });
-    pass(w.sorted, w.current, w.byFirst, [](const Pair& p) { return p.first; });
+    count(w.bySecond);
+    for (const Pair& p : w.current) w.sorted[w.bySecond[p.second]++] = p;
+    count(w.byFirst);
+    for (const Pair& p : w.sorted) w.keys[w.byFirst[p.first]++] = keyOf(p.first, p.second);
+}
+
+// The last step's pairs in this step's body numbers. Bodies of either step are in switch-on order,
+// so the renumbering keeps the list sorted; the pairs of bodies now gone drop out. In a step with the
+// same bodies as the last, nothing changes.
+void renumberPrevious(TriggerWorld& w) {
+    const std::vector<std::uint64_t>& was = w.previousSerials;
+    if (w.previous.empty() || was == w.serials) return;
+    makeRoom(w.renumber, was.size());
+    w.renumber.resize(was.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < was.size(); ++i) {
+        while (k < w.serials.size() && w.serials[k] < was[i]) ++k;
+        w.renumber[i] = k < w.serials.size() && w.serials[k] == was[i] ? static_cast<std::uint32_t>(k) : kGone;
+    }
+    std::size_t kept = 0;
+    for (const std::uint64_t key : w.previous) {
+        const std::uint32_t a = w.renumber[key >> 32], b = w.renumber[key & 0xffffffffu];
+        if (a != kGone && b != kGone) w.previous[kept++] = keyOf(a, b);
+    }
+    w.previous.resize(kept);
 }
 
 // The sorted pairs the sorted previous list lacks, in order; the sorted pairs become the next
 // step's previous list.
 void diffFresh(TriggerWorld& w) {
+    renumberPrevious(w);
     w.fresh.clear();
-    makeRoom(w.next, w.current.size());
-    w.next.resize(w.current.size());
-    std::size_t k = 0;
-    for (std::size_t s = 0; s < w.current.size(); ++s) {
-        const Pair& p = w.current[s];
-        const Known now{w.bodies[p.first].serial, w.bodies[p.second].serial};
-        w.next[s] = now;
-        while (k < w.previous.size() && (w.previous[k].a != now.a ? w.previous[k].a < now.a : w.previous[k].b < now.b)) ++k;
-        if (k < w.previous.size() && w.previous[k].a == now.a && w.previous[k].b == now.b) continue;
-        w.fresh.push_back(p);
+    const std::uint64_t* was = w.previous.data();
+    const std::uint64_t* end = was + w.previous.size();
+    for (const std::uint64_t key : w.keys) {
+        while (was != end && *was < key) ++was;
+        if (was != end && *was == key) continue;
+        w.fresh.push_back({static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)});
     }
-    std::swap(w.previous, w.next);
+    std::swap(w.previous, w.keys);
+    std::swap(w.previousSerials, w.serials);
 }
 
 }  // namespace
@@ -417,9 +466,11 @@ void Physics2D::reset() {
 void Physics2D::step() {
     TriggerWorld& w = world();
     w.bodies.clear();
+    w.serials.clear();
     w.shapes.clear();
     w.boxes.clear();
     makeRoom(w.bodies, w.order.size());
+    makeRoom(w.serials, w.order.size());
     makeRoom(w.shapes, w.order.size());
     makeRoom(w.boxes, w.order.size());
     std::size_t kept = 0;
@@ -430,6 +481,7 @@ void Physics2D::step() {
         const WorldShape2D shape = s.collider->worldShape();
         if (!shape.finite()) continue;
         w.bodies.push_back({on.slot, s.serial});
+        w.serials.push_back(s.serial);
         w.shapes.push_back(shape);
         w.boxes.push_back({shape.min.x, shape.min.y, shape.max.x, shape.max.y, s.collider->owner(), s.collider->layers,
                            s.collider->meetsLayers, 0, 0, 0});
