@@ -42,6 +42,15 @@ struct LayerClass {
     std::uint32_t layers, meets;
 };
 
+// What a step leaves the next for filing its colliders (findPairs()).
+struct CarriedCells {
+    std::size_t classes = 0;  // none: the next step measures afresh
+    bool testLayers = false;
+    LayerClass cls[kMaxClasses];
+    float split[kMaxClasses];
+    float inv[kMaxGroups];
+};
+
 // The colliders of one layer class and one size (up to a bit over the class's mean size, or
 // larger), filed in a grid of their own by the cell of their lower left corner: a query widened
 // down and left by the group's widest and tallest member finds every one it may overlap.
@@ -49,7 +58,8 @@ struct Group {
     std::uint32_t cls = 0, count = 0;
     double extentSum = 0;
     float spanX = 0, spanY = 0, inv = 1, mean = 0;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int x0 = std::numeric_limits<int>::max(), y0 = std::numeric_limits<int>::max();
+    int x1 = std::numeric_limits<int>::min(), y1 = std::numeric_limits<int>::min();
     std::int64_t gw = 0;
     bool dense = true;
     std::uint32_t buckets = 0, mask = 0;
@@ -96,6 +106,7 @@ struct TriggerWorld {
     std::vector<WorldShape2D> shapes;
     std::vector<Box> boxes;
     std::vector<LayerClass> classes;
+    CarriedCells carried;
     std::vector<std::uint32_t> bucketStart, bucketFill;
     std::vector<CellEntry> entries;
     std::vector<std::uint32_t> candidates;  // a query's entries that meet it in bounds
@@ -129,6 +140,12 @@ std::uint32_t cellHash(int x, int y) {
 }
 
 float extentOf(const Box& b) { return std::max(b.maxX - b.minX, b.maxY - b.minY); }
+
+// One over the side of a grid's cells for members of a mean size.
+float cellInverse(float mean) {
+    const float cell = kCellScale * mean;
+    return cell > 1e-6f && std::isfinite(cell) ? 1 / cell : 1;
+}
 
 std::uint32_t bucketOf(const Group& g, int x, int y) {
     if (g.dense) return static_cast<std::uint32_t>((std::int64_t{y} - g.y0) * g.gw + (std::int64_t{x} - g.x0));
@@ -226,69 +243,102 @@ void findPairs(TriggerWorld& w) {
     // size, so that a few large triggers neither widen every query of the small colliders nor fill
     // their cells.
     w.classes.clear();
-    double classSum[kMaxClasses + 1] = {};
-    std::uint32_t classN[kMaxClasses + 1] = {};
     std::size_t cls = 0;  // the last box's: neighbours mostly share one
     auto is = [&w, &cls](const Box& b) { return w.classes[cls].layers == b.layers && w.classes[cls].meets == b.meets; };
-    for (Box& b : w.boxes) {
+    auto classOf = [&](const Box& b) {
         if (cls >= w.classes.size() || !is(b)) {
             cls = 0;
             while (cls < w.classes.size() && !is(b)) ++cls;
             if (cls == w.classes.size()) w.classes.push_back({b.layers, b.meets});
         }
-        const std::size_t k = std::min(cls, kMaxClasses);
-        b.group = static_cast<std::uint8_t>(k);
-        classSum[k] += extentOf(b);
-        ++classN[k];
-    }
-    std::size_t classCount = w.classes.size();
-    const bool testLayers = classCount > kMaxClasses;
-    if (testLayers) {
-        for (Box& b : w.boxes) b.group = 0;
-        for (std::size_t k = 1; k <= kMaxClasses; ++k) {
-            classSum[0] += classSum[k];
-            classN[0] += classN[k];
-        }
-        classCount = 1;
-    }
-    bool meet[kMaxClasses][kMaxClasses] = {};
-    for (std::size_t c = 0; c < classCount; ++c)
-        for (std::size_t d = 0; d < classCount; ++d)
-            meet[c][d] = testLayers || ((w.classes[c].layers & w.classes[d].meets) != 0 &&
-                                        (w.classes[d].layers & w.classes[c].meets) != 0);
-
-    float split[kMaxClasses];
-    for (std::size_t c = 0; c < classCount; ++c)
-        split[c] = classN[c] ? kCellScale * static_cast<float>(classSum[c] / classN[c]) : 0;
+        return cls;
+    };
     Group groups[kMaxGroups];
-    for (Box& b : w.boxes) {
+    auto file = [&groups](Box& b, std::size_t c, float split) -> Group& {
         const float e = extentOf(b);
-        const std::size_t c = b.group;
-        b.group = static_cast<std::uint8_t>(2 * c + (e > split[c] ? 1 : 0));
+        b.group = static_cast<std::uint8_t>(2 * c + (e > split ? 1 : 0));
         Group& g = groups[b.group];
         g.cls = static_cast<std::uint32_t>(c);
         ++g.count;
         g.extentSum += e;
         g.spanX = std::max(g.spanX, b.maxX - b.minX);
         g.spanY = std::max(g.spanY, b.maxY - b.minY);
-    }
-    for (Group& g : groups) {
-        if (!g.count) continue;
-        g.mean = static_cast<float>(g.extentSum / g.count);
-        float cell = kCellScale * g.mean;
-        if (!(cell > 1e-6f) || !std::isfinite(cell)) cell = 1;
-        g.inv = 1 / cell;
-        g.x0 = g.y0 = std::numeric_limits<int>::max();
-        g.x1 = g.y1 = std::numeric_limits<int>::min();
-    }
-    for (Box& b : w.boxes) {
-        Group& g = groups[b.group];
+        return g;
+    };
+    auto place = [](Box& b, Group& g) {
         b.x = cellOf(b.minX * g.inv);
         b.y = cellOf(b.minY * g.inv);
         g.x0 = std::min(g.x0, b.x);
         g.y0 = std::min(g.y0, b.y);
         g.x1 = std::max(g.x1, b.x);
         g.y1 = std::max(g.y1, b.y);
+    };
+
+    // The grids only leave out what cannot overlap, so the last step's splits and cell sizes find
+    // the same pairs: a step with the same classes as the last files every collider in one pass.
+    const CarriedCells& last = w.carried;
+    bool carried = last.classes > 0;
+    if (carried) {
+        for (std::size_t gi = 0; gi < kMaxGroups; ++gi) groups[gi].inv = last.inv[gi];
+        for (Box& b : w.boxes) {
+            const std::size_t k = classOf(b);
+            if (!last.testLayers && (k >= last.classes || last.cls[k].layers != b.layers || last.cls[k].meets != b.meets)) {
+                carried = false;
+                break;
+            }
+            const std::size_t c = last.testLayers ? 0 : k;
+            place(b, file(b, c, last.split[c]));
+        }
+        carried = carried && (w.classes.size() > kMaxClasses) == last.testLayers;
+    }
+    if (!carried) {
+        w.classes.clear();
+        for (Group& g : groups) g = Group{};
+        double classSum[kMaxClasses + 1] = {};
+        std::uint32_t classN[kMaxClasses + 1] = {};
+        for (Box& b : w.boxes) {
+            const std::size_t k = std::min(classOf(b), kMaxClasses);
+            b.group = static_cast<std::uint8_t>(k);
+            classSum[k] += extentOf(b);
+            ++classN[k];
+        }
+        if (w.classes.size() > kMaxClasses) {
+            for (Box& b : w.boxes) b.group = 0;
+            for (std::size_t k = 1; k <= kMaxClasses; ++k) {
+                classSum[0] += classSum[k];
+                classN[0] += classN[k];
+            }
+        }
+        float split[kMaxClasses + 1];
+        for (std::size_t c = 0; c <= kMaxClasses; ++c)
+            split[c] = classN[c] ? kCellScale * static_cast<float>(classSum[c] / classN[c]) : 0;
+        for (Box& b : w.boxes) file(b, b.group, split[b.group]);
+        for (Group& g : groups)
+            if (g.count) g.inv = cellInverse(static_cast<float>(g.extentSum / g.count));
+        for (Box& b : w.boxes) place(b, groups[b.group]);
+    }
+    const bool testLayers = w.classes.size() > kMaxClasses;
+    const std::size_t classCount = testLayers ? 1 : w.classes.size();
+    for (Group& g : groups)
+        if (g.count) g.mean = static_cast<float>(g.extentSum / g.count);
+    bool meet[kMaxClasses][kMaxClasses] = {};
+    for (std::size_t c = 0; c < classCount; ++c)
+        for (std::size_t d = 0; d < classCount; ++d)
+            meet[c][d] = testLayers || ((w.classes[c].layers & w.classes[d].meets) != 0 &&
+                                        (w.classes[d].layers & w.classes[c].meets) != 0);
+
+    // For the next step: this step's splits and cells; a size part without members takes its class's.
+    CarriedCells& next = w.carried;
+    next.classes = classCount;
+    next.testLayers = testLayers;
+    for (std::size_t c = 0; c < classCount; ++c) {
+        const Group &small = groups[2 * c], &large = groups[2 * c + 1];
+        const double count = small.count + large.count;
+        const float mean = count > 0 ? static_cast<float>((small.extentSum + large.extentSum) / count) : 0;
+        next.cls[c] = testLayers ? LayerClass{} : w.classes[c];
+        next.split[c] = kCellScale * mean;
+        next.inv[2 * c] = small.count ? cellInverse(small.mean) : cellInverse(mean);
+        next.inv[2 * c + 1] = large.count ? cellInverse(large.mean) : cellInverse(mean);
     }
 
     // Counting sort of the colliders into buckets, group after group. A bucket is a cell of a dense
