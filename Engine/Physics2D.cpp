@@ -128,11 +128,12 @@ TriggerWorld& world() {
     return w;
 }
 
-// floor(), clamped; by hand, as the library's floor is a call on the machines we build for.
+// floor(), clamped; by hand, as the library's floor is a call on the machines we build for, and
+// without a branch, as the sign of a coordinate is anyone's guess.
 int cellOf(float v) {
     const float c = std::clamp(v, -kCellLimit, kCellLimit);
     const int i = static_cast<int>(c);
-    return c < static_cast<float>(i) ? i - 1 : i;
+    return i - static_cast<int>(c < static_cast<float>(i));
 }
 
 std::uint32_t cellHash(int x, int y) {
@@ -150,20 +151,6 @@ float cellInverse(float mean) {
 std::uint32_t bucketOf(const Group& g, int x, int y) {
     if (g.dense) return static_cast<std::uint32_t>((std::int64_t{y} - g.y0) * g.gw + (std::int64_t{x} - g.x0));
     return cellHash(x, y) & g.mask;
-}
-
-void consider(TriggerWorld& w, const CellEntry& q, const CellEntry& e) {
-    const std::uint32_t i = q.body, j = e.body;
-    if ((q.radius >= 0) & (e.radius >= 0)) {  // as Collider2D::shapesOverlap() on the same floats
-        const float r = q.radius + e.radius;
-        if ((Vector2{q.cx, q.cy} - Vector2{e.cx, e.cy}).sqrLength() > r * r) return;
-    } else if (!Collider2D::boxShapesOverlap(w.shapes[i], w.shapes[j])) {
-        return;
-    }
-    const Pair p = i < j ? Pair{i, j} : Pair{j, i};
-    w.current.push_back(p);
-    ++w.byFirst[p.first + 1];
-    ++w.bySecond[p.second + 1];
 }
 
 // The collider of entry `q` against the members of group `g`; with `after`, only those listed
@@ -208,16 +195,36 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
             }
         }
     }
-    // Then the rest, on the few that met.
+    // Then the shapes of those that met, again without a branch where both are circles, as most
+    // are: every pair is written, the count only moves on an overlap.
+    const std::size_t had = w.current.size();
+    makeRoom(w.current, had + n);
+    w.current.resize(had + n);
+    Pair* out = w.current.data() + had;
+    std::uint32_t* byFirst = w.byFirst.data();
+    std::uint32_t* bySecond = w.bySecond.data();
+    std::size_t m = 0;
     for (std::size_t c = 0; c < n; ++c) {
         const CellEntry& e = entries[found[c]];
-        if (e.owner == q.owner) continue;
+        const std::uint32_t j = e.body;
+        bool hit = e.owner != q.owner;
         if (testLayers) {
-            const Box &a = w.boxes[qi], &b = w.boxes[e.body];
-            if ((a.layers & b.meets) == 0 || (b.layers & a.meets) == 0) continue;
+            const Box &a = w.boxes[qi], &b = w.boxes[j];
+            hit = hit && (a.layers & b.meets) != 0 && (b.layers & a.meets) != 0;
         }
-        consider(w, q, e);
+        if ((q.radius >= 0) & (e.radius >= 0)) {  // as Collider2D::shapesOverlap() on the same floats
+            const float r = q.radius + e.radius;
+            hit &= (Vector2{q.cx, q.cy} - Vector2{e.cx, e.cy}).sqrLength() <= r * r;
+        } else if (hit) {
+            hit = Collider2D::boxShapesOverlap(w.shapes[qi], w.shapes[j]);
+        }
+        const Pair p = qi < j ? Pair{qi, j} : Pair{j, qi};
+        out[m] = p;
+        m += hit;
+        byFirst[p.first + 1] += hit;
+        bySecond[p.second + 1] += hit;
     }
+    w.current.resize(had + m);
 }
 
 // What a query of group `q`'s members in group `g`'s grid costs, roughly: cells visited and
