@@ -110,8 +110,8 @@ struct TriggerWorld {
     std::vector<std::uint32_t> bucketStart, bucketFill;
     std::vector<CellEntry> entries;
     std::vector<std::uint32_t> candidates;  // a query's entries that meet it in bounds
-    std::vector<Pair> current, sorted, fresh;
-    std::vector<std::uint64_t> serials, keys;
+    std::vector<Pair> current, sorted;
+    std::vector<std::uint64_t> serials, keys, fresh;
     std::vector<std::uint32_t> renumber;  // a last step's body's number in this step, or kGone
     std::vector<std::uint32_t> byFirst, bySecond;  // pairs per body, counted as they are found
 };
@@ -495,17 +495,25 @@ void renumberPrevious(TriggerWorld& w) {
 }
 
 // The sorted pairs the sorted previous list lacks, in order; the sorted pairs become the next
-// step's previous list.
+// step's previous list. A merge without a branch: which of the two lists moves on is anyone's guess.
 void diffFresh(TriggerWorld& w) {
     renumberPrevious(w);
-    w.fresh.clear();
-    const std::uint64_t* was = w.previous.data();
-    const std::uint64_t* end = was + w.previous.size();
-    for (const std::uint64_t key : w.keys) {
-        while (was != end && *was < key) ++was;
-        if (was != end && *was == key) continue;
-        w.fresh.push_back({static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)});
+    const std::size_t n = w.keys.size(), was = w.previous.size();
+    makeRoom(w.fresh, n);
+    w.fresh.resize(n);
+    const std::uint64_t* now = w.keys.data();
+    const std::uint64_t* before = w.previous.data();
+    std::uint64_t* fresh = w.fresh.data();
+    std::size_t i = 0, k = 0, f = 0;
+    while (i < n && k < was) {
+        const std::uint64_t a = now[i], b = before[k];
+        fresh[f] = a;
+        f += a < b;
+        i += a <= b;
+        k += b <= a;
     }
+    while (i < n) fresh[f++] = now[i++];
+    w.fresh.resize(f);
     std::swap(w.previous, w.keys);
     std::swap(w.previousSerials, w.serials);
 }
@@ -569,7 +577,8 @@ void Physics2D::step() {
             }
         }
     };
-    for (const Pair& p : w.fresh) {
+    for (const std::uint64_t key : w.fresh) {
+        const Pair p{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
         if (pairOn(w, p)) tell(p, true);
         if (pairOn(w, p)) tell(p, false);
     }
