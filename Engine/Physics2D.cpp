@@ -1,10 +1,15 @@
 #include "Engine/Physics2D.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
@@ -75,6 +80,7 @@ struct CellEntry {
     std::uint32_t body;
     const SceneObject* owner;
 };
+static_assert(offsetof(CellEntry, maxY) == 3 * sizeof(float), "the bounds are read as one vector");
 
 // Two overlapping bodies of this step, first < second (bodies are listed in switch-on order).
 struct Pair {
@@ -170,12 +176,20 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
     // guess. Every entry is written, the count only moves on a hit.
     std::uint32_t* found = w.candidates.data();
     std::size_t n = 0;
+#if defined(__SSE2__)
+    // The four sides in one comparison, the upper bounds negated: e.max >= q.min as -e.max <= -q.min.
+    const __m128 reach = _mm_setr_ps(q.maxX, q.maxY, -q.minX, -q.minY);
+    const __m128 negateMax = _mm_castsi128_ps(_mm_setr_epi32(0, 0, INT32_MIN, INT32_MIN));
+#endif
     auto bounds = [&](std::uint32_t k) {
         const CellEntry& e = entries[k];
-        const bool hit = (e.minX <= q.maxX) & (q.minX <= e.maxX) & (e.minY <= q.maxY) & (q.minY <= e.maxY) &
-                         (!after | (e.body > qi));
+#if defined(__SSE2__)
+        const bool meets = _mm_movemask_ps(_mm_cmple_ps(_mm_xor_ps(_mm_loadu_ps(&e.minX), negateMax), reach)) == 0xf;
+#else
+        const bool meets = (e.minX <= q.maxX) & (q.minX <= e.maxX) & (e.minY <= q.maxY) & (q.minY <= e.maxY);
+#endif
         found[n] = k;
-        n += hit;
+        n += meets & (!after | (e.body > qi));
     };
     // A query covering more cells than the group has members walks the members.
     if ((std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > static_cast<std::int64_t>(g.count)) {
@@ -565,7 +579,8 @@ void Physics2D::step() {
         Collider2D& other = *w.slots[firstSide ? slotB : slotA].collider;
         SceneObject* receiver = hearer.reportTo ? hearer.reportTo.get() : hearer.owner();
         if (!receiver) return;
-        for (std::size_t i = 0; i < receiver->componentCount() && pairOn(w, p); ++i) {
+        // Only a handler can switch the pair off: the pair is checked again after each one.
+        for (std::size_t i = 0; i < receiver->componentCount(); ++i) {
             Component* c = receiver->componentAt(i);
             if (!c->isActiveAndEnabled()) continue;
             try {
@@ -575,6 +590,7 @@ void Physics2D::step() {
             } catch (...) {
                 Runtime::handlerFailed("unknown exception");
             }
+            if (!pairOn(w, p)) return;
         }
     };
     for (const std::uint64_t key : w.fresh) {
