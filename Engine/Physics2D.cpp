@@ -218,6 +218,7 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
     std::uint32_t* byFirst = w.byFirst.data();
     std::uint32_t* bySecond = w.bySecond.data();
     std::size_t m = 0;
+    std::uint32_t firsts = 0, seconds = 0;
     for (std::size_t c = 0; c < n; ++c) {
         const CellEntry& e = entries[found[c]];
         const std::uint32_t j = e.body;
@@ -232,12 +233,17 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
         } else if (hit) {
             hit = Collider2D::boxShapesOverlap(w.shapes[qi], w.shapes[j]);
         }
-        const Pair p = qi < j ? Pair{qi, j} : Pair{j, qi};
-        out[m] = p;
+        // The asker's own counts stay in registers: adding to its counter in memory at every pair
+        // would chain the pairs one after the other.
+        const bool asFirst = qi < j;
+        out[m] = asFirst ? Pair{qi, j} : Pair{j, qi};
         m += hit;
-        byFirst[p.first + 1] += hit;
-        bySecond[p.second + 1] += hit;
+        firsts += hit & asFirst;
+        seconds += hit & !asFirst;
+        (asFirst ? bySecond : byFirst)[j + 1] += hit;
     }
+    byFirst[qi + 1] += firsts;
+    bySecond[qi + 1] += seconds;
     w.current.resize(had + m);
 }
 
