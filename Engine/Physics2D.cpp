@@ -309,7 +309,8 @@ void findPairs(TriggerWorld& w) {
         for (std::size_t gi = 0; gi < kMaxGroups; ++gi) groups[gi].inv = last.inv[gi];
         for (Box& b : w.boxes) {
             const std::size_t k = classOf(b);
-            if (!last.testLayers && (k >= last.classes || last.cls[k].layers != b.layers || last.cls[k].meets != b.meets)) {
+            const bool known = k < last.classes && last.cls[k].layers == b.layers && last.cls[k].meets == b.meets;
+            if (!last.testLayers && !known) {
                 carried = false;
                 break;
             }
