@@ -41,6 +41,7 @@ struct Box {
     std::uint32_t layers, meets;
     int x, y;           // the cell of the lower left corner in its group's grid
     std::uint8_t group;  // the step's class, then its size
+    std::uint32_t bucket;  // of all the step's grids
 };
 
 struct LayerClass {
@@ -393,19 +394,18 @@ void findPairs(TriggerWorld& w) {
     w.candidates.resize(n);
     w.bucketStart.assign(keys + 1, 0);
     w.entries.resize(n);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const Box& b = w.boxes[i];
+    for (Box& b : w.boxes) {
         const Group& g = groups[b.group];
-        ++w.bucketStart[g.bucketBase + bucketOf(g, b.x, b.y) + 1];
+        b.bucket = static_cast<std::uint32_t>(g.bucketBase + bucketOf(g, b.x, b.y));
+        ++w.bucketStart[b.bucket + 1];
     }
     for (std::size_t k = 1; k <= keys; ++k) w.bucketStart[k] += w.bucketStart[k - 1];
     w.bucketFill.assign(w.bucketStart.begin(), w.bucketStart.end() - 1);
     for (std::uint32_t i = 0; i < n; ++i) {
         const Box& b = w.boxes[i];
-        const Group& g = groups[b.group];
         const WorldShape2D& s = w.shapes[i];
         const bool round = s.shape == ColliderShape2D::Circle;
-        w.entries[w.bucketFill[g.bucketBase + bucketOf(g, b.x, b.y)]++] = {
+        w.entries[w.bucketFill[b.bucket]++] = {
             b.minX, b.minY, b.maxX, b.maxY, s.center.x, s.center.y, round ? s.radius : -1.0f, i, b.owner};
     }
 
@@ -570,7 +570,7 @@ void Physics2D::step() {
         w.serials.push_back(s.serial);
         w.shapes.push_back(shape);
         w.boxes.push_back({shape.min.x, shape.min.y, shape.max.x, shape.max.y, s.collider->owner(), s.collider->layers,
-                           s.collider->meetsLayers, 0, 0, 0});
+                           s.collider->meetsLayers, 0, 0, 0, 0});
     }
     w.order.resize(kept);
     findPairs(w);
