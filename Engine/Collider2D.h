@@ -64,7 +64,7 @@ public:
     std::uint32_t layers = 1;
     std::uint32_t meetsLayers = 0xffffffffu;
 
-    Collider2D() = default;
+    Collider2D();
     Collider2D(const Collider2D& o);
     ~Collider2D() override;
 

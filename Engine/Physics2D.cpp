@@ -102,6 +102,7 @@ struct TriggerWorld {
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
     std::size_t active = 0;
+    std::size_t existing = 0, room = 0;  // colliders alive, switched on or not; what the lists have room for
     std::uint64_t nextSerial = 1;
     std::vector<Switched> order;  // every switch-on, oldest first
     // The last step's pairs by key, sorted, over the last step's bodies, whose switch-on numbers
@@ -130,10 +131,14 @@ void makeRoom(std::vector<T>& v, std::size_t n) {
     if (v.capacity() < n) v.reserve(n + n / 2);
 }
 
+// Never destroyed: colliders may still end during static destruction.
 TriggerWorld& world() {
-    static TriggerWorld w;
-    return w;
+    static auto* w = new TriggerWorld();
+    return *w;
 }
+
+// Pairs the lists keep room for, per collider in existence.
+constexpr std::size_t kPairRoomPerCollider = 4;
 
 // floor(), clamped; by hand, as the library's floor is a call on the machines we build for, and
 // without a branch, as the sign of a coordinate is anyone's guess.
@@ -469,6 +474,29 @@ void Physics2D::remove(Collider2D& c) {
     w.freeSlots.push_back(c.slot_);
     c.slot_ = Collider2D::kNoSlot;
     --w.active;
+}
+
+void Physics2D::countCollider(bool made) {
+    TriggerWorld& w = world();
+    if (!made) {
+        --w.existing;
+        return;
+    }
+    if (++w.existing <= w.room) return;
+    // A pool fills at once: room for half again as many.
+    w.room = w.existing + w.existing / 2;
+    for (auto* v : {&w.freeSlots, &w.renumber, &w.byFirst, &w.bySecond, &w.candidates}) v->reserve(w.room + 1);
+    w.slots.reserve(w.room);
+    w.order.reserve(2 * w.room);  // switch-ons since the last step, those switched off again included
+    w.bodies.reserve(w.room);
+    w.shapes.reserve(w.room);
+    w.boxes.reserve(w.room);
+    w.entries.reserve(w.room);
+    w.serials.reserve(w.room);
+    w.previousSerials.reserve(w.room);
+    for (auto* v : {&w.keys, &w.fresh, &w.previous}) makeRoom(*v, kPairRoomPerCollider * w.room);
+    makeRoom(w.current, kPairRoomPerCollider * w.room);
+    makeRoom(w.sorted, kPairRoomPerCollider * w.room);
 }
 
 std::size_t Physics2D::colliderCount() { return world().active; }

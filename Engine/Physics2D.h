@@ -33,6 +33,8 @@ namespace engine {
 //   the new ones are one merge, without a branch, with the last step's keys (renumbered first
 //   only when colliders came or went).
 // - A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
+// - The lists keep room for every collider in existence, switched on or not, and four pairs for
+//   each, so switching on pooled colliders allocates nothing.
 class Physics2D {
 public:
     static void step();
@@ -45,6 +47,7 @@ private:
     friend class Collider2D;
     static void add(Collider2D& c);
     static void remove(Collider2D& c);
+    static void countCollider(bool made);
 };
 
 }  // namespace engine
