@@ -5,6 +5,7 @@
 # crashing input is left in build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/sections.sh
 
 seconds=${FUZZ_SECONDS:-20}
 jobs=$(nproc)
@@ -15,13 +16,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 targets=()
 for src in fuzz/*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 
+section "fuzz: build"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DQUORIN_FUZZ=ON -DQUORIN_BENCH=OFF -DQUORIN_WERROR="${QUORIN_WERROR:-OFF}" >/dev/null
 cmake --build build/fuzz -j "$jobs" --target "${targets[@]}"
 
 mkdir -p build/fuzz/findings
 for t in "${targets[@]}"; do
-  echo "== fuzz: $t (${seconds}s)"
+  section "fuzz: $t (${seconds}s)"
   work=$(mktemp -d)
   log=build/fuzz/"$t".log
   status=0
@@ -36,3 +38,4 @@ for t in "${targets[@]}"; do
   fi
   grep '^stat::number_of_executed_units\|^stat::peak_rss_mb' "$log"
 done
+section_end
