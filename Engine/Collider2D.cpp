@@ -49,12 +49,17 @@ bool circleBoxOverlap(const WorldShape2D& c, const WorldShape2D& box) {
 
 }  // namespace
 
+Collider2D::Collider2D() { Physics2D::countCollider(true); }
+
 Collider2D::Collider2D(const Collider2D& o)
     : Component(o), shape(o.shape), offset(o.offset), radius(o.radius), size(o.size), angle(o.angle), tag(o.tag),
-      reportTo(o.reportTo), layers(o.layers), meetsLayers(o.meetsLayers) {}
+      reportTo(o.reportTo), layers(o.layers), meetsLayers(o.meetsLayers) {
+    Physics2D::countCollider(true);
+}
 
 Collider2D::~Collider2D() {
     if (slot_ != kNoSlot) Physics2D::remove(*this);
+    Physics2D::countCollider(false);
 }
 
 void Collider2D::onEnable() { Physics2D::add(*this); }

@@ -26,10 +26,12 @@ struct WorldShape2D {
     Vector2 axis{1, 0};     // boxes: unit direction of the box's width; its height runs at +90°
     Vector2 halfSize;       // boxes: half width, half height
     Vector2 min, max;       // bounds along the world axes
-    // Every field finite: a product with zero is zero for a finite value and NaN for any other.
+    // Every field finite: a product with zero is zero for a finite value and NaN for any other. Summed
+    // as a tree, not a chain: the trigger step asks this of every collider.
     bool finite() const {
-        const float z = center.x * 0 + center.y * 0 + radius * 0 + axis.x * 0 + axis.y * 0 + halfSize.x * 0 +
-                        halfSize.y * 0 + min.x * 0 + min.y * 0 + max.x * 0 + max.y * 0;
+        const float z = ((center.x * 0 + center.y * 0) + (radius * 0 + axis.x * 0)) +
+                        ((axis.y * 0 + halfSize.x * 0) + (halfSize.y * 0 + min.x * 0)) +
+                        ((min.y * 0 + max.x * 0) + max.y * 0);
         return z == 0;
     }
 };
@@ -62,7 +64,7 @@ public:
     std::uint32_t layers = 1;
     std::uint32_t meetsLayers = 0xffffffffu;
 
-    Collider2D() = default;
+    Collider2D();
     Collider2D(const Collider2D& o);
     ~Collider2D() override;
 

@@ -25,10 +25,16 @@ namespace engine {
 // - Colliders whose layer settings do not meet are never compared.
 // - Each layer setting's colliders split at 1.5 times their mean size into a small and a large part.
 // - Each part is a grid rebuilt every step (cells 1.5 times its mean size; hashed when far-flung),
-//   each collider in the one cell of its lower left corner.
-// - Of two parts that meet, one's members query the other's grid, whichever costs less.
-// - The pairs are put in enter order by two counting sorts; the new ones are one merge with the last step's.
+//   each collider in the one cell of its lower left corner. Splits and cell sizes are the last
+//   step's while the layer settings stay, so that one pass files every collider.
+// - Of two parts that meet, one's members query the other's grid, whichever costs less: first the
+//   bounds of a query's cells, without a branch, then the shapes of those that meet.
+// - The pairs are put in enter order by two counting sorts, as 8-byte keys over the step's bodies;
+//   the new ones are one merge, without a branch, with the last step's keys (renumbered first
+//   only when colliders came or went).
 // - A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
+// - The lists keep room for every collider in existence, switched on or not, and four pairs for
+//   each, so switching on pooled colliders allocates nothing.
 class Physics2D {
 public:
     static void step();
@@ -41,6 +47,7 @@ private:
     friend class Collider2D;
     static void add(Collider2D& c);
     static void remove(Collider2D& c);
+    static void countCollider(bool made);
 };
 
 }  // namespace engine

@@ -163,11 +163,38 @@ RenderList::Item RenderList::itemOf(const Renderer& r) {
     return {pack(k.layer, k.order), pack(k.innerLayer, k.innerOrder), r.list_->sequence, const_cast<Renderer*>(&r)};
 }
 
+Renderer::ListRoom::ListRoom() {
+    ++RenderList::existing_;
+    RenderList::makeRoom();
+}
+
+Renderer::ListRoom::~ListRoom() { --RenderList::existing_; }
+
+void RenderList::makeRoom() {
+    if (sorted_.capacity() >= existing_) return;
+    const std::size_t room = std::max(existing_, sorted_.capacity() * 2);
+    for (auto* list : {&sorted_, &pending_, &scratch_}) list->reserve(room);
+}
+
+void RenderList::makeRoomPending() {
+    if (pending_.size() < pending_.capacity()) return;
+    // Full of entries that were switched off since the last merge (nothing may read the order
+    // for a long time, as without a window): drop those before growing.
+    std::size_t w = 0;
+    for (const Item& item : pending_) {
+        if (!item.renderer) continue;
+        item.renderer->list_->slot = kPendingBit | static_cast<std::uint32_t>(w);
+        pending_[w++] = item;
+    }
+    pending_.resize(w);
+}
+
 void RenderList::add(Renderer* r) {
     auto& s = *r->list_;
     if (s.slot != kOffList) return;
     s.key = r->computeKey();
     s.sequence = nextSequence_++;
+    makeRoomPending();
     s.slot = kPendingBit | static_cast<std::uint32_t>(pending_.size());
     pending_.push_back(itemOf(*r));
     ++count_;
@@ -194,6 +221,7 @@ void RenderList::rekey(Renderer* r) {
     } else {
         // Out of its place in the order; it goes back in with the next merge, keeping its turn.
         sorted_[s.slot].renderer = nullptr;
+        makeRoomPending();
         s.slot = kPendingBit | static_cast<std::uint32_t>(pending_.size());
         pending_.push_back(itemOf(*r));
     }

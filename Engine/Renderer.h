@@ -107,12 +107,20 @@ private:
         std::uint32_t slot = static_cast<std::uint32_t>(-1);
     };
     FreshOnCopy<ListState> list_;
+    // Counts this renderer into the draw list's room for as long as it exists (copies too).
+    struct ListRoom {
+        ListRoom();
+        ListRoom(const ListRoom&) : ListRoom() {}
+        ListRoom& operator=(const ListRoom&) { return *this; }
+        ~ListRoom();
+    } room_;
 };
 
 // The enabled renderers, kept by enable and disable (no walk over the scene graph), in draw
 // order: by sort key, and among equal keys in the order they were enabled (the later on top).
 // Changes are merged into the order when it is next read, so a steady frame costs one pass over
-// a ready array and allocates nothing.
+// a ready array and allocates nothing. Its room covers every renderer that exists, enabled or not,
+// so switching on a pooled renderer never allocates.
 class RenderList {
 public:
     struct Item {
@@ -131,9 +139,12 @@ private:
     static void rekey(Renderer* r);
     static void clear();
     static Item itemOf(const Renderer& r);
+    static void makeRoom();
+    static void makeRoomPending();
 
     static inline std::vector<Item> sorted_, pending_, scratch_;
     static inline std::size_t count_ = 0;
+    static inline std::size_t existing_ = 0;  // renderers alive, on the list or not
     static inline std::uint64_t nextSequence_ = 0;
     static inline std::uint32_t generation_ = 0;
     static inline bool dirty_ = false;

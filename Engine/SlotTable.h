@@ -48,6 +48,11 @@ public:
         return s.generation == r.generation ? s.thing : nullptr;
     }
     SlotRef refOf(std::uint32_t index) const { return {index, slots_[index].generation}; }
+    // Room for `count` things at once, so adding up to that many allocates nothing.
+    void reserve(std::size_t count) {
+        slots_.reserve(count + 1);
+        free_.reserve(count + 1);
+    }
 
 private:
     struct Slot {

@@ -46,7 +46,8 @@ void makeRoom(int live, int& capacity, const char* what) {
 ValueTween* Tweens::acquireTween() {
     Tweens::Store& s = store();
     makeRoom(s.liveTweens, s.tweenCapacity, "tweens");
-    provide(s.tweenNodes, s.freeTweens, std::max(1, s.tweenCapacity - s.liveTweens));
+    // Nodes that died this frame come back at the next compaction: new ones only when none is free.
+    if (s.freeTweens.empty()) provide(s.tweenNodes, s.freeTweens, std::max(1, s.tweenCapacity - s.liveTweens));
     ValueTween* t = s.freeTweens.back();
     s.freeTweens.pop_back();
     ++s.liveTweens;
@@ -97,7 +98,8 @@ TweenRef Tweens::delayedCall(float seconds, std::function<void()> action, bool i
 SequenceRef Tweens::sequence() {
     Tweens::Store& s = store();
     makeRoom(s.liveSequences, s.sequenceCapacity, "sequences");
-    provide(s.sequenceNodes, s.freeSequences, std::max(1, s.sequenceCapacity - s.liveSequences));
+    if (s.freeSequences.empty())
+        provide(s.sequenceNodes, s.freeSequences, std::max(1, s.sequenceCapacity - s.liveSequences));
     Sequence* q = s.freeSequences.back();
     s.freeSequences.pop_back();
     ++s.liveSequences;
@@ -231,6 +233,8 @@ void Tweens::setCapacity(int tweens, int sequences) {
     provide(s.tweenNodes, s.freeTweens, s.tweenCapacity - s.liveTweens);
     provide(s.sequenceNodes, s.freeSequences, s.sequenceCapacity - s.liveSequences);
     s.active.reserve(static_cast<std::size_t>(s.tweenCapacity + s.sequenceCapacity));
+    s.ended.reserve(s.active.capacity());
+    tweenSlots().reserve(static_cast<std::size_t>(s.tweenCapacity + s.sequenceCapacity));
 }
 
 int Tweens::tweenCapacity() { return store().tweenCapacity; }

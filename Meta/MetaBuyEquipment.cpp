@@ -27,9 +27,9 @@ void MetaBuyEquipment::updatePrice() {
 
 void MetaBuyEquipment::drawPrice() {
     if (!textPrice) return;
-    textPrice->text = StringUtility::FormatString(
-        kPriceFormat,
-        std::string(isAffordable ? BattleConstants::kColorAffordable : BattleConstants::kColorUnaffordable), price);
+    StringUtility::FormatStringInto(
+        textPrice->text, kPriceFormat,
+        isAffordable ? BattleConstants::kColorAffordable : BattleConstants::kColorUnaffordable, price);
 }
 
 void MetaBuyEquipment::OnEvent(OnIngameCoinUpdatedEvent) {

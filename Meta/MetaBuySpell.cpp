@@ -73,9 +73,9 @@ void MetaBuySpell::OnEvent(OnIngameCoinUpdatedEvent) {
 
 void MetaBuySpell::drawPrice() {
     if (!textPrice) return;
-    textPrice->text = StringUtility::FormatString(
-        kPriceFormat,
-        std::string(isAffordable_ ? BattleConstants::kColorAffordable : BattleConstants::kColorUnaffordable), price_);
+    StringUtility::FormatStringInto(
+        textPrice->text, kPriceFormat,
+        isAffordable_ ? BattleConstants::kColorAffordable : BattleConstants::kColorUnaffordable, price_);
 }
 
 void MetaBuySpell::OnEvent(OnSpellUpdatedEvent e) {

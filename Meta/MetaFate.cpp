@@ -23,9 +23,8 @@ void MetaFate::drawPrice() {
     if (!textPrice) return;
     const PlayerMain* player = PlayerMain::instance();
     const bool held = player && player->currencyFateCard() >= kPrice;
-    textPrice->text = StringUtility::FormatString(
-        kPriceFormat, std::string(held ? BattleConstants::kColorAffordable : BattleConstants::kColorUnaffordable),
-        kPrice);
+    StringUtility::FormatStringInto(textPrice->text, kPriceFormat,
+                                    held ? BattleConstants::kColorAffordable : BattleConstants::kColorUnaffordable, kPrice);
 }
 
 void MetaFate::onClickButtonBuy() {

@@ -78,6 +78,11 @@ std::string StringUtility::FormatString(std::string_view format, std::span<const
     return result;
 }
 
+void StringUtility::FormatStringInto(std::string& out, std::string_view format, std::span<const FormatArg> args) {
+    out.clear();
+    if (!CompositeFormat::append(out, format, args, culture())) out.assign(format);
+}
+
 std::string StringUtility::GetString(std::span<const FormatArg> args) {
     static std::string buffer;
     buffer.clear();

@@ -43,6 +43,16 @@ public:
         return FormatString(format, std::span<const FormatArg>(list));
     }
 
+    // The same, written over `out` in place: a text that fits the room `out` already has costs no
+    // allocation (labels redrawn during a battle).
+    static void FormatStringInto(std::string& out, std::string_view format, std::span<const FormatArg> args);
+    template <class... Args>
+        requires(std::constructible_from<FormatArg, const Args&> && ...)
+    static void FormatStringInto(std::string& out, std::string_view format, const Args&... args) {
+        const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
+        FormatStringInto(out, format, std::span<const FormatArg>(list));
+    }
+
     // The texts of `args` joined without separator; an absent element adds nothing. Main thread
     // only: the shared buffer has no lock.
     static std::string GetString(std::span<const FormatArg> args);

@@ -8,8 +8,9 @@ namespace Quorin {
 
 // The director's per-step broadcast. Battle objects subscribe while enabled and unsubscribe when
 // disabled. One invoke calls the subscribers in subscription order over the set as it stood when
-// the invoke began: a subscriber added or removed during it takes effect from the next invoke.
-// Steady invokes allocate nothing once the scratch list has grown to the subscriber count.
+// the invoke began: a subscriber added or removed during it (or a clear) takes effect from the
+// next invoke; size() and unsubscribe see the change at once.
+// The subscribers are called where they lie (never copied), so a steady invoke allocates nothing.
 class GameFrameAction {
 public:
     using Id = std::uint32_t;
@@ -17,9 +18,9 @@ public:
     Id subscribe(std::function<void()> callback);
     // False when no subscriber has this id (0 is never an id).
     bool unsubscribe(Id id);
-    void clear() { entries_.clear(); }
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    void clear();
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
 
     void invoke();
 
@@ -28,8 +29,14 @@ private:
         Id id = 0;
         std::function<void()> callback;
     };
+    bool removedDuringInvoke(Id id) const;
+    void applyPending();
+
     std::vector<Entry> entries_;
-    std::vector<Entry> scratch_;
+    // Changes asked during an invoke, applied when it ends.
+    std::vector<Entry> added_;
+    std::vector<Id> removed_;
+    bool clearPending_ = false;
     Id lastId_ = 0;
     bool invoking_ = false;
 };

@@ -157,8 +157,9 @@ void GcBastovar::startNewRound() {
     startRoutine(coroutineSpawnEnemyInRound(this));
     nextRoundTime_ = time_ + static_cast<float>(stageAsset_->roundDuration);
     if (stageAsset_->bossRoundId == roundIndex_ + 1) roundBossStartTime_ = time_;
-    BattleTrace::line("round " + std::to_string(roundId()) + " start" + (isBossRound() ? " boss" : "") +
-                      (isEliteRound() ? " elite" : ""));
+    if (BattleTrace::enabled())
+        BattleTrace::line("round " + std::to_string(roundId()) + " start" + (isBossRound() ? " boss" : "") +
+                          (isEliteRound() ? " elite" : ""));
     EventBus::TriggerEvent(OnNewRoundStart{});
 }
 

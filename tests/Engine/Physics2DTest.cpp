@@ -276,4 +276,48 @@ TEST_F(Physics2DTest, BroadPhaseTellsThePairsOfTheExhaustiveTestInOrder) {
     }
 }
 
+
+// Step after step, the sizes change sharply, some colliders switch off for good and new ones come:
+// what each step tells is what overlaps now among those on and did not overlap at the step before.
+TEST_F(Physics2DTest, StepAfterStepOnlyPairsNewSinceTheLastStepAreTold) {
+    std::mt19937 rng(99);
+    std::uniform_real_distribution<float> pos(-6, 6), size(0.05f, 1.2f);
+    std::vector<Collider2D*> on;  // in switch-on order
+    int made = 0;
+    auto add = [&] {
+        Collider2D* c = circle("c" + std::to_string(made), {pos(rng), pos(rng)}, size(rng));
+        c->layers = made % 2 ? 1 : 2;
+        c->meetsLayers = made++ % 3 ? 3 : 1;
+        on.push_back(c);
+    };
+    for (int i = 0; i < 120; ++i) add();
+    std::set<std::pair<const Collider2D*, const Collider2D*>> before;
+    for (int s = 0; s < 8; ++s) {
+        for (std::size_t i = 0; i < on.size(); ++i) {
+            if (i % 4 == static_cast<std::size_t>(s % 4)) moveTo(on[i], {pos(rng), pos(rng)});
+            if (i % 5 == 0) on[i]->setCircle(on[i]->radius * (s % 2 ? 6.0f : 1 / 6.0f));  // splits and cells go stale
+        }
+        if (s % 3 == 1) {  // switched off for good, and new ones after them
+            for (std::size_t i = s; i < on.size(); i += 9) on[i]->setEnabled(false);
+            std::erase_if(on, [](const Collider2D* c) { return !c->isSwitchedOn(); });
+            for (int i = 0; i < 15; ++i) add();
+        }
+        std::vector<std::string> expected;
+        std::set<std::pair<const Collider2D*, const Collider2D*>> now;
+        for (std::size_t i = 0; i < on.size(); ++i)
+            for (std::size_t j = i + 1; j < on.size(); ++j) {
+                const Collider2D *a = on[i], *b = on[j];
+                if (!a->overlaps(*b) || !(a->layers & b->meetsLayers) || !(b->layers & a->meetsLayers)) continue;
+                now.insert({a, b});
+                if (before.count({a, b})) continue;
+                expected.push_back(a->tag + "<" + b->tag);
+                expected.push_back(b->tag + "<" + a->tag);
+            }
+        step();
+        EXPECT_EQ(take(), expected) << "step " << s;
+        EXPECT_EQ(Physics2D::overlapCount(), now.size()) << "step " << s;
+        before = std::move(now);
+    }
+}
+
 }  // namespace engine::test

@@ -98,6 +98,21 @@ TEST_F(RendererTest, TheDrawListFollowsEnableDisableAndKeyChanges) {
     EXPECT_EQ(drawn(), (std::vector<std::string>{"c", "b", "b"})) << "a copy is listed on its own";
 }
 
+TEST_F(RendererTest, SwitchingOnAndOffWithNobodyReadingTheOrderKeepsItRight) {
+    // As without a window: nothing merges the changes for thousands of switches.
+    sprite("a", "Units", 0);
+    auto* b = sprite("b", "Default", 0);
+    auto* c = sprite("c", "Effects", 0);
+    for (int i = 0; i < 5000; ++i) {
+        b->setEnabled(i % 2 != 0);
+        c->owner()->setActive(i % 3 != 0);
+    }
+    b->setSortingLayerName("Background");  // a key change finds b where the list keeps it now
+    c->setSortingLayerName("Default");
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(RenderList::size(), 3u);
+}
+
 TEST_F(RendererTest, GroupsAndMovesRefreshTheCachedKeys) {
     auto* loose = sprite("loose", "Units", 5);
     auto enemy = SceneObject::create("enemy");

@@ -26,6 +26,14 @@ class FormatStringCases : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatStringCases, WritesTheExpectedText) {
     const FormatCase& c = GetParam();
     EXPECT_EQ(StringUtility::FormatString(c.format, c.args), c.expected);
+    // Written in place over an older, longer text: the same result, in the room already there.
+    std::string label(200, 'x');
+    const char* room = label.data();
+    StringUtility::FormatStringInto(label, c.format, c.args);
+    EXPECT_EQ(label, c.expected);
+    if (c.expected.size() <= 200) {
+        EXPECT_EQ(label.data(), room);
+    }
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
