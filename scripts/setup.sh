@@ -5,8 +5,8 @@ set -euo pipefail
 # The window: SDL2 and its font library with the DejaVu face, zlib for the PNG screenshots, and
 # a virtual X display for running the window by hand without a screen (the tests use the
 # windowing library's offscreen driver and need none); xvfb-run needs xauth, which installing
-# without recommends leaves out. lld links the big test binaries faster than the default linker.
-packages=(cmake g++ lld ninja-build libgtest-dev libgmock-dev libbenchmark-dev
+# without recommends leaves out.
+packages=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libsqlite3-dev clang libclang-rt-14-dev
           libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core zlib1g-dev xvfb xauth)
 
