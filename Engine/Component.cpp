@@ -32,6 +32,12 @@ RoutineRef Component::startRoutine(Routine routine) {
     return RoutineScheduler::start(this, std::move(routine));
 }
 
+void Component::onTriggerEnter2D(Collider2D& /*other*/) {
+    if (noTrigger_) return;
+    noTrigger_ = true;
+    if (owner_) --owner_->triggerHearers_;
+}
+
 void Component::stopRoutine(const RoutineRef& ref) { RoutineScheduler::stop(ref); }
 
 void Component::stopAllRoutines() { RoutineScheduler::stopAll(this); }

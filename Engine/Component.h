@@ -19,7 +19,8 @@ public:
     Component() = default;
     // A copy (made when a template is instantiated) takes the authored data only: it belongs to no
     // object yet and has run no handler.
-    Component(const Component& o) : Object(o), cloner_(o.cloner_), enabled_(o.enabled_), renderer_(o.renderer_) {}
+    Component(const Component& o)
+        : Object(o), cloner_(o.cloner_), enabled_(o.enabled_), renderer_(o.renderer_), noTrigger_(o.noTrigger_) {}
     ~Component() override {
         if (routines_) RoutineScheduler::detachHost(this);
     }
@@ -72,8 +73,10 @@ protected:
     virtual void onDestroy() {}
     // Application notices, delivered to every enabled component on an active object.
     // In the frame's trigger phase, when a collider reporting to this object starts overlapping
-    // `other` (order and rules in Physics2D.h); only while enabled and active.
-    virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+    // `other` (order and rules in Physics2D.h); only while enabled and active. (The base version
+    // does nothing and takes the component off the trigger step's hearers for good: an override
+    // must not call it.)
+    virtual void onTriggerEnter2D(Collider2D& other);
     virtual void onApplicationFocus(bool /*hasFocus*/) {}
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
@@ -96,6 +99,7 @@ private:
     bool noFrame_ = false;
     bool noLateFrame_ = false;
     bool renderer_ = false;
+    bool noTrigger_ = false;  // its trigger handler is the base's
 };
 
 }  // namespace engine

@@ -613,11 +613,11 @@ void Physics2D::step() {
         Collider2D& hearer = *w.slots[firstSide ? slotA : slotB].collider;
         Collider2D& other = *w.slots[firstSide ? slotB : slotA].collider;
         SceneObject* receiver = hearer.reportTo ? hearer.reportTo.get() : hearer.owner();
-        if (!receiver) return;
+        if (!receiver || receiver->triggerHearers_ == 0) return;
         // Only a handler can switch the pair off: the pair is checked again after each one.
         for (std::size_t i = 0; i < receiver->componentCount(); ++i) {
             Component* c = receiver->componentAt(i);
-            if (!c->isActiveAndEnabled()) continue;
+            if (c->noTrigger_ || !c->isActiveAndEnabled()) continue;
             try {
                 c->onTriggerEnter2D(other);
             } catch (const std::exception& e) {

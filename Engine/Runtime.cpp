@@ -324,6 +324,7 @@ void Runtime::destroyNow(Component* c) {
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
+            owner->triggerHearers_ -= !c->noTrigger_;
             list.erase(it);
             break;
         }

@@ -46,6 +46,7 @@ std::unique_ptr<SceneObject> SceneObject::cloneTree(CloneContext& ctx) const {
         std::unique_ptr<Component> cc = c->cloner_(*c);
         ctx.map(c.get(), cc.get());
         cc->owner_ = copy.get();
+        copy->triggerHearers_ += !cc->noTrigger_;
         copy->components_.push_back(std::move(cc));
     }
     for (const auto& ch : children_) {
@@ -242,6 +243,7 @@ Vector2 SceneObject::rectSize() const {
 Component* SceneObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    triggerHearers_ += !raw->noTrigger_;
     components_.push_back(std::move(c));
     if (activeInHierarchy()) {
         Handle<Component> self(raw);

@@ -131,6 +131,8 @@ public:
 
 private:
     friend class Runtime;
+    friend class Component;
+    friend class Physics2D;
     friend class World;
     friend class SiblingList;
     explicit SceneObject(std::string name) : name_(std::move(name)) {}
@@ -161,6 +163,9 @@ private:
     std::uint32_t siblingSlot_ = 0;               // its place in its parent's or realm's list
     SiblingList children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Its components whose trigger handler may be more than the base's: the trigger step passes
+    // over an object with none without reading its components.
+    std::uint32_t triggerHearers_ = 0;
     bool activeSelf_ = true;
     Vector3 localPosition_{};
     Quaternion localRotation_{};

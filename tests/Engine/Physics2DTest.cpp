@@ -161,6 +161,56 @@ TEST_F(Physics2DTest, ReceiversAreTheReportToObjectAndItsEnabledComponents) {
     EXPECT_EQ(copy->findChild("trigger")->getComponent<Collider2D>()->reportTo.get(), copy.get());
 }
 
+TEST_F(Physics2DTest, ObjectsWhoseComponentsHearNothingAreLearnedWithoutLosingLaterHearers) {
+    // Objects with colliders and no handler of their own: the step learns that they hear nothing.
+    auto plainCircle = [](const std::string& tag, Vector2 at) {
+        Handle<SceneObject> o = SceneObject::create(tag);
+        o->setLocalPosition(at);
+        auto* c = o->addComponent<Collider2D>();
+        c->tag = tag;
+        return c;
+    };
+    Collider2D* a = plainCircle("a", {0, 0});
+    Collider2D* b = plainCircle("b", {5, 0});
+    step();
+    moveTo(b, {0.5f, 0});
+    step();
+    EXPECT_TRUE(take().empty());
+
+    // A hearer added afterwards hears; so does the one in a copy, and the copy of a plain object
+    // stays plain.
+    Hears* late = a->owner()->addComponent<Hears>();
+    Handle<SceneObject> copyOfA = SceneObject::instantiate(*a->owner());
+    Handle<SceneObject> copyOfB = SceneObject::instantiate(*b->owner());
+    copyOfA->getComponent<Collider2D>()->tag = "a2";
+    copyOfB->getComponent<Collider2D>()->tag = "b2";
+    moveTo(b, {5, 0});
+    copyOfA->setLocalPosition({20, 0});
+    copyOfB->setLocalPosition({25, 0});
+    step();
+    moveTo(b, {0.5f, 0});
+    copyOfB->setLocalPosition({20.5f, 0});
+    step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"a<b", "a2<b2"}));
+
+    // Taking the plain collider away leaves the hearer; taking the hearer away leaves none.
+    SceneObject::destroy(a);
+    step();
+    auto* fresh = late->owner()->addComponent<Collider2D>();
+    fresh->tag = "a";
+    moveTo(b, {5, 0});
+    step();
+    moveTo(b, {0.5f, 0});
+    step();
+    EXPECT_EQ(take(), (std::vector<std::string>{"a<b"}));
+    SceneObject::destroy(late);
+    moveTo(b, {5, 0});
+    step();
+    moveTo(b, {0.5f, 0});
+    step();
+    EXPECT_TRUE(take().empty());
+}
+
 TEST_F(Physics2DTest, AThrowingHandlerIsCountedAndTheOthersStillHear) {
     LogCapture log;
     Collider2D* a = circle("a", {0, 0});
