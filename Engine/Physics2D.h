@@ -32,6 +32,8 @@ namespace engine {
 // - The pairs are put in enter order by two counting sorts, as 8-byte keys over the step's bodies;
 //   the new ones are one merge, without a branch, with the last step's keys (renumbered first
 //   only when colliders came or went).
+// - A receiver none of whose components hears (each known from its first enter: the base handler
+//   does nothing) is passed over without reading them.
 // - A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
 // - The lists keep room for every collider in existence, switched on or not, and four pairs for
 //   each, so switching on pooled colliders allocates nothing.
