@@ -217,6 +217,10 @@ struct Battle {
     }
 };
 
+// Each run measures the same steps of a fresh battle: the battle grows heavier as it goes on (shots
+// pile up), so a run bound by time would measure a faster build over a later, heavier stretch.
+constexpr benchmark::IterationCount kMeasuredSteps = 1200;
+
 // Whole steps (engine frame and battle step) with the counts of live shots and allocations.
 void measureSteps(benchmark::State& state, Battle& battle) {
     battle.engineAllocs = battle.battleAllocs = 0;
@@ -239,14 +243,14 @@ void BM_SpellStep(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 2000.0f);
     measureSteps(state, battle);
 }
-BENCHMARK(BM_SpellStep)->Args({500, 2000})->Args({250, 2000})->Args({500, 1000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpellStep)->Iterations(kMeasuredSteps)->Args({500, 2000})->Args({250, 2000})->Args({500, 1000})->Unit(benchmark::kMicrosecond);
 
 // The same with the travelling families (about 1,900 shots at 2000).
 void BM_SpellStepTravellers(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 2000.0f, kTravellerMix);
     measureSteps(state, battle);
 }
-BENCHMARK(BM_SpellStepTravellers)->Args({500, 2000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpellStepTravellers)->Iterations(kMeasuredSteps)->Args({500, 2000})->Unit(benchmark::kMicrosecond);
 
 // The battle step alone, no engine frame: every enemy, director, shot and explosion stepped, with
 // no trigger step (so no hits).
@@ -258,13 +262,13 @@ void BM_SpellBattleFrameOnly(benchmark::State& state) {
         static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["live_shots"] = static_cast<double>(battle.live());
 }
-BENCHMARK(BM_SpellBattleFrameOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpellBattleFrameOnly)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
 
 // The same battle with the area and beam spells (arguments: enemies, objects per 1,000 at 2000).
 void BM_SpellStepAreaBeams(benchmark::State& state) {
     Battle battle(static_cast<int>(state.range(0)), static_cast<float>(state.range(1)) / 2000.0f, kAreaMix);
     measureSteps(state, battle);
 }
-BENCHMARK(BM_SpellStepAreaBeams)->Args({500, 2000})->Args({250, 2000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpellStepAreaBeams)->Iterations(kMeasuredSteps)->Args({500, 2000})->Args({250, 2000})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
