@@ -12,10 +12,6 @@ GameFrameAction::Id GameFrameAction::subscribe(std::function<void()> callback) {
     return id;
 }
 
-bool GameFrameAction::removedDuringInvoke(Id id) const {
-    return clearPending_ || std::find(removed_.begin(), removed_.end(), id) != removed_.end();
-}
-
 bool GameFrameAction::unsubscribe(Id id) {
     if (id == 0) return false;
     const auto byId = [id](const Entry& e) { return e.id == id; };
@@ -24,15 +20,16 @@ bool GameFrameAction::unsubscribe(Id id) {
             added_.erase(it);
             return true;
         }
-        if (removedDuringInvoke(id) || std::none_of(entries_.begin(), entries_.end(), byId)) return false;
-        removed_.push_back(id);
-        return true;
     }
-    if (auto it = std::find_if(entries_.begin(), entries_.end(), byId); it != entries_.end()) {
+    auto it = std::find_if(entries_.begin(), entries_.end(), byId);
+    if (it == entries_.end()) return false;
+    if (invoking_) {
+        it->id = 0;
+        ++removed_;
+    } else {
         entries_.erase(it);
-        return true;
     }
-    return false;
+    return true;
 }
 
 void GameFrameAction::clear() {
@@ -40,26 +37,16 @@ void GameFrameAction::clear() {
         entries_.clear();
         return;
     }
-    clearPending_ = true;
+    for (Entry& e : entries_) e.id = 0;
+    removed_ = entries_.size();
     added_.clear();
-    removed_.clear();
-}
-
-std::size_t GameFrameAction::size() const {
-    if (!invoking_) return entries_.size();
-    return (clearPending_ ? 0 : entries_.size() - removed_.size()) + added_.size();
 }
 
 void GameFrameAction::applyPending() {
-    if (clearPending_) {
-        entries_.clear();
-    } else if (!removed_.empty()) {
-        std::erase_if(entries_, [this](const Entry& e) { return removedDuringInvoke(e.id); });
-    }
+    if (removed_ != 0) std::erase_if(entries_, [](const Entry& e) { return e.id == 0; });
     for (Entry& e : added_) entries_.push_back(std::move(e));
     added_.clear();
-    removed_.clear();
-    clearPending_ = false;
+    removed_ = 0;
 }
 
 void GameFrameAction::invoke() {

@@ -19,24 +19,23 @@ public:
     // False when no subscriber has this id (0 is never an id).
     bool unsubscribe(Id id);
     void clear();
-    std::size_t size() const;
+    std::size_t size() const { return entries_.size() - removed_ + added_.size(); }
     bool empty() const { return size() == 0; }
 
     void invoke();
 
 private:
     struct Entry {
-        Id id = 0;
+        Id id = 0;  // 0: removed during the invoke, still called by it
         std::function<void()> callback;
     };
-    bool removedDuringInvoke(Id id) const;
     void applyPending();
 
     std::vector<Entry> entries_;
-    // Changes asked during an invoke, applied when it ends.
+    // Changes asked during an invoke, applied when it ends: the new subscribers, and how many of
+    // the entries were marked removed.
     std::vector<Entry> added_;
-    std::vector<Id> removed_;
-    bool clearPending_ = false;
+    std::size_t removed_ = 0;
     Id lastId_ = 0;
     bool invoking_ = false;
 };
