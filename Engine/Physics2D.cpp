@@ -90,7 +90,6 @@ struct Pair {
 
 // A pair of a step by its bodies, the first in the high half: keys sort as their pairs do.
 std::uint64_t keyOf(std::uint32_t first, std::uint32_t second) { return std::uint64_t{first} << 32 | second; }
-constexpr std::uint32_t kGone = 0xffffffffu;
 
 // A collider in switch-on order; stale once its slot holds another number.
 struct Switched {
@@ -105,7 +104,8 @@ struct TriggerWorld {
     std::size_t existing = 0, room = 0;  // colliders alive, switched on or not; what the lists have room for
     std::uint64_t nextSerial = 1;
     std::vector<Switched> order;  // every switch-on, oldest first
-    // The last step's pairs by key, sorted, over the last step's bodies, whose switch-on numbers
+    // The last step's pairs by key, grouped by their first body in ascending order, over the last
+    // step's bodies, whose switch-on numbers
     // these are.
     std::vector<std::uint64_t> previous;
     std::vector<std::uint64_t> previousSerials;
@@ -118,10 +118,15 @@ struct TriggerWorld {
     std::vector<std::uint32_t> bucketStart, bucketFill;
     std::vector<CellEntry> entries;
     std::vector<std::uint32_t> candidates;  // a query's entries that meet it in bounds
-    std::vector<Pair> current, sorted;
+    std::vector<Pair> current;
     std::vector<std::uint64_t> serials, keys, fresh;
-    std::vector<std::uint32_t> renumber;  // a last step's body's number in this step, or kGone
-    std::vector<std::uint32_t> byFirst, bySecond;  // pairs per body, counted as they are found
+    // A last step's body in this step's numbers: the first body switched on at or after it, and its
+    // own number (the step's body count when gone).
+    std::vector<std::uint32_t> rank, kept;
+    std::vector<std::uint32_t> byFirst;  // pairs per first body, counted as they are found
+    // Per body of the step: the group of the last step's pairs it was last marked in (diffFresh()).
+    std::vector<std::uint32_t> marks;
+    std::uint32_t mark = 0;
 };
 
 // A list that must grow gets half again as much room: body and pair counts wander from step to step, and
@@ -222,9 +227,8 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
     w.current.resize(had + n);
     Pair* out = w.current.data() + had;
     std::uint32_t* byFirst = w.byFirst.data();
-    std::uint32_t* bySecond = w.bySecond.data();
     std::size_t m = 0;
-    std::uint32_t firsts = 0, seconds = 0;
+    std::uint32_t firsts = 0;
     for (std::size_t c = 0; c < n; ++c) {
         const CellEntry& e = entries[found[c]];
         const std::uint32_t j = e.body;
@@ -245,11 +249,9 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
         out[m] = asFirst ? Pair{qi, j} : Pair{j, qi};
         m += hit;
         firsts += hit & asFirst;
-        seconds += hit & !asFirst;
-        (asFirst ? bySecond : byFirst)[j + 1] += hit;
+        byFirst[j + 1] += hit & !asFirst;
     }
     byFirst[qi + 1] += firsts;
-    bySecond[qi + 1] += seconds;
     w.current.resize(had + m);
 }
 
@@ -265,9 +267,7 @@ void findPairs(TriggerWorld& w) {
     w.current.clear();
     const std::size_t n = w.boxes.size();
     makeRoom(w.byFirst, n + 1);
-    makeRoom(w.bySecond, n + 1);
     w.byFirst.assign(n + 1, 0);
-    w.bySecond.assign(n + 1, 0);
     if (n < 2) return;
 
     // Colliders fall into classes by their layers, so that classes that do not meet are never
@@ -485,7 +485,7 @@ void Physics2D::countCollider(bool made) {
     if (++w.existing <= w.room) return;
     // A pool fills at once: room for half again as many.
     w.room = w.existing + w.existing / 2;
-    for (auto* v : {&w.freeSlots, &w.renumber, &w.byFirst, &w.bySecond, &w.candidates}) v->reserve(w.room + 1);
+    for (auto* v : {&w.freeSlots, &w.rank, &w.kept, &w.byFirst, &w.marks, &w.candidates}) v->reserve(w.room + 1);
     w.slots.reserve(w.room);
     w.order.reserve(2 * w.room);  // switch-ons since the last step, those switched off again included
     w.bodies.reserve(w.room);
@@ -496,7 +496,6 @@ void Physics2D::countCollider(bool made) {
     w.previousSerials.reserve(w.room);
     for (auto* v : {&w.keys, &w.fresh, &w.previous}) makeRoom(*v, kPairRoomPerCollider * w.room);
     makeRoom(w.current, kPairRoomPerCollider * w.room);
-    makeRoom(w.sorted, kPairRoomPerCollider * w.room);
 }
 
 std::size_t Physics2D::colliderCount() { return world().active; }
@@ -505,64 +504,95 @@ std::size_t Physics2D::overlapCount() { return world().previous.size(); }
 
 namespace {
 
-// The step's pairs in (first, second) order without comparing them: two counting sorts, by the
-// second body and then (stably) by the first, into `keys`.
+// The step's pairs grouped by their first body, in ascending order, by one counting sort into
+// `keys`; within a group, in the order found.
 void sortCurrent(TriggerWorld& w) {
     const std::size_t n = w.bodies.size();
-    makeRoom(w.sorted, w.current.size());
     makeRoom(w.keys, w.current.size());
-    w.sorted.resize(w.current.size());
     w.keys.resize(w.current.size());
-    auto count = [n](std::vector<std::uint32_t>& at) {
-        for (std::size_t k = 1; k <= n; ++k) at[k] += at[k - 1];
-    };
-    count(w.bySecond);
-    for (const Pair& p : w.current) w.sorted[w.bySecond[p.second]++] = p;
-    count(w.byFirst);
-    for (const Pair& p : w.sorted) w.keys[w.byFirst[p.first]++] = keyOf(p.first, p.second);
+    for (std::size_t k = 1; k <= n; ++k) w.byFirst[k] += w.byFirst[k - 1];
+    for (const Pair& p : w.current) w.keys[w.byFirst[p.first]++] = keyOf(p.first, p.second);
 }
 
-// The last step's pairs in this step's body numbers. Bodies of either step are in switch-on order,
-// so the renumbering keeps the list sorted; the pairs of bodies now gone drop out. In a step with the
-// same bodies as the last, nothing changes.
-void renumberPrevious(TriggerWorld& w) {
+// The last step's bodies in this step's numbers (`rank`, `kept`); false when they are this step's,
+// so nothing needs mapping. Bodies of either step are in switch-on order, so ranks keep the last
+// step's groups in order.
+bool mapPrevious(TriggerWorld& w) {
     const std::vector<std::uint64_t>& was = w.previousSerials;
-    if (w.previous.empty() || was == w.serials) return;
-    makeRoom(w.renumber, was.size());
-    w.renumber.resize(was.size());
+    if (w.previous.empty() || was == w.serials) return false;
+    const std::size_t bodies = w.serials.size();
+    makeRoom(w.rank, was.size());
+    makeRoom(w.kept, was.size());
+    w.rank.resize(was.size());
+    w.kept.resize(was.size());
     std::size_t k = 0;
     for (std::size_t i = 0; i < was.size(); ++i) {
-        while (k < w.serials.size() && w.serials[k] < was[i]) ++k;
-        w.renumber[i] = k < w.serials.size() && w.serials[k] == was[i] ? static_cast<std::uint32_t>(k) : kGone;
+        while (k < bodies && w.serials[k] < was[i]) ++k;
+        w.rank[i] = static_cast<std::uint32_t>(k);
+        w.kept[i] = static_cast<std::uint32_t>(k < bodies && w.serials[k] == was[i] ? k : bodies);
     }
-    std::size_t kept = 0;
-    for (const std::uint64_t key : w.previous) {
-        const std::uint32_t a = w.renumber[key >> 32], b = w.renumber[key & 0xffffffffu];
-        if (a != kGone && b != kGone) w.previous[kept++] = keyOf(a, b);
-    }
-    w.previous.resize(kept);
+    return true;
 }
 
-// The sorted pairs the sorted previous list lacks, in order; the sorted pairs become the next
-// step's previous list. A merge without a branch: which of the two lists moves on is anyone's guess.
-void diffFresh(TriggerWorld& w) {
-    renumberPrevious(w);
+// A group's new pairs, in order of their second body; most groups have none or one.
+void sortGroup(std::uint64_t* from, std::uint64_t* to) {
+    if (to - from > 16) {
+        std::sort(from, to);
+        return;
+    }
+    for (std::uint64_t* i = from + 1; i < to; ++i)
+        for (std::uint64_t* j = i; j > from && *j < j[-1]; --j) std::swap(*j, j[-1]);
+}
+
+// The pairs the last step lacked, in order, into `fresh`. Both lists are grouped by the first body
+// in the same order: a group's new pairs are those whose second body the same body's group of the
+// last step did not mark. The last step's pairs of bodies now gone mark the slot past the bodies.
+template <bool mapped>
+void findFresh(TriggerWorld& w) {
     const std::size_t n = w.keys.size(), was = w.previous.size();
+    const auto bodies = static_cast<std::uint32_t>(w.bodies.size());
     makeRoom(w.fresh, n);
     w.fresh.resize(n);
+    makeRoom(w.marks, bodies + 1);
+    if (w.marks.size() < bodies + 1) w.marks.resize(bodies + 1, 0);
+    if (w.mark > 0xffffffffu - n) {  // a mark per group: start again before the numbers run out
+        std::fill(w.marks.begin(), w.marks.end(), 0);
+        w.mark = 0;
+    }
     const std::uint64_t* now = w.keys.data();
     const std::uint64_t* before = w.previous.data();
+    const std::uint32_t* rank = w.rank.data();
+    const std::uint32_t* kept = w.kept.data();
     std::uint64_t* fresh = w.fresh.data();
+    std::uint32_t* marks = w.marks.data();
+    auto firstOf = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); };
+    auto secondOf = [](std::uint64_t key) { return static_cast<std::uint32_t>(key); };
+    auto firstBefore = [&](std::uint64_t key) { return mapped ? rank[firstOf(key)] : firstOf(key); };
+    auto markedBefore = [&](std::uint64_t key) {
+        if (!mapped) return secondOf(key);
+        const std::uint32_t a = kept[firstOf(key)], b = kept[secondOf(key)];
+        return a == bodies ? bodies : b;
+    };
     std::size_t i = 0, k = 0, f = 0;
-    while (i < n && k < was) {
-        const std::uint64_t a = now[i], b = before[k];
-        fresh[f] = a;
-        f += a < b;
-        i += a <= b;
-        k += b <= a;
+    while (i < n) {
+        const std::uint32_t first = firstOf(now[i]);
+        while (k < was && firstBefore(before[k]) < first) ++k;
+        const std::uint32_t mark = ++w.mark;
+        for (; k < was && firstBefore(before[k]) == first; ++k) marks[markedBefore(before[k])] = mark;
+        const std::size_t from = f;
+        for (; i < n && firstOf(now[i]) == first; ++i) {
+            fresh[f] = now[i];
+            f += marks[secondOf(now[i])] != mark;
+        }
+        if (f - from > 1) sortGroup(fresh + from, fresh + f);
     }
-    while (i < n) fresh[f++] = now[i++];
     w.fresh.resize(f);
+}
+
+// The new pairs; this step's pairs become the next step's last.
+void diffFresh(TriggerWorld& w) {
+    if (mapPrevious(w)) findFresh<true>(w);
+    else findFresh<false>(w);
     std::swap(w.previous, w.keys);
     std::swap(w.previousSerials, w.serials);
 }
