@@ -73,7 +73,7 @@ struct Group {
 };
 
 // One collider in its group's grid, with its bounds, owner and circle inline: a cell's entries are
-// walked in order and visit the colliders' boxes only in hashed grids or when all share one class,
+// walked in order and visit the colliders' boxes only when all share one class,
 // their shapes only when a box is involved. 40 bytes.
 struct CellEntry {
     float minX, minY, maxX, maxY;
@@ -82,6 +82,15 @@ struct CellEntry {
     const SceneObject* owner;
 };
 static_assert(offsetof(CellEntry, maxY) == 3 * sizeof(float), "the bounds are read as one vector");
+
+// A hashed grid's cells: each cell its own bucket, found by probing from its hash, so that a
+// bucket's members need no check of their cell. The table has at least twice as many buckets as
+// members, so a probe always meets a free one.
+struct CellKey {
+    int x, y;
+};
+constexpr int kNoCell = std::numeric_limits<int>::min();  // cells are clamped well inside
+constexpr std::uint32_t kNoBucket = 0xffffffffu;
 
 // Two overlapping bodies of this step, first < second (bodies are listed in switch-on order).
 struct Pair {
@@ -116,6 +125,7 @@ struct TriggerWorld {
     std::vector<LayerClass> classes;
     CarriedCells carried;
     std::vector<std::uint32_t> bucketStart, bucketFill;
+    std::vector<CellKey> cells;  // the hashed grids' cells, at their buckets
     std::vector<CellEntry> entries;
     std::vector<std::uint32_t> candidates;  // a query's entries that meet it in bounds
     std::vector<Pair> current;
@@ -165,9 +175,24 @@ float cellInverse(float mean) {
     return cell > 1e-6f && std::isfinite(cell) ? 1 / cell : 1;
 }
 
-std::uint32_t bucketOf(const Group& g, int x, int y) {
-    if (g.dense) return static_cast<std::uint32_t>((std::int64_t{y} - g.y0) * g.gw + (std::int64_t{x} - g.x0));
-    return cellHash(x, y) & g.mask;
+std::uint32_t denseBucket(const Group& g, int x, int y) {
+    return static_cast<std::uint32_t>((std::int64_t{y} - g.y0) * g.gw + (std::int64_t{x} - g.x0));
+}
+
+std::uint32_t claimCell(CellKey* cells, const Group& g, int x, int y) {
+    for (std::uint32_t b = cellHash(x, y) & g.mask;; b = (b + 1) & g.mask) {
+        CellKey& c = cells[b];
+        if (c.x == kNoCell) c = {x, y};
+        if (c.x == x && c.y == y) return b;
+    }
+}
+
+std::uint32_t findCell(const CellKey* cells, const Group& g, int x, int y) {
+    for (std::uint32_t b = cellHash(x, y) & g.mask;; b = (b + 1) & g.mask) {
+        const CellKey c = cells[b];
+        if (c.x == x && c.y == y) return b;
+        if (c.x == kNoCell) return kNoBucket;
+    }
 }
 
 // The collider of entry `q` against the members of group `g`; with `after`, only those listed
@@ -208,15 +233,13 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
     } else {
         for (int y = y0; y <= y1; ++y) {
             if (g.dense) {  // a row's cells are neighbouring buckets
-                for (std::uint32_t k = start[bucketOf(g, x0, y)]; k < start[bucketOf(g, x1, y) + 1]; ++k) bounds(k);
+                for (std::uint32_t k = start[denseBucket(g, x0, y)]; k < start[denseBucket(g, x1, y) + 1]; ++k) bounds(k);
                 continue;
             }
             for (int x = x0; x <= x1; ++x) {
-                const std::uint32_t b = bucketOf(g, x, y);
-                for (std::uint32_t k = start[b]; k < start[b + 1]; ++k) {
-                    const Box& o = w.boxes[entries[k].body];
-                    if (o.x == x && o.y == y) bounds(k);  // a hashed bucket may mix cells
-                }
+                const std::uint32_t b = findCell(w.cells.data() + g.bucketBase, g, x, y);
+                if (b == kNoBucket) continue;
+                for (std::uint32_t k = start[b]; k < start[b + 1]; ++k) bounds(k);
             }
         }
     }
@@ -376,8 +399,8 @@ void findPairs(TriggerWorld& w) {
     }
 
     // Counting sort of the colliders into buckets, group after group. A bucket is a cell of a dense
-    // grid over the group's corners when that grid is small next to the group, else a hash of the
-    // cell (far-flung colliders); a hashed bucket may mix cells.
+    // grid over the group's corners when that grid is small next to the group, else a cell of its
+    // own in a hashed table (far-flung colliders).
     std::size_t keys = 0;
     for (Group& g : groups) {
         if (!g.count) continue;
@@ -387,12 +410,14 @@ void findPairs(TriggerWorld& w) {
         g.buckets = 16;
         if (g.dense) g.buckets = static_cast<std::uint32_t>(cells);
         else
-            while (g.buckets < g.count) g.buckets *= 2;
+            while (g.buckets < 2 * g.count) g.buckets *= 2;
         g.mask = g.buckets - 1;
         g.bucketBase = keys;
         keys += g.buckets;
     }
     makeRoom(w.bucketStart, keys + 1);
+    makeRoom(w.cells, keys);
+    w.cells.assign(keys, CellKey{kNoCell, kNoCell});
     makeRoom(w.bucketFill, keys);
     makeRoom(w.entries, n);
     makeRoom(w.candidates, n);
@@ -401,7 +426,9 @@ void findPairs(TriggerWorld& w) {
     w.entries.resize(n);
     for (Box& b : w.boxes) {
         const Group& g = groups[b.group];
-        b.bucket = static_cast<std::uint32_t>(g.bucketBase + bucketOf(g, b.x, b.y));
+        const std::uint32_t cell =
+            g.dense ? denseBucket(g, b.x, b.y) : claimCell(w.cells.data() + g.bucketBase, g, b.x, b.y);
+        b.bucket = static_cast<std::uint32_t>(g.bucketBase + cell);
         ++w.bucketStart[b.bucket + 1];
     }
     for (std::size_t k = 1; k <= keys; ++k) w.bucketStart[k] += w.bucketStart[k - 1];
