@@ -97,6 +97,12 @@ struct Pair {
     std::uint32_t first, second;
 };
 
+// An asker's partners in the step's list.
+struct Run {
+    std::uint32_t begin = 0, count = 0;
+};
+constexpr std::uint32_t kNew = 0xffffffffu;
+
 // A pair of a step by its bodies, the first in the high half: keys sort as their pairs do.
 std::uint64_t keyOf(std::uint32_t first, std::uint32_t second) { return std::uint64_t{first} << 32 | second; }
 
@@ -113,10 +119,13 @@ struct TriggerWorld {
     std::size_t existing = 0, room = 0;  // colliders alive, switched on or not; what the lists have room for
     std::uint64_t nextSerial = 1;
     std::vector<Switched> order;  // every switch-on, oldest first
-    // The last step's pairs by key, grouped by their first body in ascending order, over the last
-    // step's bodies, whose switch-on numbers
-    // these are.
-    std::vector<std::uint64_t> previous;
+    // The last step's pairs, over the last step's bodies (whose switch-on numbers these are): each
+    // body's run of the partners it found as the asker, by their numbers of that step; each body's
+    // group, and the grids each group asked.
+    std::vector<std::uint32_t> previousPartners;
+    std::vector<Run> previousRuns;
+    std::vector<std::uint8_t> previousGroups;
+    std::uint16_t previousAsks[kMaxGroups] = {};
     std::vector<std::uint64_t> previousSerials;
     // Scratch of the step, kept for its capacity.
     std::vector<Body> bodies;
@@ -124,17 +133,21 @@ struct TriggerWorld {
     std::vector<Box> boxes;
     std::vector<LayerClass> classes;
     CarriedCells carried;
+    bool sameGroups = false;  // the step's groups are numbered as the last step's
+    std::uint16_t asks[kMaxGroups] = {};
     std::vector<std::uint32_t> bucketStart, bucketFill;
     std::vector<CellKey> cells;  // the hashed grids' cells, at their buckets
     std::vector<CellEntry> entries;
     std::vector<std::uint32_t> candidates;  // a query's entries that meet it in bounds
-    std::vector<Pair> current;
-    std::vector<std::uint64_t> serials, keys, fresh;
-    // A last step's body in this step's numbers: the first body switched on at or after it, and its
-    // own number (the step's body count when gone).
-    std::vector<std::uint32_t> rank, kept;
-    std::vector<std::uint32_t> byFirst;  // pairs per first body, counted as they are found
-    // Per body of the step: the group of the last step's pairs it was last marked in (diffFresh()).
+    std::vector<std::uint32_t> partners;
+    std::vector<Run> runs;
+    std::vector<std::uint64_t> serials, fresh, keys;
+    // A body of this step in the last step's numbers (kNew when it was none), and a last step's
+    // body in this step's (the step's body count when gone).
+    std::vector<std::uint32_t> oldOf, kept;
+    std::vector<std::uint32_t> byFirst;  // the new pairs per first body
+    // Per body of the step (and one past them, for bodies gone): the asker whose last step's
+    // partners were last marked (findPairs()).
     std::vector<std::uint32_t> marks;
     std::uint32_t mark = 0;
 };
@@ -198,7 +211,7 @@ std::uint32_t findCell(const CellKey* cells, const Group& g, int x, int y) {
 // The collider of entry `q` against the members of group `g`; with `after`, only those listed
 // after it (a group queried with its own members).
 template <bool after>
-void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers) {
+void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers, std::uint32_t mark) {
     // Widened a little further than the widest member: its width and the subtraction are rounded.
     const float lx = q.minX - g.spanX - (std::fabs(q.minX) + g.spanX) * 1e-6f;
     const float ly = q.minY - g.spanY - (std::fabs(q.minY) + g.spanY) * 1e-6f;
@@ -244,14 +257,17 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
         }
     }
     // Then the shapes of those that met, again without a branch where both are circles, as most
-    // are: every pair is written, the count only moves on an overlap.
-    const std::size_t had = w.current.size();
-    makeRoom(w.current, had + n);
-    w.current.resize(had + n);
-    Pair* out = w.current.data() + had;
-    std::uint32_t* byFirst = w.byFirst.data();
-    std::size_t m = 0;
-    std::uint32_t firsts = 0;
+    // are: every partner is written, the count only moves on an overlap; so is every pair, as new,
+    // its count moving only on an overlap that the asker's partners of the last step lack.
+    const std::size_t had = w.partners.size(), hadFresh = w.fresh.size();
+    makeRoom(w.partners, had + n);
+    makeRoom(w.fresh, hadFresh + n);
+    w.partners.resize(had + n);
+    w.fresh.resize(hadFresh + n);
+    std::uint32_t* out = w.partners.data() + had;
+    std::uint64_t* fresh = w.fresh.data() + hadFresh;
+    const std::uint32_t* marks = w.marks.data();
+    std::size_t m = 0, f = 0;
     for (std::size_t c = 0; c < n; ++c) {
         const CellEntry& e = entries[found[c]];
         const std::uint32_t j = e.body;
@@ -266,16 +282,24 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
         } else if (hit) {
             hit = Collider2D::boxShapesOverlap(w.shapes[qi], w.shapes[j]);
         }
-        // The asker's own counts stay in registers: adding to its counter in memory at every pair
-        // would chain the pairs one after the other.
-        const bool asFirst = qi < j;
-        out[m] = asFirst ? Pair{qi, j} : Pair{j, qi};
+        out[m] = j;
         m += hit;
-        firsts += hit & asFirst;
-        byFirst[j + 1] += hit & !asFirst;
+        fresh[f] = qi < j ? keyOf(qi, j) : keyOf(j, qi);
+        f += hit & (marks[j] != mark);
     }
-    byFirst[qi + 1] += firsts;
-    w.current.resize(had + m);
+    w.partners.resize(had + m);
+    w.fresh.resize(hadFresh + f);
+}
+
+// Marks the partners that body `b` found as the asker at the last step; returns the mark.
+std::uint32_t markPrevious(TriggerWorld& w, std::uint32_t b) {
+    const std::uint32_t mark = ++w.mark;
+    const std::uint32_t old = w.oldOf[b];
+    if (old == kNew) return mark;
+    const Run run = w.previousRuns[old];
+    const std::uint32_t* partner = w.previousPartners.data() + run.begin;
+    for (std::uint32_t k = 0; k < run.count; ++k) w.marks[w.kept[partner[k]]] = mark;
+    return mark;
 }
 
 // What a query of group `q`'s members in group `g`'s grid costs, roughly: cells visited and
@@ -287,10 +311,13 @@ double queryCost(const Group& g, const Group& q) {
 }
 
 void findPairs(TriggerWorld& w) {
-    w.current.clear();
+    w.partners.clear();
+    w.fresh.clear();
     const std::size_t n = w.boxes.size();
-    makeRoom(w.byFirst, n + 1);
-    w.byFirst.assign(n + 1, 0);
+    makeRoom(w.runs, n);
+    w.runs.assign(n, Run{});
+    w.sameGroups = false;
+    std::fill(w.asks, w.asks + kMaxGroups, 0);
     if (n < 2) return;
 
     // Colliders fall into classes by their layers, so that classes that do not meet are never
@@ -374,6 +401,7 @@ void findPairs(TriggerWorld& w) {
             if (g.count) g.inv = cellInverse(static_cast<float>(g.extentSum / g.count));
         for (Box& b : w.boxes) place(b, groups[b.group]);
     }
+    w.sameGroups = carried;
     const bool testLayers = w.classes.size() > kMaxClasses;
     const std::size_t classCount = testLayers ? 1 : w.classes.size();
     for (Group& g : groups)
@@ -444,24 +472,39 @@ void findPairs(TriggerWorld& w) {
     // Every two groups that meet, once: the members of one query the grid of the other, whichever
     // costs less (large triggers query a grid of small colliders); a group meeting itself queries
     // its own grid for the members listed after each.
+    std::uint16_t* asks = w.asks;
     for (std::size_t gi = 0; gi < kMaxGroups; ++gi) {
         const Group& g = groups[gi];
         if (!g.count) continue;
         for (std::size_t hi = gi; hi < kMaxGroups; ++hi) {
             const Group& h = groups[hi];
             if (!h.count || !meet[g.cls][h.cls]) continue;
-            const CellEntry* entries = w.entries.data();
-            if (gi == hi) {
-                for (std::uint32_t k = w.bucketStart[g.bucketBase]; k < w.bucketStart[g.bucketBase + g.buckets]; ++k)
-                    query<true>(w, g, entries[k], testLayers);
-                continue;
+            if (gi == hi || queryCost(g, h) > queryCost(h, g)) asks[gi] |= 1u << hi;
+            else asks[hi] |= 1u << gi;
+        }
+    }
+    // Each asker asks every grid at once, so that its partners are one run, after marking those of
+    // the last step. The askers in their own grid's order: neighbours ask for neighbouring cells.
+    makeRoom(w.marks, n + 1);
+    if (w.marks.size() < n + 1) w.marks.resize(n + 1, 0);
+    if (w.mark > 0xffffffffu - n) {  // a mark per asker: start again before the numbers run out
+        std::fill(w.marks.begin(), w.marks.end(), 0);
+        w.mark = 0;
+    }
+    const CellEntry* entries = w.entries.data();
+    for (std::size_t gi = 0; gi < kMaxGroups; ++gi) {
+        if (!asks[gi]) continue;
+        const Group& g = groups[gi];
+        for (std::uint32_t k = w.bucketStart[g.bucketBase]; k < w.bucketStart[g.bucketBase + g.buckets]; ++k) {
+            const CellEntry& q = entries[k];
+            const std::uint32_t mark = markPrevious(w, q.body);
+            const auto begin = static_cast<std::uint32_t>(w.partners.size());
+            for (std::size_t hi = 0; hi < kMaxGroups; ++hi) {
+                if (!(asks[gi] >> hi & 1)) continue;
+                if (hi == gi) query<true>(w, g, q, testLayers, mark);
+                else query<false>(w, groups[hi], q, testLayers, mark);
             }
-            const bool inG = queryCost(g, h) <= queryCost(h, g);
-            const Group& grid = inG ? g : h;
-            const Group& asking = inG ? h : g;
-            // The askers in their own grid's order: neighbours ask for neighbouring cells.
-            for (std::uint32_t k = w.bucketStart[asking.bucketBase]; k < w.bucketStart[asking.bucketBase + asking.buckets]; ++k)
-                query<false>(w, grid, entries[k], testLayers);
+            w.runs[q.body] = {begin, static_cast<std::uint32_t>(w.partners.size()) - begin};
         }
     }
 }
@@ -512,7 +555,7 @@ void Physics2D::countCollider(bool made) {
     if (++w.existing <= w.room) return;
     // A pool fills at once: room for half again as many.
     w.room = w.existing + w.existing / 2;
-    for (auto* v : {&w.freeSlots, &w.rank, &w.kept, &w.byFirst, &w.marks, &w.candidates}) v->reserve(w.room + 1);
+    for (auto* v : {&w.freeSlots, &w.oldOf, &w.kept, &w.byFirst, &w.marks, &w.candidates}) v->reserve(w.room + 1);
     w.slots.reserve(w.room);
     w.order.reserve(2 * w.room);  // switch-ons since the last step, those switched off again included
     w.bodies.reserve(w.room);
@@ -521,44 +564,41 @@ void Physics2D::countCollider(bool made) {
     w.entries.reserve(w.room);
     w.serials.reserve(w.room);
     w.previousSerials.reserve(w.room);
-    for (auto* v : {&w.keys, &w.fresh, &w.previous}) makeRoom(*v, kPairRoomPerCollider * w.room);
-    makeRoom(w.current, kPairRoomPerCollider * w.room);
+    for (auto* v : {&w.runs, &w.previousRuns}) v->reserve(w.room);
+    w.previousGroups.reserve(w.room);
+    for (auto* v : {&w.keys, &w.fresh}) makeRoom(*v, kPairRoomPerCollider * w.room);
+    for (auto* v : {&w.partners, &w.previousPartners}) makeRoom(*v, kPairRoomPerCollider * w.room);
 }
 
 std::size_t Physics2D::colliderCount() { return world().active; }
 
-std::size_t Physics2D::overlapCount() { return world().previous.size(); }
+std::size_t Physics2D::overlapCount() { return world().previousPartners.size(); }
 
 namespace {
 
-// The step's pairs grouped by their first body, in ascending order, by one counting sort into
-// `keys`; within a group, in the order found.
-void sortCurrent(TriggerWorld& w) {
-    const std::size_t n = w.bodies.size();
-    makeRoom(w.keys, w.current.size());
-    w.keys.resize(w.current.size());
-    for (std::size_t k = 1; k <= n; ++k) w.byFirst[k] += w.byFirst[k - 1];
-    for (const Pair& p : w.current) w.keys[w.byFirst[p.first]++] = keyOf(p.first, p.second);
-}
-
-// The last step's bodies in this step's numbers (`rank`, `kept`); false when they are this step's,
-// so nothing needs mapping. Bodies of either step are in switch-on order, so ranks keep the last
-// step's groups in order.
-bool mapPrevious(TriggerWorld& w) {
+// The last step's bodies in this step's numbers and back (`kept`, `oldOf`). Bodies of either step
+// are in switch-on order.
+void mapPrevious(TriggerWorld& w) {
     const std::vector<std::uint64_t>& was = w.previousSerials;
-    if (w.previous.empty() || was == w.serials) return false;
     const std::size_t bodies = w.serials.size();
-    makeRoom(w.rank, was.size());
+    makeRoom(w.oldOf, bodies);
     makeRoom(w.kept, was.size());
-    w.rank.resize(was.size());
+    w.oldOf.assign(bodies, kNew);
     w.kept.resize(was.size());
     std::size_t k = 0;
     for (std::size_t i = 0; i < was.size(); ++i) {
         while (k < bodies && w.serials[k] < was[i]) ++k;
-        w.rank[i] = static_cast<std::uint32_t>(k);
-        w.kept[i] = static_cast<std::uint32_t>(k < bodies && w.serials[k] == was[i] ? k : bodies);
+        const bool stays = k < bodies && w.serials[k] == was[i];
+        w.kept[i] = static_cast<std::uint32_t>(stays ? k : bodies);
+        if (stays) w.oldOf[k] = static_cast<std::uint32_t>(i);
     }
-    return true;
+}
+
+// Whether the last step's run of body `old` holds body `partner` (both numbered as then).
+bool ranWith(const TriggerWorld& w, std::uint32_t old, std::uint32_t partner) {
+    const Run run = w.previousRuns[old];
+    const std::uint32_t* p = w.previousPartners.data() + run.begin;
+    return std::find(p, p + run.count, partner) != p + run.count;
 }
 
 // A group's new pairs, in order of their second body; most groups have none or one.
@@ -571,57 +611,53 @@ void sortGroup(std::uint64_t* from, std::uint64_t* to) {
         for (std::uint64_t* j = i; j > from && *j < j[-1]; --j) std::swap(*j, j[-1]);
 }
 
-// The pairs the last step lacked, in order, into `fresh`. Both lists are grouped by the first body
-// in the same order: a group's new pairs are those whose second body the same body's group of the
-// last step did not mark. The last step's pairs of bodies now gone mark the slot past the bodies.
-template <bool mapped>
-void findFresh(TriggerWorld& w) {
-    const std::size_t n = w.keys.size(), was = w.previous.size();
-    const auto bodies = static_cast<std::uint32_t>(w.bodies.size());
-    makeRoom(w.fresh, n);
-    w.fresh.resize(n);
-    makeRoom(w.marks, bodies + 1);
-    if (w.marks.size() < bodies + 1) w.marks.resize(bodies + 1, 0);
-    if (w.mark > 0xffffffffu - n) {  // a mark per group: start again before the numbers run out
-        std::fill(w.marks.begin(), w.marks.end(), 0);
-        w.mark = 0;
-    }
-    const std::uint64_t* now = w.keys.data();
-    const std::uint64_t* before = w.previous.data();
-    const std::uint32_t* rank = w.rank.data();
-    const std::uint32_t* kept = w.kept.data();
-    std::uint64_t* fresh = w.fresh.data();
-    std::uint32_t* marks = w.marks.data();
-    auto firstOf = [](std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); };
-    auto secondOf = [](std::uint64_t key) { return static_cast<std::uint32_t>(key); };
-    auto firstBefore = [&](std::uint64_t key) { return mapped ? rank[firstOf(key)] : firstOf(key); };
-    auto markedBefore = [&](std::uint64_t key) {
-        if (!mapped) return secondOf(key);
-        const std::uint32_t a = kept[firstOf(key)], b = kept[secondOf(key)];
-        return a == bodies ? bodies : b;
-    };
-    std::size_t i = 0, k = 0, f = 0;
-    while (i < n) {
-        const std::uint32_t first = firstOf(now[i]);
-        while (k < was && firstBefore(before[k]) < first) ++k;
-        const std::uint32_t mark = ++w.mark;
-        for (; k < was && firstBefore(before[k]) == first; ++k) marks[markedBefore(before[k])] = mark;
-        const std::size_t from = f;
-        for (; i < n && firstOf(now[i]) == first; ++i) {
-            fresh[f] = now[i];
-            f += marks[secondOf(now[i])] != mark;
+// The new pairs, in order, into `keys`. A pair the asker's marks missed is new, unless its two
+// bodies were both there at the last step and the other may have asked then: one of them moved to
+// another group, or the two groups asked the other way; then their runs of the last step tell.
+void settleFresh(TriggerWorld& w) {
+    const std::size_t bodies = w.bodies.size();
+    std::size_t f = 0;
+    for (const std::uint64_t key : w.fresh) {
+        const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
+        const std::uint32_t oa = w.oldOf[a], ob = w.oldOf[b];
+        bool fresh = true;
+        if (oa != kNew && ob != kNew) {
+            const std::uint8_t ga = w.boxes[a].group, gb = w.boxes[b].group;
+            const bool same = w.sameGroups && w.previousGroups[oa] == ga && w.previousGroups[ob] == gb &&
+                              (w.asks[ga] >> gb & 1) == (w.previousAsks[ga] >> gb & 1) &&
+                              (w.asks[gb] >> ga & 1) == (w.previousAsks[gb] >> ga & 1);
+            if (!same) fresh = !ranWith(w, oa, ob) && !ranWith(w, ob, oa);
         }
-        if (f - from > 1) sortGroup(fresh + from, fresh + f);
+        w.fresh[f] = key;
+        f += fresh;
     }
     w.fresh.resize(f);
+    // By the first body, one counting sort; then each first body's by the second.
+    makeRoom(w.byFirst, bodies + 1);
+    w.byFirst.assign(bodies + 1, 0);
+    for (const std::uint64_t key : w.fresh) ++w.byFirst[(key >> 32) + 1];
+    for (std::size_t k = 1; k <= bodies; ++k) w.byFirst[k] += w.byFirst[k - 1];
+    makeRoom(w.keys, f);
+    w.keys.resize(f);
+    for (const std::uint64_t key : w.fresh) w.keys[w.byFirst[key >> 32]++] = key;
+    std::uint64_t* keys = w.keys.data();
+    for (std::size_t i = 0; i < f;) {
+        std::size_t end = i + 1;
+        while (end < f && keys[end] >> 32 == keys[i] >> 32) ++end;
+        if (end - i > 1) sortGroup(keys + i, keys + end);
+        i = end;
+    }
+    std::swap(w.fresh, w.keys);
 }
 
-// The new pairs; this step's pairs become the next step's last.
-void diffFresh(TriggerWorld& w) {
-    if (mapPrevious(w)) findFresh<true>(w);
-    else findFresh<false>(w);
-    std::swap(w.previous, w.keys);
+// This step's pairs become the next step's last.
+void keepForNext(TriggerWorld& w) {
+    std::swap(w.previousPartners, w.partners);
+    std::swap(w.previousRuns, w.runs);
     std::swap(w.previousSerials, w.serials);
+    w.previousGroups.clear();
+    for (const Box& b : w.boxes) w.previousGroups.push_back(b.group);
+    std::copy(w.asks, w.asks + kMaxGroups, w.previousAsks);
 }
 
 }  // namespace
@@ -629,8 +665,9 @@ void diffFresh(TriggerWorld& w) {
 void Physics2D::reset() {
     TriggerWorld& w = world();
     std::erase_if(w.order, [&w](const Switched& on) { return w.slots[on.slot].serial != on.serial; });
-    w.previous.clear();
-    w.current.clear();
+    w.previousPartners.clear();
+    w.previousRuns.clear();
+    w.previousSerials.clear();
     w.fresh.clear();
 }
 
@@ -658,11 +695,11 @@ void Physics2D::step() {
                            s.collider->meetsLayers, 0, 0, 0, 0});
     }
     w.order.resize(kept);
-    findPairs(w);
-
     // New pairs: those now overlapping that the last step did not have.
-    sortCurrent(w);
-    diffFresh(w);
+    mapPrevious(w);
+    findPairs(w);
+    settleFresh(w);
+    keepForNext(w);
 
     // Slots are read afresh at each call: handlers may switch colliders on and off.
     auto tell = [&w](const Pair& p, bool firstSide) {

@@ -29,10 +29,10 @@ namespace engine {
 //   step's while the layer settings stay, so that one pass files every collider.
 // - Of two parts that meet, one's members query the other's grid, whichever costs less: first the
 //   bounds of a query's cells, without a branch, then the shapes of those that meet.
-// - The pairs are grouped by their first body by one counting sort, as 8-byte keys over the step's
-//   bodies; a group's new pairs are those whose partner the same body's group of the last step did
-//   not mark in a table over the bodies (the last step's bodies mapped to this step's only when
-//   colliders came or went), and only those are sorted.
+// - Each asker asks all its grids at once, after marking the partners it found at the last step in
+//   a table over the bodies: a pair its marks miss is new, unless one of the two changed group or
+//   their groups asked the other way (then both bodies' partners of the last step tell). Only the
+//   new pairs are sorted; the others are kept as each asker's list of partners.
 // - A receiver none of whose components hears (each known from its first enter: the base handler
 //   does nothing) is passed over without reading them.
 // - A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
