@@ -682,7 +682,20 @@ void Physics2D::step() {
     makeRoom(w.shapes, w.order.size());
     makeRoom(w.boxes, w.order.size());
     std::size_t kept = 0;
-    for (const Switched& on : w.order) {
+    // The colliders and their objects lie anywhere in memory: each is asked for ahead of its turn,
+    // the collider a few turns before its object.
+    constexpr std::size_t kColliderAhead = 16, kOwnerAhead = 8;
+    const std::size_t ordered = w.order.size();
+    for (std::size_t k = 0; k < ordered; ++k) {
+        if (k + kColliderAhead < ordered)
+            if (const Collider2D* c = w.slots[w.order[k + kColliderAhead].slot].collider) {
+                __builtin_prefetch(&c->shape);
+                __builtin_prefetch(&c->layers);
+            }
+        if (k + kOwnerAhead < ordered)
+            if (const Collider2D* c = w.slots[w.order[k + kOwnerAhead].slot].collider)
+                if (const SceneObject* o = c->owner()) o->prefetchTransform();
+        const Switched on = w.order[k];
         const Slot& s = w.slots[on.slot];
         if (!s.collider || s.serial != on.serial) continue;
         w.order[kept++] = on;
