@@ -123,6 +123,7 @@ struct TriggerWorld {
     // body's run of the partners it found as the asker, by their numbers of that step; each body's
     // group, and the grids each group asked.
     std::vector<std::uint32_t> previousPartners;
+    std::size_t previousPartnerCount = 0;
     std::vector<Run> previousRuns;
     std::vector<std::uint8_t> previousGroups;
     std::uint16_t previousAsks[kMaxGroups] = {};
@@ -139,7 +140,10 @@ struct TriggerWorld {
     std::vector<CellKey> cells;  // the hashed grids' cells, at their buckets
     std::vector<CellEntry> entries;
     std::vector<std::uint32_t> candidates;  // a query's entries that meet it in bounds
+    // The step's partners and new pairs as found: the lists only grow, and their counts say how
+    // much of them the step holds, so that a query writes into room already made.
     std::vector<std::uint32_t> partners;
+    std::size_t partnerCount = 0, freshCount = 0;
     std::vector<Run> runs;
     std::vector<std::uint64_t> serials, fresh, keys;
     // A body of this step in the last step's numbers (kNew when it was none), and a last step's
@@ -157,6 +161,13 @@ struct TriggerWorld {
 template <typename T>
 void makeRoom(std::vector<T>& v, std::size_t n) {
     if (v.capacity() < n) v.reserve(n + n / 2);
+}
+
+// Room to write `n` more after the first `used` of a list that only grows.
+template <typename T>
+T* writeRoom(std::vector<T>& v, std::size_t used, std::size_t n) {
+    if (v.size() < used + n) v.resize(used + n + (used + n) / 2);
+    return v.data() + used;
 }
 
 // Never destroyed: colliders may still end during static destruction.
@@ -259,13 +270,8 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers,
     // Then the shapes of those that met, again without a branch where both are circles, as most
     // are: every partner is written, the count only moves on an overlap; so is every pair, as new,
     // its count moving only on an overlap that the asker's partners of the last step lack.
-    const std::size_t had = w.partners.size(), hadFresh = w.fresh.size();
-    makeRoom(w.partners, had + n);
-    makeRoom(w.fresh, hadFresh + n);
-    w.partners.resize(had + n);
-    w.fresh.resize(hadFresh + n);
-    std::uint32_t* out = w.partners.data() + had;
-    std::uint64_t* fresh = w.fresh.data() + hadFresh;
+    std::uint32_t* out = writeRoom(w.partners, w.partnerCount, n);
+    std::uint64_t* fresh = writeRoom(w.fresh, w.freshCount, n);
     const std::uint32_t* marks = w.marks.data();
     std::size_t m = 0, f = 0;
     for (std::size_t c = 0; c < n; ++c) {
@@ -287,8 +293,8 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers,
         fresh[f] = qi < j ? keyOf(qi, j) : keyOf(j, qi);
         f += hit & (marks[j] != mark);
     }
-    w.partners.resize(had + m);
-    w.fresh.resize(hadFresh + f);
+    w.partnerCount += m;
+    w.freshCount += f;
 }
 
 // Marks the partners that body `b` found as the asker at the last step; returns the mark.
@@ -311,8 +317,7 @@ double queryCost(const Group& g, const Group& q) {
 }
 
 void findPairs(TriggerWorld& w) {
-    w.partners.clear();
-    w.fresh.clear();
+    w.partnerCount = w.freshCount = 0;
     const std::size_t n = w.boxes.size();
     makeRoom(w.runs, n);
     w.runs.assign(n, Run{});
@@ -498,13 +503,13 @@ void findPairs(TriggerWorld& w) {
         for (std::uint32_t k = w.bucketStart[g.bucketBase]; k < w.bucketStart[g.bucketBase + g.buckets]; ++k) {
             const CellEntry& q = entries[k];
             const std::uint32_t mark = markPrevious(w, q.body);
-            const auto begin = static_cast<std::uint32_t>(w.partners.size());
+            const auto begin = static_cast<std::uint32_t>(w.partnerCount);
             for (std::size_t hi = 0; hi < kMaxGroups; ++hi) {
                 if (!(asks[gi] >> hi & 1)) continue;
                 if (hi == gi) query<true>(w, g, q, testLayers, mark);
                 else query<false>(w, groups[hi], q, testLayers, mark);
             }
-            w.runs[q.body] = {begin, static_cast<std::uint32_t>(w.partners.size()) - begin};
+            w.runs[q.body] = {begin, static_cast<std::uint32_t>(w.partnerCount) - begin};
         }
     }
 }
@@ -572,7 +577,7 @@ void Physics2D::countCollider(bool made) {
 
 std::size_t Physics2D::colliderCount() { return world().active; }
 
-std::size_t Physics2D::overlapCount() { return world().previousPartners.size(); }
+std::size_t Physics2D::overlapCount() { return world().previousPartnerCount; }
 
 namespace {
 
@@ -617,7 +622,8 @@ void sortGroup(std::uint64_t* from, std::uint64_t* to) {
 void settleFresh(TriggerWorld& w) {
     const std::size_t bodies = w.bodies.size();
     std::size_t f = 0;
-    for (const std::uint64_t key : w.fresh) {
+    for (std::size_t i = 0; i < w.freshCount; ++i) {
+        const std::uint64_t key = w.fresh[i];
         const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
         const std::uint32_t oa = w.oldOf[a], ob = w.oldOf[b];
         bool fresh = true;
@@ -631,15 +637,15 @@ void settleFresh(TriggerWorld& w) {
         w.fresh[f] = key;
         f += fresh;
     }
-    w.fresh.resize(f);
+    const std::uint64_t* const fresh = w.fresh.data();
     // By the first body, one counting sort; then each first body's by the second.
     makeRoom(w.byFirst, bodies + 1);
     w.byFirst.assign(bodies + 1, 0);
-    for (const std::uint64_t key : w.fresh) ++w.byFirst[(key >> 32) + 1];
+    for (std::size_t i = 0; i < f; ++i) ++w.byFirst[(fresh[i] >> 32) + 1];
     for (std::size_t k = 1; k <= bodies; ++k) w.byFirst[k] += w.byFirst[k - 1];
     makeRoom(w.keys, f);
     w.keys.resize(f);
-    for (const std::uint64_t key : w.fresh) w.keys[w.byFirst[key >> 32]++] = key;
+    for (std::size_t i = 0; i < f; ++i) w.keys[w.byFirst[fresh[i] >> 32]++] = fresh[i];
     std::uint64_t* keys = w.keys.data();
     for (std::size_t i = 0; i < f;) {
         std::size_t end = i + 1;
@@ -647,12 +653,12 @@ void settleFresh(TriggerWorld& w) {
         if (end - i > 1) sortGroup(keys + i, keys + end);
         i = end;
     }
-    std::swap(w.fresh, w.keys);
 }
 
 // This step's pairs become the next step's last.
 void keepForNext(TriggerWorld& w) {
     std::swap(w.previousPartners, w.partners);
+    w.previousPartnerCount = w.partnerCount;
     std::swap(w.previousRuns, w.runs);
     std::swap(w.previousSerials, w.serials);
     w.previousGroups.clear();
@@ -665,10 +671,10 @@ void keepForNext(TriggerWorld& w) {
 void Physics2D::reset() {
     TriggerWorld& w = world();
     std::erase_if(w.order, [&w](const Switched& on) { return w.slots[on.slot].serial != on.serial; });
-    w.previousPartners.clear();
+    w.previousPartnerCount = 0;
     w.previousRuns.clear();
     w.previousSerials.clear();
-    w.fresh.clear();
+    w.keys.clear();
 }
 
 void Physics2D::step() {
@@ -735,7 +741,7 @@ void Physics2D::step() {
             if (!pairOn(w, p)) return;
         }
     };
-    for (const std::uint64_t key : w.fresh) {
+    for (const std::uint64_t key : w.keys) {
         const Pair p{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
         if (pairOn(w, p)) tell(p, true);
         if (pairOn(w, p)) tell(p, false);
