@@ -40,7 +40,7 @@ struct Box {
     const SceneObject* owner;
     std::uint32_t layers, meets;
     int x, y;           // the cell of the lower left corner in its group's grid
-    std::uint8_t group;  // the step's class, then its size
+    std::uint32_t group;  // the step's class, then its size (not a byte: stores of those may alias anything)
     std::uint32_t bucket;  // of all the step's grids
 };
 
@@ -344,7 +344,7 @@ void findPairs(TriggerWorld& w) {
     Group groups[kMaxGroups];
     auto file = [&groups](Box& b, std::size_t c, float split) -> Group& {
         const float e = extentOf(b);
-        b.group = static_cast<std::uint8_t>(2 * c + (e > split ? 1 : 0));
+        b.group = static_cast<std::uint32_t>(2 * c + (e > split ? 1 : 0));
         Group& g = groups[b.group];
         g.cls = static_cast<std::uint32_t>(c);
         ++g.count;
@@ -387,7 +387,7 @@ void findPairs(TriggerWorld& w) {
         std::uint32_t classN[kMaxClasses + 1] = {};
         for (Box& b : w.boxes) {
             const std::size_t k = std::min(classOf(b), kMaxClasses);
-            b.group = static_cast<std::uint8_t>(k);
+            b.group = static_cast<std::uint32_t>(k);
             classSum[k] += extentOf(b);
             ++classN[k];
         }
@@ -628,7 +628,7 @@ void settleFresh(TriggerWorld& w) {
         const std::uint32_t oa = w.oldOf[a], ob = w.oldOf[b];
         bool fresh = true;
         if (oa != kNew && ob != kNew) {
-            const std::uint8_t ga = w.boxes[a].group, gb = w.boxes[b].group;
+            const std::uint32_t ga = w.boxes[a].group, gb = w.boxes[b].group;
             const bool same = w.sameGroups && w.previousGroups[oa] == ga && w.previousGroups[ob] == gb &&
                               (w.asks[ga] >> gb & 1) == (w.previousAsks[ga] >> gb & 1) &&
                               (w.asks[gb] >> ga & 1) == (w.previousAsks[gb] >> ga & 1);
@@ -662,7 +662,7 @@ void keepForNext(TriggerWorld& w) {
     std::swap(w.previousRuns, w.runs);
     std::swap(w.previousSerials, w.serials);
     w.previousGroups.clear();
-    for (const Box& b : w.boxes) w.previousGroups.push_back(b.group);
+    for (const Box& b : w.boxes) w.previousGroups.push_back(static_cast<std::uint8_t>(b.group));
     std::copy(w.asks, w.asks + kMaxGroups, w.previousAsks);
 }
 
