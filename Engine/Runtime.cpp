@@ -324,8 +324,10 @@ void Runtime::destroyNow(Component* c) {
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
-            owner->triggerHearers_ -= !c->noTrigger_;
+            const bool heard = !c->noTrigger_;
+            const auto at = static_cast<std::size_t>(it - list.begin());
             list.erase(it);
+            owner->countRemoved(at, heard);
             break;
         }
     }
