@@ -46,9 +46,9 @@ struct WorldShape2D {
 // shapes overlap. A collider whose geometry is not finite overlaps nothing.
 //
 // Enters: when this collider starts overlapping another, every enabled component on reportTo()
-// (when unset or gone: on this collider's own object) hears onTriggerEnter2D(the other collider), and the
-// other's receivers hear of this one. Colliders on one object never pair, nor colliders whose
-// layers do not meet. A copy takes the authored fields; reportTo() pointing into a copied tree
+// (when unset or gone: on this collider's own object) hears onTriggerEnter2D(the other collider),
+// and the other's receivers hear of this one. Colliders on one object never pair, nor colliders
+// whose layers do not meet. A copy takes the authored fields; reportTo() pointing into a copied tree
 // points into the copy.
 class Collider2D final : public Component {
 public:

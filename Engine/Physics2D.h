@@ -32,9 +32,8 @@ namespace engine {
 // - The pairs are put in enter order by two counting sorts, as 8-byte keys over the step's bodies;
 //   the new ones are one merge, without a branch, with the last step's keys (renumbered first
 //   only when colliders came or went).
-// - A receiver none of whose components hears (each known from its first enter: the base handler
-//   does nothing) is passed over without reading them.
-// - Of a receiver's first 64 components, only those that may hear are read (SceneObject's mask).
+// - Of a receiver's first 64 components, only those that may hear are read (each known from its
+//   first enter: the base handler does nothing); a receiver with none is passed over.
 // - Each body's receiver is resolved once, as the bodies are gathered; resolved again at each
 //   enter only after an object went or a collider was given another receiver in the step.
 // - A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.

@@ -47,7 +47,7 @@ std::unique_ptr<SceneObject> SceneObject::cloneTree(CloneContext& ctx) const {
         std::unique_ptr<Component> cc = c->cloner_(*c);
         ctx.map(c.get(), cc.get());
         cc->owner_ = copy.get();
-        copy->countAdded(*cc);
+        copy->noteAdded(*cc);
         copy->components_.push_back(std::move(cc));
     }
     for (const auto& ch : children_) {
@@ -244,7 +244,7 @@ Vector2 SceneObject::rectSize() const {
 Component* SceneObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
-    countAdded(*raw);
+    noteAdded(*raw);
     components_.push_back(std::move(c));
     if (activeInHierarchy()) {
         Handle<Component> self(raw);
@@ -254,14 +254,11 @@ Component* SceneObject::attach(std::unique_ptr<Component> c) {
     return raw;
 }
 
-void SceneObject::countAdded(const Component& c) {
-    if (c.noTrigger_) return;
-    ++triggerHearers_;
-    if (components_.size() < kMaskedHearers) hearerMask_ |= std::uint64_t{1} << components_.size();
+void SceneObject::noteAdded(const Component& c) {
+    if (!c.noTrigger_ && components_.size() < kMaskedHearers) hearerMask_ |= std::uint64_t{1} << components_.size();
 }
 
-void SceneObject::countRemoved(std::size_t at, bool heard) {
-    triggerHearers_ -= heard;
+void SceneObject::noteRemoved(std::size_t at) {
     if (at >= kMaskedHearers) return;
     // Those above move down one; the one now last in the mask comes from past it.
     const std::uint64_t below = (std::uint64_t{1} << at) - 1;
@@ -270,8 +267,7 @@ void SceneObject::countRemoved(std::size_t at, bool heard) {
     if (components_.size() > last && !components_[last]->noTrigger_) hearerMask_ |= std::uint64_t{1} << last;
 }
 
-void SceneObject::countDeaf(const Component& c) {
-    --triggerHearers_;
+void SceneObject::noteDeaf(const Component& c) {
     const std::size_t n = std::min(components_.size(), kMaskedHearers);
     for (std::size_t i = 0; i < n; ++i)
         if (components_[i].get() == &c) hearerMask_ &= ~(std::uint64_t{1} << i);

@@ -140,11 +140,11 @@ private:
     explicit SceneObject(std::string name) : name_(std::move(name)) {}
 
     Component* attach(std::unique_ptr<Component> c);
-    // Keep triggerHearers_ and hearerMask_ right: a component put last, one taken from position
-    // `at` (whether it heard), one that learned it hears nothing.
-    void countAdded(const Component& c);
-    void countRemoved(std::size_t at, bool heard);
-    void countDeaf(const Component& c);
+    // Keep hearerMask_ right: a component about to be put last, one taken from position `at`, one
+    // that learned it hears nothing.
+    void noteAdded(const Component& c);
+    void noteRemoved(std::size_t at);
+    void noteDeaf(const Component& c);
     // The first position from `i` whose component may hear; componentCount() or more when none.
     std::size_t nextHearer(std::size_t i) const {
         if (i >= kMaskedHearers) return i;
@@ -177,11 +177,9 @@ private:
     std::uint32_t siblingSlot_ = 0;               // its place in its parent's or realm's list
     SiblingList children_;
     std::vector<std::unique_ptr<Component>> components_;
-    // Its components whose trigger handler may be more than the base's: the trigger step passes
-    // over an object with none without reading its components.
-    std::uint32_t triggerHearers_ = 0;
-    // Bit i set iff components_[i] is one of them, for the first 64 positions: the trigger step
-    // reads only those components (and every one past them).
+    // Bit i set iff the trigger handler of components_[i] may be more than the base's, for the
+    // first 64: the trigger step reads only those components (and all past them). Next to the
+    // list, as the step reads both.
     std::uint64_t hearerMask_ = 0;
     bool activeSelf_ = true;
     Vector3 localPosition_{};
