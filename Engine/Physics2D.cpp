@@ -616,18 +616,17 @@ void Physics2D::step() {
     // gathered with the bodies hold while no object has gone and no collider was given another.
     const SlotTable<Object>& objects = objectSlots();
     const std::uint64_t removals = objects.removals(), changes = w.receiverChanges;
-    auto gathered = [&] { return objects.removals() == removals && w.receiverChanges == changes; };
-    auto tell = [&w, &gathered](const Pair& p, bool firstSide) {
+    auto tell = [&w, &objects, removals, changes](const Pair& p, bool firstSide) {
         const Body& hears = w.bodies[firstSide ? p.first : p.second];
         Collider2D& other = *w.slots[w.bodies[firstSide ? p.second : p.first].slot].collider;
         SceneObject* receiver = hears.receiver;
-        if (!gathered()) {
+        if (objects.removals() != removals || w.receiverChanges != changes) {
             const Collider2D& hearer = *w.slots[hears.slot].collider;
             receiver = hearer.reportTo() ? hearer.reportTo() : hearer.owner();
         }
         if (!receiver) return;
         // Only a handler can switch the pair off: the pair is checked again after each one. Handlers
-        // may add or take components: the mask and count are read afresh.
+        // may add or take components: the mask and the list's length are read afresh.
         for (std::size_t i = receiver->nextHearer(0); i < receiver->componentCount(); i = receiver->nextHearer(i + 1)) {
             Component* c = receiver->components_[i].get();
             if (c->noTrigger_ || !c->isActiveAndEnabled()) continue;
@@ -641,27 +640,7 @@ void Physics2D::step() {
             if (!pairOn(w, p)) return;
         }
     };
-    // Each receiver's list, then the list's first hearer, then that component is a miss: the pairs
-    // ahead have them fetched in three stages, while the receivers hold. Each stage's address, or
-    // null (prefetched harmlessly), comes from a call: a call that only prefetched would be dropped.
-    constexpr std::size_t kAhead = 4;  // pairs between two stages
-    auto nextRead = [&w](std::uint32_t body, std::size_t stage) -> const void* {
-        const SceneObject* r = w.bodies[body].receiver;
-        if (!r || stage == 0) return r ? &r->components_ : nullptr;
-        const std::size_t i = r->nextHearer(0);
-        if (i >= r->components_.size()) return nullptr;
-        if (stage == 1) return r->components_.data() + i;
-        return &r->components_[i]->noTrigger_;
-    };
-    const std::size_t count = w.fresh.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        if (gathered())
-            for (std::size_t stage = 0; stage < 3; ++stage)
-                if (const std::size_t at = k + (3 - stage) * kAhead; at < count) {
-                    __builtin_prefetch(nextRead(static_cast<std::uint32_t>(w.fresh[at] >> 32), stage));
-                    __builtin_prefetch(nextRead(static_cast<std::uint32_t>(w.fresh[at]), stage));
-                }
-        const std::uint64_t key = w.fresh[k];
+    for (const std::uint64_t key : w.fresh) {
         const Pair p{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
         if (pairOn(w, p)) tell(p, true);
         if (pairOn(w, p)) tell(p, false);
