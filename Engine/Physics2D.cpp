@@ -74,7 +74,7 @@ struct Group {
 };
 
 // One collider in its group's grid, with its bounds, owner and circle inline: a cell's entries are
-// walked in order and visit the colliders' boxes only in hashed grids or when all share one class,
+// walked in order and visit the colliders' boxes only when all share one class,
 // their shapes only when a box is involved. 40 bytes.
 struct CellEntry {
     float minX, minY, maxX, maxY;
@@ -84,14 +84,28 @@ struct CellEntry {
 };
 static_assert(offsetof(CellEntry, maxY) == 3 * sizeof(float), "the bounds are read as one vector");
 
+// A hashed grid's cells: each cell its own bucket, found by probing from its hash, so that a
+// bucket's members need no check of their cell. The table has at least twice as many buckets as
+// members, so a probe always meets a free one.
+struct CellKey {
+    int x, y;
+};
+constexpr int kNoCell = std::numeric_limits<int>::min();  // cells are clamped well inside
+constexpr std::uint32_t kNoBucket = 0xffffffffu;
+
 // Two overlapping bodies of this step, first < second (bodies are listed in switch-on order).
 struct Pair {
     std::uint32_t first, second;
 };
 
+// An asker's partners in the step's list.
+struct Run {
+    std::uint32_t begin = 0, count = 0;
+};
+constexpr std::uint32_t kNew = 0xffffffffu;
+
 // A pair of a step by its bodies, the first in the high half: keys sort as their pairs do.
 std::uint64_t keyOf(std::uint32_t first, std::uint32_t second) { return std::uint64_t{first} << 32 | second; }
-constexpr std::uint32_t kGone = 0xffffffffu;
 
 // A collider in switch-on order; stale once its slot holds another number.
 struct Switched {
@@ -107,9 +121,13 @@ struct TriggerWorld {
     std::uint64_t nextSerial = 1;
     std::uint64_t receiverChanges = 0;  // setReportTo() calls so far
     std::vector<Switched> order;  // every switch-on, oldest first
-    // The last step's pairs by key, sorted, over the last step's bodies, whose switch-on numbers
-    // these are.
-    std::vector<std::uint64_t> previous;
+    // The last step's pairs, over the last step's bodies (whose switch-on numbers these are): each
+    // body's run of the partners it found as the asker, by their numbers of that step; each body's
+    // group, and the grids each group asked.
+    std::vector<std::uint32_t> previousPartners;
+    std::vector<Run> previousRuns;
+    std::vector<std::uint8_t> previousGroups;
+    std::uint16_t previousAsks[kMaxGroups] = {};
     std::vector<std::uint64_t> previousSerials;
     // Scratch of the step, kept for its capacity.
     std::vector<Body> bodies;
@@ -117,13 +135,23 @@ struct TriggerWorld {
     std::vector<Box> boxes;
     std::vector<LayerClass> classes;
     CarriedCells carried;
+    bool sameGroups = false;  // the step's groups are numbered as the last step's
+    std::uint16_t asks[kMaxGroups] = {};
     std::vector<std::uint32_t> bucketStart, bucketFill;
+    std::vector<CellKey> cells;  // the hashed grids' cells, at their buckets
     std::vector<CellEntry> entries;
     std::vector<std::uint32_t> candidates;  // a query's entries that meet it in bounds
-    std::vector<Pair> current, sorted;
-    std::vector<std::uint64_t> serials, keys, fresh;
-    std::vector<std::uint32_t> renumber;  // a last step's body's number in this step, or kGone
-    std::vector<std::uint32_t> byFirst, bySecond;  // pairs per body, counted as they are found
+    std::vector<std::uint32_t> partners;
+    std::vector<Run> runs;
+    std::vector<std::uint64_t> serials, fresh, keys;
+    // A body of this step in the last step's numbers (kNew when it was none), and a last step's
+    // body in this step's (the step's body count when gone).
+    std::vector<std::uint32_t> oldOf, kept;
+    std::vector<std::uint32_t> byFirst;  // the new pairs per first body
+    // Per body of the step (and one past them, for bodies gone): the asker whose last step's
+    // partners were last marked (findPairs()).
+    std::vector<std::uint32_t> marks;
+    std::uint32_t mark = 0;
 };
 
 // A list that must grow gets half again as much room: body and pair counts wander from step to step, and
@@ -162,15 +190,30 @@ float cellInverse(float mean) {
     return cell > 1e-6f && std::isfinite(cell) ? 1 / cell : 1;
 }
 
-std::uint32_t bucketOf(const Group& g, int x, int y) {
-    if (g.dense) return static_cast<std::uint32_t>((std::int64_t{y} - g.y0) * g.gw + (std::int64_t{x} - g.x0));
-    return cellHash(x, y) & g.mask;
+std::uint32_t denseBucket(const Group& g, int x, int y) {
+    return static_cast<std::uint32_t>((std::int64_t{y} - g.y0) * g.gw + (std::int64_t{x} - g.x0));
+}
+
+std::uint32_t claimCell(CellKey* cells, const Group& g, int x, int y) {
+    for (std::uint32_t b = cellHash(x, y) & g.mask;; b = (b + 1) & g.mask) {
+        CellKey& c = cells[b];
+        if (c.x == kNoCell) c = {x, y};
+        if (c.x == x && c.y == y) return b;
+    }
+}
+
+std::uint32_t findCell(const CellKey* cells, const Group& g, int x, int y) {
+    for (std::uint32_t b = cellHash(x, y) & g.mask;; b = (b + 1) & g.mask) {
+        const CellKey c = cells[b];
+        if (c.x == x && c.y == y) return b;
+        if (c.x == kNoCell) return kNoBucket;
+    }
 }
 
 // The collider of entry `q` against the members of group `g`; with `after`, only those listed
 // after it (a group queried with its own members).
 template <bool after>
-void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers) {
+void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers, std::uint32_t mark) {
     // Widened a little further than the widest member: its width and the subtraction are rounded.
     const float lx = q.minX - g.spanX - (std::fabs(q.minX) + g.spanX) * 1e-6f;
     const float ly = q.minY - g.spanY - (std::fabs(q.minY) + g.spanY) * 1e-6f;
@@ -205,28 +248,28 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
     } else {
         for (int y = y0; y <= y1; ++y) {
             if (g.dense) {  // a row's cells are neighbouring buckets
-                for (std::uint32_t k = start[bucketOf(g, x0, y)]; k < start[bucketOf(g, x1, y) + 1]; ++k) bounds(k);
+                for (std::uint32_t k = start[denseBucket(g, x0, y)]; k < start[denseBucket(g, x1, y) + 1]; ++k) bounds(k);
                 continue;
             }
             for (int x = x0; x <= x1; ++x) {
-                const std::uint32_t b = bucketOf(g, x, y);
-                for (std::uint32_t k = start[b]; k < start[b + 1]; ++k) {
-                    const Box& o = w.boxes[entries[k].body];
-                    if (o.x == x && o.y == y) bounds(k);  // a hashed bucket may mix cells
-                }
+                const std::uint32_t b = findCell(w.cells.data() + g.bucketBase, g, x, y);
+                if (b == kNoBucket) continue;
+                for (std::uint32_t k = start[b]; k < start[b + 1]; ++k) bounds(k);
             }
         }
     }
     // Then the shapes of those that met, again without a branch where both are circles, as most
-    // are: every pair is written, the count only moves on an overlap.
-    const std::size_t had = w.current.size();
-    makeRoom(w.current, had + n);
-    w.current.resize(had + n);
-    Pair* out = w.current.data() + had;
-    std::uint32_t* byFirst = w.byFirst.data();
-    std::uint32_t* bySecond = w.bySecond.data();
-    std::size_t m = 0;
-    std::uint32_t firsts = 0, seconds = 0;
+    // are: every partner is written, the count only moves on an overlap; so is every pair, as new,
+    // its count moving only on an overlap that the asker's partners of the last step lack.
+    const std::size_t had = w.partners.size(), hadFresh = w.fresh.size();
+    makeRoom(w.partners, had + n);
+    makeRoom(w.fresh, hadFresh + n);
+    w.partners.resize(had + n);
+    w.fresh.resize(hadFresh + n);
+    std::uint32_t* out = w.partners.data() + had;
+    std::uint64_t* fresh = w.fresh.data() + hadFresh;
+    const std::uint32_t* marks = w.marks.data();
+    std::size_t m = 0, f = 0;
     for (std::size_t c = 0; c < n; ++c) {
         const CellEntry& e = entries[found[c]];
         const std::uint32_t j = e.body;
@@ -241,18 +284,24 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers)
         } else if (hit) {
             hit = Collider2D::boxShapesOverlap(w.shapes[qi], w.shapes[j]);
         }
-        // The asker's own counts stay in registers: adding to its counter in memory at every pair
-        // would chain the pairs one after the other.
-        const bool asFirst = qi < j;
-        out[m] = asFirst ? Pair{qi, j} : Pair{j, qi};
+        out[m] = j;
         m += hit;
-        firsts += hit & asFirst;
-        seconds += hit & !asFirst;
-        (asFirst ? bySecond : byFirst)[j + 1] += hit;
+        fresh[f] = qi < j ? keyOf(qi, j) : keyOf(j, qi);
+        f += hit & (marks[j] != mark);
     }
-    byFirst[qi + 1] += firsts;
-    bySecond[qi + 1] += seconds;
-    w.current.resize(had + m);
+    w.partners.resize(had + m);
+    w.fresh.resize(hadFresh + f);
+}
+
+// Marks the partners that body `b` found as the asker at the last step; returns the mark.
+std::uint32_t markPrevious(TriggerWorld& w, std::uint32_t b) {
+    const std::uint32_t mark = ++w.mark;
+    const std::uint32_t old = w.oldOf[b];
+    if (old == kNew) return mark;
+    const Run run = w.previousRuns[old];
+    const std::uint32_t* partner = w.previousPartners.data() + run.begin;
+    for (std::uint32_t k = 0; k < run.count; ++k) w.marks[w.kept[partner[k]]] = mark;
+    return mark;
 }
 
 // What a query of group `q`'s members in group `g`'s grid costs, roughly: cells visited and
@@ -264,12 +313,13 @@ double queryCost(const Group& g, const Group& q) {
 }
 
 void findPairs(TriggerWorld& w) {
-    w.current.clear();
+    w.partners.clear();
+    w.fresh.clear();
     const std::size_t n = w.boxes.size();
-    makeRoom(w.byFirst, n + 1);
-    makeRoom(w.bySecond, n + 1);
-    w.byFirst.assign(n + 1, 0);
-    w.bySecond.assign(n + 1, 0);
+    makeRoom(w.runs, n);
+    w.runs.assign(n, Run{});
+    w.sameGroups = false;
+    std::fill(w.asks, w.asks + kMaxGroups, 0);
     if (n < 2) return;
 
     // Colliders fall into classes by their layers, so that classes that do not meet are never
@@ -353,6 +403,7 @@ void findPairs(TriggerWorld& w) {
             if (g.count) g.inv = cellInverse(static_cast<float>(g.extentSum / g.count));
         for (Box& b : w.boxes) place(b, groups[b.group]);
     }
+    w.sameGroups = carried;
     const bool testLayers = w.classes.size() > kMaxClasses;
     const std::size_t classCount = testLayers ? 1 : w.classes.size();
     for (Group& g : groups)
@@ -378,8 +429,8 @@ void findPairs(TriggerWorld& w) {
     }
 
     // Counting sort of the colliders into buckets, group after group. A bucket is a cell of a dense
-    // grid over the group's corners when that grid is small next to the group, else a hash of the
-    // cell (far-flung colliders); a hashed bucket may mix cells.
+    // grid over the group's corners when that grid is small next to the group, else a cell of its
+    // own in a hashed table (far-flung colliders).
     std::size_t keys = 0;
     for (Group& g : groups) {
         if (!g.count) continue;
@@ -389,12 +440,14 @@ void findPairs(TriggerWorld& w) {
         g.buckets = 16;
         if (g.dense) g.buckets = static_cast<std::uint32_t>(cells);
         else
-            while (g.buckets < g.count) g.buckets *= 2;
+            while (g.buckets < 2 * g.count) g.buckets *= 2;
         g.mask = g.buckets - 1;
         g.bucketBase = keys;
         keys += g.buckets;
     }
     makeRoom(w.bucketStart, keys + 1);
+    makeRoom(w.cells, keys);
+    w.cells.assign(keys, CellKey{kNoCell, kNoCell});
     makeRoom(w.bucketFill, keys);
     makeRoom(w.entries, n);
     makeRoom(w.candidates, n);
@@ -403,7 +456,9 @@ void findPairs(TriggerWorld& w) {
     w.entries.resize(n);
     for (Box& b : w.boxes) {
         const Group& g = groups[b.group];
-        b.bucket = static_cast<std::uint32_t>(g.bucketBase + bucketOf(g, b.x, b.y));
+        const std::uint32_t cell =
+            g.dense ? denseBucket(g, b.x, b.y) : claimCell(w.cells.data() + g.bucketBase, g, b.x, b.y);
+        b.bucket = static_cast<std::uint32_t>(g.bucketBase + cell);
         ++w.bucketStart[b.bucket + 1];
     }
     for (std::size_t k = 1; k <= keys; ++k) w.bucketStart[k] += w.bucketStart[k - 1];
@@ -419,24 +474,39 @@ void findPairs(TriggerWorld& w) {
     // Every two groups that meet, once: the members of one query the grid of the other, whichever
     // costs less (large triggers query a grid of small colliders); a group meeting itself queries
     // its own grid for the members listed after each.
+    std::uint16_t* asks = w.asks;
     for (std::size_t gi = 0; gi < kMaxGroups; ++gi) {
         const Group& g = groups[gi];
         if (!g.count) continue;
         for (std::size_t hi = gi; hi < kMaxGroups; ++hi) {
             const Group& h = groups[hi];
             if (!h.count || !meet[g.cls][h.cls]) continue;
-            const CellEntry* entries = w.entries.data();
-            if (gi == hi) {
-                for (std::uint32_t k = w.bucketStart[g.bucketBase]; k < w.bucketStart[g.bucketBase + g.buckets]; ++k)
-                    query<true>(w, g, entries[k], testLayers);
-                continue;
+            if (gi == hi || queryCost(g, h) > queryCost(h, g)) asks[gi] |= 1u << hi;
+            else asks[hi] |= 1u << gi;
+        }
+    }
+    // Each asker asks every grid at once, so that its partners are one run, after marking those of
+    // the last step. The askers in their own grid's order: neighbours ask for neighbouring cells.
+    makeRoom(w.marks, n + 1);
+    if (w.marks.size() < n + 1) w.marks.resize(n + 1, 0);
+    if (w.mark > 0xffffffffu - n) {  // a mark per asker: start again before the numbers run out
+        std::fill(w.marks.begin(), w.marks.end(), 0);
+        w.mark = 0;
+    }
+    const CellEntry* entries = w.entries.data();
+    for (std::size_t gi = 0; gi < kMaxGroups; ++gi) {
+        if (!asks[gi]) continue;
+        const Group& g = groups[gi];
+        for (std::uint32_t k = w.bucketStart[g.bucketBase]; k < w.bucketStart[g.bucketBase + g.buckets]; ++k) {
+            const CellEntry& q = entries[k];
+            const std::uint32_t mark = markPrevious(w, q.body);
+            const auto begin = static_cast<std::uint32_t>(w.partners.size());
+            for (std::size_t hi = 0; hi < kMaxGroups; ++hi) {
+                if (!(asks[gi] >> hi & 1)) continue;
+                if (hi == gi) query<true>(w, g, q, testLayers, mark);
+                else query<false>(w, groups[hi], q, testLayers, mark);
             }
-            const bool inG = queryCost(g, h) <= queryCost(h, g);
-            const Group& grid = inG ? g : h;
-            const Group& asking = inG ? h : g;
-            // The askers in their own grid's order: neighbours ask for neighbouring cells.
-            for (std::uint32_t k = w.bucketStart[asking.bucketBase]; k < w.bucketStart[asking.bucketBase + asking.buckets]; ++k)
-                query<false>(w, grid, entries[k], testLayers);
+            w.runs[q.body] = {begin, static_cast<std::uint32_t>(w.partners.size()) - begin};
         }
     }
 }
@@ -487,7 +557,7 @@ void Physics2D::countCollider(bool made) {
     if (++w.existing <= w.room) return;
     // A pool fills at once: room for half again as many.
     w.room = w.existing + w.existing / 2;
-    for (auto* v : {&w.freeSlots, &w.renumber, &w.byFirst, &w.bySecond, &w.candidates}) v->reserve(w.room + 1);
+    for (auto* v : {&w.freeSlots, &w.oldOf, &w.kept, &w.byFirst, &w.marks, &w.candidates}) v->reserve(w.room + 1);
     w.slots.reserve(w.room);
     w.order.reserve(2 * w.room);  // switch-ons since the last step, those switched off again included
     w.bodies.reserve(w.room);
@@ -496,79 +566,102 @@ void Physics2D::countCollider(bool made) {
     w.entries.reserve(w.room);
     w.serials.reserve(w.room);
     w.previousSerials.reserve(w.room);
-    for (auto* v : {&w.keys, &w.fresh, &w.previous}) makeRoom(*v, kPairRoomPerCollider * w.room);
-    makeRoom(w.current, kPairRoomPerCollider * w.room);
-    makeRoom(w.sorted, kPairRoomPerCollider * w.room);
+    for (auto* v : {&w.runs, &w.previousRuns}) v->reserve(w.room);
+    w.previousGroups.reserve(w.room);
+    for (auto* v : {&w.keys, &w.fresh}) makeRoom(*v, kPairRoomPerCollider * w.room);
+    for (auto* v : {&w.partners, &w.previousPartners}) makeRoom(*v, kPairRoomPerCollider * w.room);
 }
 
 void Physics2D::receiverChanged() { ++world().receiverChanges; }
 
 std::size_t Physics2D::colliderCount() { return world().active; }
 
-std::size_t Physics2D::overlapCount() { return world().previous.size(); }
+std::size_t Physics2D::overlapCount() { return world().previousPartners.size(); }
 
 namespace {
 
-// The step's pairs in (first, second) order without comparing them: two counting sorts, by the
-// second body and then (stably) by the first, into `keys`.
-void sortCurrent(TriggerWorld& w) {
-    const std::size_t n = w.bodies.size();
-    makeRoom(w.sorted, w.current.size());
-    makeRoom(w.keys, w.current.size());
-    w.sorted.resize(w.current.size());
-    w.keys.resize(w.current.size());
-    auto count = [n](std::vector<std::uint32_t>& at) {
-        for (std::size_t k = 1; k <= n; ++k) at[k] += at[k - 1];
-    };
-    count(w.bySecond);
-    for (const Pair& p : w.current) w.sorted[w.bySecond[p.second]++] = p;
-    count(w.byFirst);
-    for (const Pair& p : w.sorted) w.keys[w.byFirst[p.first]++] = keyOf(p.first, p.second);
-}
-
-// The last step's pairs in this step's body numbers. Bodies of either step are in switch-on order,
-// so the renumbering keeps the list sorted; the pairs of bodies now gone drop out. In a step with the
-// same bodies as the last, nothing changes.
-void renumberPrevious(TriggerWorld& w) {
+// The last step's bodies in this step's numbers and back (`kept`, `oldOf`). Bodies of either step
+// are in switch-on order.
+void mapPrevious(TriggerWorld& w) {
     const std::vector<std::uint64_t>& was = w.previousSerials;
-    if (w.previous.empty() || was == w.serials) return;
-    makeRoom(w.renumber, was.size());
-    w.renumber.resize(was.size());
+    const std::size_t bodies = w.serials.size();
+    makeRoom(w.oldOf, bodies);
+    makeRoom(w.kept, was.size());
+    w.oldOf.assign(bodies, kNew);
+    w.kept.resize(was.size());
     std::size_t k = 0;
     for (std::size_t i = 0; i < was.size(); ++i) {
-        while (k < w.serials.size() && w.serials[k] < was[i]) ++k;
-        w.renumber[i] = k < w.serials.size() && w.serials[k] == was[i] ? static_cast<std::uint32_t>(k) : kGone;
+        while (k < bodies && w.serials[k] < was[i]) ++k;
+        const bool stays = k < bodies && w.serials[k] == was[i];
+        w.kept[i] = static_cast<std::uint32_t>(stays ? k : bodies);
+        if (stays) w.oldOf[k] = static_cast<std::uint32_t>(i);
     }
-    std::size_t kept = 0;
-    for (const std::uint64_t key : w.previous) {
-        const std::uint32_t a = w.renumber[key >> 32], b = w.renumber[key & 0xffffffffu];
-        if (a != kGone && b != kGone) w.previous[kept++] = keyOf(a, b);
-    }
-    w.previous.resize(kept);
 }
 
-// The sorted pairs the sorted previous list lacks, in order; the sorted pairs become the next
-// step's previous list. A merge without a branch: which of the two lists moves on is anyone's guess.
-void diffFresh(TriggerWorld& w) {
-    renumberPrevious(w);
-    const std::size_t n = w.keys.size(), was = w.previous.size();
-    makeRoom(w.fresh, n);
-    w.fresh.resize(n);
-    const std::uint64_t* now = w.keys.data();
-    const std::uint64_t* before = w.previous.data();
-    std::uint64_t* fresh = w.fresh.data();
-    std::size_t i = 0, k = 0, f = 0;
-    while (i < n && k < was) {
-        const std::uint64_t a = now[i], b = before[k];
-        fresh[f] = a;
-        f += a < b;
-        i += a <= b;
-        k += b <= a;
+// Whether the last step's run of body `old` holds body `partner` (both numbered as then).
+bool ranWith(const TriggerWorld& w, std::uint32_t old, std::uint32_t partner) {
+    const Run run = w.previousRuns[old];
+    const std::uint32_t* p = w.previousPartners.data() + run.begin;
+    return std::find(p, p + run.count, partner) != p + run.count;
+}
+
+// A group's new pairs, in order of their second body; most groups have none or one.
+void sortGroup(std::uint64_t* from, std::uint64_t* to) {
+    if (to - from > 16) {
+        std::sort(from, to);
+        return;
     }
-    while (i < n) fresh[f++] = now[i++];
+    for (std::uint64_t* i = from + 1; i < to; ++i)
+        for (std::uint64_t* j = i; j > from && *j < j[-1]; --j) std::swap(*j, j[-1]);
+}
+
+// The new pairs, in order, into `keys`. A pair the asker's marks missed is new, unless its two
+// bodies were both there at the last step and the other may have asked then: one of them moved to
+// another group, or the two groups asked the other way; then their runs of the last step tell.
+void settleFresh(TriggerWorld& w) {
+    const std::size_t bodies = w.bodies.size();
+    std::size_t f = 0;
+    for (const std::uint64_t key : w.fresh) {
+        const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
+        const std::uint32_t oa = w.oldOf[a], ob = w.oldOf[b];
+        bool fresh = true;
+        if (oa != kNew && ob != kNew) {
+            const std::uint8_t ga = w.boxes[a].group, gb = w.boxes[b].group;
+            const bool same = w.sameGroups && w.previousGroups[oa] == ga && w.previousGroups[ob] == gb &&
+                              (w.asks[ga] >> gb & 1) == (w.previousAsks[ga] >> gb & 1) &&
+                              (w.asks[gb] >> ga & 1) == (w.previousAsks[gb] >> ga & 1);
+            if (!same) fresh = !ranWith(w, oa, ob) && !ranWith(w, ob, oa);
+        }
+        w.fresh[f] = key;
+        f += fresh;
+    }
     w.fresh.resize(f);
-    std::swap(w.previous, w.keys);
+    // By the first body, one counting sort; then each first body's by the second.
+    makeRoom(w.byFirst, bodies + 1);
+    w.byFirst.assign(bodies + 1, 0);
+    for (const std::uint64_t key : w.fresh) ++w.byFirst[(key >> 32) + 1];
+    for (std::size_t k = 1; k <= bodies; ++k) w.byFirst[k] += w.byFirst[k - 1];
+    makeRoom(w.keys, f);
+    w.keys.resize(f);
+    for (const std::uint64_t key : w.fresh) w.keys[w.byFirst[key >> 32]++] = key;
+    std::uint64_t* keys = w.keys.data();
+    for (std::size_t i = 0; i < f;) {
+        std::size_t end = i + 1;
+        while (end < f && keys[end] >> 32 == keys[i] >> 32) ++end;
+        if (end - i > 1) sortGroup(keys + i, keys + end);
+        i = end;
+    }
+    std::swap(w.fresh, w.keys);
+}
+
+// This step's pairs become the next step's last.
+void keepForNext(TriggerWorld& w) {
+    std::swap(w.previousPartners, w.partners);
+    std::swap(w.previousRuns, w.runs);
     std::swap(w.previousSerials, w.serials);
+    w.previousGroups.clear();
+    for (const Box& b : w.boxes) w.previousGroups.push_back(b.group);
+    std::copy(w.asks, w.asks + kMaxGroups, w.previousAsks);
 }
 
 }  // namespace
@@ -576,8 +669,9 @@ void diffFresh(TriggerWorld& w) {
 void Physics2D::reset() {
     TriggerWorld& w = world();
     std::erase_if(w.order, [&w](const Switched& on) { return w.slots[on.slot].serial != on.serial; });
-    w.previous.clear();
-    w.current.clear();
+    w.previousPartners.clear();
+    w.previousRuns.clear();
+    w.previousSerials.clear();
     w.fresh.clear();
 }
 
@@ -592,7 +686,20 @@ void Physics2D::step() {
     makeRoom(w.shapes, w.order.size());
     makeRoom(w.boxes, w.order.size());
     std::size_t kept = 0;
-    for (const Switched& on : w.order) {
+    // The colliders and their objects lie anywhere in memory: each is asked for ahead of its turn,
+    // the collider a few turns before its object.
+    constexpr std::size_t kColliderAhead = 16, kOwnerAhead = 8;
+    const std::size_t ordered = w.order.size();
+    for (std::size_t k = 0; k < ordered; ++k) {
+        if (k + kColliderAhead < ordered)
+            if (const Collider2D* c = w.slots[w.order[k + kColliderAhead].slot].collider) {
+                __builtin_prefetch(&c->shape);
+                __builtin_prefetch(&c->layers);
+            }
+        if (k + kOwnerAhead < ordered)
+            if (const Collider2D* c = w.slots[w.order[k + kOwnerAhead].slot].collider)
+                if (const SceneObject* o = c->owner()) o->prefetchTransform();
+        const Switched on = w.order[k];
         const Slot& s = w.slots[on.slot];
         if (!s.collider || s.serial != on.serial) continue;
         w.order[kept++] = on;
@@ -606,11 +713,11 @@ void Physics2D::step() {
                            s.collider->meetsLayers, 0, 0, 0, 0});
     }
     w.order.resize(kept);
-    findPairs(w);
-
     // New pairs: those now overlapping that the last step did not have.
-    sortCurrent(w);
-    diffFresh(w);
+    mapPrevious(w);
+    findPairs(w);
+    settleFresh(w);
+    keepForNext(w);
 
     // Slots are read afresh at each call: handlers may switch colliders on and off. The receivers
     // gathered with the bodies hold while no object has gone and no collider was given another.

@@ -29,9 +29,10 @@ namespace engine {
 //   step's while the layer settings stay, so that one pass files every collider.
 // - Of two parts that meet, one's members query the other's grid, whichever costs less: first the
 //   bounds of a query's cells, without a branch, then the shapes of those that meet.
-// - The pairs are put in enter order by two counting sorts, as 8-byte keys over the step's bodies;
-//   the new ones are one merge, without a branch, with the last step's keys (renumbered first
-//   only when colliders came or went).
+// - Each asker asks all its grids at once, after marking the partners it found at the last step in
+//   a table over the bodies: a pair its marks miss is new, unless one of the two changed group or
+//   their groups asked the other way (then both bodies' partners of the last step tell). Only the
+//   new pairs are sorted; the others are kept as each asker's list of partners.
 // - Of a receiver's first 64 components, only those that may hear are read (each known from its
 //   first enter: the base handler does nothing); a receiver with none is passed over.
 // - Each body's receiver is resolved once, as the bodies are gathered; resolved again at each

@@ -157,6 +157,12 @@ private:
         Quaternion rotation{};
         Vector3 scale{1, 1, 1};
     };
+    // Asks for the transform's memory ahead of a pass that reads many objects' transforms.
+    void prefetchTransform() const {
+        __builtin_prefetch(&parent_);
+        __builtin_prefetch(&localPosition_);
+        __builtin_prefetch(&worldDirty_);
+    }
     const WorldTransform& world() const {
         if (worldDirty_) refreshWorld();
         return world_;
