@@ -492,4 +492,44 @@ TEST_F(Physics2DTest, StepAfterStepOnlyPairsNewSinceTheLastStepAreTold) {
     }
 }
 
+// A lasting pair is found from either side as the colliders' sizes and numbers shift which of
+// them asks for the other; it is told once all the same.
+TEST_F(Physics2DTest, ALastingPairIsToldOnceWhicheverSideFindsIt) {
+    std::vector<Collider2D*> small;
+    for (int i = 0; i < 40; ++i) small.push_back(circle("s" + std::to_string(i), {static_cast<float>(i), 0}, 0.4f));
+    Collider2D* big = circle("big", {10, 0}, 3);
+    step();
+    const std::size_t pairs = take().size() / 2;
+    ASSERT_GT(pairs, 4u);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    int made = 0;
+    const std::vector<Case> cases = {
+        {"many large ones far away", [&] {
+             for (int i = 0; i < 120; ++i) circle("far" + std::to_string(made++), {500.0f + 7 * i, 300}, 3);
+         }},
+        {"the large one shrinks among the small", [&] { big->setCircle(0.9f); }},
+        {"a small one grows past the others", [&] { small[10]->setCircle(2.5f); }},
+        {"the far ones leave", [&] {
+             for (int i = 0; i < made; ++i) SceneObject::findRoot("far" + std::to_string(i))->setActive(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        // What the change itself makes overlap anew is told; nothing that lasted.
+        std::set<std::string> before;
+        for (Collider2D* a : small)
+            if (a->overlaps(*big)) before.insert(a->tag);
+        c.change();
+        step();
+        for (const std::string& heard : take()) {
+            const std::string hearer = heard.substr(0, heard.find('<')), other = heard.substr(heard.find('<') + 1);
+            const std::string smallOne = hearer == "big" ? other : other == "big" ? hearer : "";
+            EXPECT_FALSE(!smallOne.empty() && before.count(smallOne)) << c.what << ": " << heard;
+        }
+    }
+}
+
 }  // namespace engine::test
