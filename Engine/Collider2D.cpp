@@ -53,8 +53,13 @@ Collider2D::Collider2D() { Physics2D::countCollider(true); }
 
 Collider2D::Collider2D(const Collider2D& o)
     : Component(o), shape(o.shape), offset(o.offset), radius(o.radius), size(o.size), angle(o.angle), tag(o.tag),
-      reportTo(o.reportTo), layers(o.layers), meetsLayers(o.meetsLayers) {
+      layers(o.layers), meetsLayers(o.meetsLayers), reportTo_(o.reportTo_) {
     Physics2D::countCollider(true);
+}
+
+void Collider2D::setReportTo(SceneObject* receiver) {
+    reportTo_ = receiver;
+    Physics2D::receiverChanged();
 }
 
 Collider2D::~Collider2D() {

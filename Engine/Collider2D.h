@@ -45,10 +45,10 @@ struct WorldShape2D {
 // size by the |x| and |y| scale (an oriented box measured along its turned axes). Touching
 // shapes overlap. A collider whose geometry is not finite overlaps nothing.
 //
-// Enters: when this collider starts overlapping another, every enabled component on `reportTo`
-// (when unset: on this collider's own object) hears onTriggerEnter2D(the other collider), and the
-// other's receivers hear of this one. Colliders on one object never pair, nor colliders whose
-// layers do not meet. A copy takes the authored fields; `reportTo` pointing into a copied tree
+// Enters: when this collider starts overlapping another, every enabled component on reportTo()
+// (when unset or gone: on this collider's own object) hears onTriggerEnter2D(the other collider),
+// and the other's receivers hear of this one. Colliders on one object never pair, nor colliders
+// whose layers do not meet. A copy takes the authored fields; reportTo() pointing into a copied tree
 // points into the copy.
 class Collider2D final : public Component {
 public:
@@ -58,7 +58,6 @@ public:
     Vector2 size{1, 1};    // boxes: full width and height, local units
     float angle = 0;       // oriented box: degrees about z, on top of the object's rotation
     std::string tag;
-    Handle<SceneObject> reportTo;
     // Two colliders pair only when each one's layers meet the other's `meetsLayers` (one bit per
     // layer): enemies that ignore enemies cost the trigger step nothing among themselves.
     std::uint32_t layers = 1;
@@ -71,6 +70,10 @@ public:
     void setCircle(float r) { shape = ColliderShape2D::Circle; radius = r; }
     void setBox(Vector2 s) { shape = ColliderShape2D::Box; size = s; }
     void setOrientedBox(Vector2 s, float degrees) { shape = ColliderShape2D::OrientedBox; size = s; angle = degrees; }
+
+    SceneObject* reportTo() const { return reportTo_.get(); }
+    // Also in the middle of a trigger step: the enters still to come go to the new receiver.
+    void setReportTo(SceneObject* receiver);
 
     bool compareTag(std::string_view t) const { return tag == t; }
     bool isSwitchedOn() const { return isActiveAndEnabled(); }
@@ -102,6 +105,7 @@ private:
     friend class Physics2D;
     static constexpr std::uint32_t kNoSlot = 0xffffffffu;
     std::uint32_t slot_ = kNoSlot;
+    Handle<SceneObject> reportTo_;
 };
 
 }  // namespace engine

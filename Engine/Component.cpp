@@ -35,7 +35,7 @@ RoutineRef Component::startRoutine(Routine routine) {
 void Component::onTriggerEnter2D(Collider2D& /*other*/) {
     if (noTrigger_) return;
     noTrigger_ = true;
-    if (owner_) --owner_->triggerHearers_;
+    if (owner_) owner_->noteDeaf(*this);
 }
 
 void Component::stopRoutine(const RoutineRef& ref) { RoutineScheduler::stop(ref); }

@@ -32,6 +32,7 @@ struct Slot {
 struct Body {
     std::uint32_t slot;
     std::uint64_t serial;
+    SceneObject* receiver;  // as the step began; see step()
 };
 
 // What the grids read of a body, packed apart from the shapes.
@@ -118,6 +119,7 @@ struct TriggerWorld {
     std::size_t active = 0;
     std::size_t existing = 0, room = 0;  // colliders alive, switched on or not; what the lists have room for
     std::uint64_t nextSerial = 1;
+    std::uint64_t receiverChanges = 0;  // setReportTo() calls so far
     std::vector<Switched> order;  // every switch-on, oldest first
     // The last step's pairs, over the last step's bodies (whose switch-on numbers these are): each
     // body's run of the partners it found as the asker, by their numbers of that step; each body's
@@ -575,6 +577,8 @@ void Physics2D::countCollider(bool made) {
     for (auto* v : {&w.partners, &w.previousPartners}) makeRoom(*v, kPairRoomPerCollider * w.room);
 }
 
+void Physics2D::receiverChanged() { ++world().receiverChanges; }
+
 std::size_t Physics2D::colliderCount() { return world().active; }
 
 std::size_t Physics2D::overlapCount() { return world().previousPartnerCount; }
@@ -707,7 +711,8 @@ void Physics2D::step() {
         w.order[kept++] = on;
         const WorldShape2D shape = s.collider->worldShape();
         if (!shape.finite()) continue;
-        w.bodies.push_back({on.slot, s.serial});
+        SceneObject* receiver = s.collider->reportTo();
+        w.bodies.push_back({on.slot, s.serial, receiver ? receiver : s.collider->owner()});
         w.serials.push_back(s.serial);
         w.shapes.push_back(shape);
         w.boxes.push_back({shape.min.x, shape.min.y, shape.max.x, shape.max.y, s.collider->owner(), s.collider->layers,
@@ -720,16 +725,23 @@ void Physics2D::step() {
     settleFresh(w);
     keepForNext(w);
 
-    // Slots are read afresh at each call: handlers may switch colliders on and off.
-    auto tell = [&w](const Pair& p, bool firstSide) {
-        const std::uint32_t slotA = w.bodies[p.first].slot, slotB = w.bodies[p.second].slot;
-        Collider2D& hearer = *w.slots[firstSide ? slotA : slotB].collider;
-        Collider2D& other = *w.slots[firstSide ? slotB : slotA].collider;
-        SceneObject* receiver = hearer.reportTo ? hearer.reportTo.get() : hearer.owner();
-        if (!receiver || receiver->triggerHearers_ == 0) return;
-        // Only a handler can switch the pair off: the pair is checked again after each one.
-        for (std::size_t i = 0; i < receiver->componentCount(); ++i) {
-            Component* c = receiver->componentAt(i);
+    // Slots are read afresh at each call: handlers may switch colliders on and off. The receivers
+    // gathered with the bodies hold while no object has gone and no collider was given another.
+    const SlotTable<Object>& objects = objectSlots();
+    const std::uint64_t removals = objects.removals(), changes = w.receiverChanges;
+    auto tell = [&w, &objects, removals, changes](const Pair& p, bool firstSide) {
+        const Body& hears = w.bodies[firstSide ? p.first : p.second];
+        Collider2D& other = *w.slots[w.bodies[firstSide ? p.second : p.first].slot].collider;
+        SceneObject* receiver = hears.receiver;
+        if (objects.removals() != removals || w.receiverChanges != changes) {
+            const Collider2D& hearer = *w.slots[hears.slot].collider;
+            receiver = hearer.reportTo() ? hearer.reportTo() : hearer.owner();
+        }
+        if (!receiver) return;
+        // Only a handler can switch the pair off: the pair is checked again after each one. Handlers
+        // may add or take components: the mask and the list's length are read afresh.
+        for (std::size_t i = receiver->nextHearer(0); i < receiver->componentCount(); i = receiver->nextHearer(i + 1)) {
+            Component* c = receiver->components_[i].get();
             if (c->noTrigger_ || !c->isActiveAndEnabled()) continue;
             try {
                 c->onTriggerEnter2D(other);

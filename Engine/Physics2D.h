@@ -33,8 +33,10 @@ namespace engine {
 //   a table over the bodies: a pair its marks miss is new, unless one of the two changed group or
 //   their groups asked the other way (then both bodies' partners of the last step tell). Only the
 //   new pairs are sorted; the others are kept as each asker's list of partners.
-// - A receiver none of whose components hears (each known from its first enter: the base handler
-//   does nothing) is passed over without reading them.
+// - Of a receiver's first 64 components, only those that may hear are read (each known from its
+//   first enter: the base handler does nothing); a receiver with none is passed over.
+// - Each body's receiver is resolved once, as the bodies are gathered; resolved again at each
+//   enter only after an object went or a collider was given another receiver in the step.
 // - A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
 // - The lists keep room for every collider in existence, switched on or not, and four pairs for
 //   each, so switching on pooled colliders allocates nothing.
@@ -51,6 +53,7 @@ private:
     static void add(Collider2D& c);
     static void remove(Collider2D& c);
     static void countCollider(bool made);
+    static void receiverChanged();  // a collider's reportTo() was set
 };
 
 }  // namespace engine

@@ -324,8 +324,9 @@ void Runtime::destroyNow(Component* c) {
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
-            owner->triggerHearers_ -= !c->noTrigger_;
+            const auto at = static_cast<std::size_t>(it - list.begin());
             list.erase(it);
+            owner->noteRemoved(at);
             break;
         }
     }

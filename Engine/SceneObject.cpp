@@ -1,5 +1,6 @@
 #include "Engine/SceneObject.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "Engine/CanvasGroup.h"
@@ -46,7 +47,7 @@ std::unique_ptr<SceneObject> SceneObject::cloneTree(CloneContext& ctx) const {
         std::unique_ptr<Component> cc = c->cloner_(*c);
         ctx.map(c.get(), cc.get());
         cc->owner_ = copy.get();
-        copy->triggerHearers_ += !cc->noTrigger_;
+        copy->noteAdded(*cc);
         copy->components_.push_back(std::move(cc));
     }
     for (const auto& ch : children_) {
@@ -243,7 +244,7 @@ Vector2 SceneObject::rectSize() const {
 Component* SceneObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
-    triggerHearers_ += !raw->noTrigger_;
+    noteAdded(*raw);
     components_.push_back(std::move(c));
     if (activeInHierarchy()) {
         Handle<Component> self(raw);
@@ -251,6 +252,25 @@ Component* SceneObject::attach(std::unique_ptr<Component> c) {
         if (self && raw->enabled_ && !raw->enableDelivered_ && activeInHierarchy()) Runtime::enable(raw);
     }
     return raw;
+}
+
+void SceneObject::noteAdded(const Component& c) {
+    if (!c.noTrigger_ && components_.size() < kMaskedHearers) hearerMask_ |= std::uint64_t{1} << components_.size();
+}
+
+void SceneObject::noteRemoved(std::size_t at) {
+    if (at >= kMaskedHearers) return;
+    // Those above move down one; the one now last in the mask comes from past it.
+    const std::uint64_t below = (std::uint64_t{1} << at) - 1;
+    hearerMask_ = (hearerMask_ & below) | ((hearerMask_ >> 1) & ~below);
+    constexpr std::size_t last = kMaskedHearers - 1;
+    if (components_.size() > last && !components_[last]->noTrigger_) hearerMask_ |= std::uint64_t{1} << last;
+}
+
+void SceneObject::noteDeaf(const Component& c) {
+    const std::size_t n = std::min(components_.size(), kMaskedHearers);
+    for (std::size_t i = 0; i < n; ++i)
+        if (components_[i].get() == &c) hearerMask_ &= ~(std::uint64_t{1} << i);
 }
 
 SceneObject* SceneObject::findRoot(const std::string& name) {

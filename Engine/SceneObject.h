@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -138,6 +140,18 @@ private:
     explicit SceneObject(std::string name) : name_(std::move(name)) {}
 
     Component* attach(std::unique_ptr<Component> c);
+    // Keep hearerMask_ right: a component about to be put last, one taken from position `at`, one
+    // that learned it hears nothing.
+    void noteAdded(const Component& c);
+    void noteRemoved(std::size_t at);
+    void noteDeaf(const Component& c);
+    // The first position from `i` whose component may hear; componentCount() or more when none.
+    std::size_t nextHearer(std::size_t i) const {
+        if (i >= kMaskedHearers) return i;
+        const std::uint64_t rest = hearerMask_ & (~std::uint64_t{0} << i);
+        return rest ? static_cast<std::size_t>(std::countr_zero(rest)) : kMaskedHearers;
+    }
+    static constexpr std::size_t kMaskedHearers = 64;
     struct WorldTransform {
         Vector3 position{};
         Quaternion rotation{};
@@ -169,9 +183,10 @@ private:
     std::uint32_t siblingSlot_ = 0;               // its place in its parent's or realm's list
     SiblingList children_;
     std::vector<std::unique_ptr<Component>> components_;
-    // Its components whose trigger handler may be more than the base's: the trigger step passes
-    // over an object with none without reading its components.
-    std::uint32_t triggerHearers_ = 0;
+    // Bit i set iff the trigger handler of components_[i] may be more than the base's, for the
+    // first 64: the trigger step reads only those components (and all past them). Next to the
+    // list, as the step reads both.
+    std::uint64_t hearerMask_ = 0;
     bool activeSelf_ = true;
     Vector3 localPosition_{};
     Quaternion localRotation_{};

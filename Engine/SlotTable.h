@@ -41,7 +41,11 @@ public:
         s.thing = nullptr;
         if (++s.generation == 0) s.generation = 1;
         free_.push_back(index);
+        ++removals_;
     }
+    // Things removed so far: a thing looked up earlier is still the one its reference names while
+    // this has not moved.
+    std::uint64_t removals() const { return removals_; }
 
     T* get(SlotRef r) const {
         const Slot& s = slots_[r.index];
@@ -61,6 +65,7 @@ private:
     };
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
+    std::uint64_t removals_ = 0;
 };
 
 }  // namespace engine

@@ -49,7 +49,7 @@ engine::Collider2D* addTrigger(SceneObject& o, float radius, SceneObject& report
     c->tag = std::string(BattleConstants::kTagHeroProjectile);
     c->layers = SpellTemplates::kColliderLayer;
     c->meetsLayers = Enemy::kColliderLayer;
-    if (&o != &reportTo) c->reportTo = &reportTo;
+    if (&o != &reportTo) c->setReportTo(&reportTo);
     return c;
 }
 

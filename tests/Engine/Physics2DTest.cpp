@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Engine/SceneManager.h"
 #include "tests/Engine/EngineFixture.h"
 #include "tests/Engine/LogCapture.h"
 
@@ -25,6 +26,18 @@ protected:
         if (then) then(other);
     }
 };
+
+// Notes its label at every enter; a Plain component keeps the base handler, so hears nothing.
+class Notes : public Component {
+public:
+    explicit Notes(std::string l) : label(std::move(l)) {}
+    std::string label;
+
+protected:
+    void onTriggerEnter2D(Collider2D&) override { journal().push_back(label); }
+};
+
+class Plain : public Component {};
 
 }  // namespace
 
@@ -147,7 +160,7 @@ TEST_F(Physics2DTest, ReceiversAreTheReportToObjectAndItsEnabledComponents) {
     Handle<SceneObject> trigger = SceneObject::create("trigger", shot.get());
     auto* t = trigger->addComponent<Collider2D>();
     t->tag = "t";
-    t->reportTo = shot.get();
+    t->setReportTo(shot.get());
     auto* same = trigger->addComponent<Collider2D>();  // never pairs with its neighbour
     same->tag = "same";
     Collider2D* e = circle("e", {0.2f, 0});
@@ -158,7 +171,7 @@ TEST_F(Physics2DTest, ReceiversAreTheReportToObjectAndItsEnabledComponents) {
 
     // A copy's receiver is the copy.
     Handle<SceneObject> copy = SceneObject::instantiate(*shot);
-    EXPECT_EQ(copy->findChild("trigger")->getComponent<Collider2D>()->reportTo.get(), copy.get());
+    EXPECT_EQ(copy->findChild("trigger")->getComponent<Collider2D>()->reportTo(), copy.get());
 }
 
 TEST_F(Physics2DTest, ObjectsWhoseComponentsHearNothingAreLearnedWithoutLosingLaterHearers) {
@@ -209,6 +222,115 @@ TEST_F(Physics2DTest, ObjectsWhoseComponentsHearNothingAreLearnedWithoutLosingLa
     moveTo(b, {0.5f, 0});
     step();
     EXPECT_TRUE(take().empty());
+}
+
+TEST_F(Physics2DTest, EveryHearerOfAManyComponentObjectHearsThroughRemovalsCopiesAndAdditions) {
+    // A collider, then 71 components: hearers about both ends and the 64th place, the rest plain.
+    // Its copies never meet it, only the probe.
+    Handle<SceneObject> big = SceneObject::create("big");
+    auto* collider = big->addComponent<Collider2D>();
+    collider->layers = 2;
+    collider->meetsLayers = 1;
+    std::vector<std::string> hearers;
+    for (int at = 1; at <= 71; ++at) {
+        if (std::set<int>{1, 2, 5, 40, 62, 63, 64, 65, 66, 71}.count(at)) {
+            hearers.push_back("n" + std::to_string(at));
+            big->addComponent<Notes>(hearers.back());
+        } else {
+            big->addComponent<Plain>();
+        }
+    }
+    Collider2D* probe = circle("probe", {9, 0});
+    probe->owner()->getComponent<Hears>()->setEnabled(false);
+    auto takeOut = [&](const std::string& label) {
+        std::erase(hearers, label);
+        for (std::size_t i = 0; i < big->componentCount(); ++i)
+            if (auto* n = dynamic_cast<Notes*>(big->componentAt(i)); n && n->label == label) SceneObject::destroy(n);
+    };
+    Handle<SceneObject> copy;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int copies;  // objects hearing: the original and its copies
+    };
+    const std::vector<Case> cases = {
+        // Each taking moves those above down one: n64 into the mask's last place, then n65.
+        {"a plain one and a hearer taken before any enter",
+         [&] {
+             SceneObject::destroy(big->componentAt(10));
+             takeOut("n40");
+         },
+         1},
+        {"the plain ones learned at their new places", [] {}, 1},
+        {"a plain one and a hearer taken after learning",
+         [&] {
+             SceneObject::destroy(big->componentAt(3));
+             takeOut("n5");
+         },
+         1},
+        {"a copy", [&] { copy = SceneObject::instantiate(*big); }, 2},
+        {"hearers added past the mask",
+         [&] {
+             big->addComponent<Notes>("late");
+             copy->addComponent<Notes>("late");
+             hearers.push_back("late");
+         },
+         2},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        step();
+        moveTo(probe, {0, 0});
+        step();
+        std::vector<std::string> expected;
+        for (int i = 0; i < k.copies; ++i) expected.insert(expected.end(), hearers.begin(), hearers.end());
+        EXPECT_EQ(take(), expected) << k.what;
+        moveTo(probe, {9, 0});
+    }
+}
+
+TEST_F(Physics2DTest, ReceiversChangedByAHandlerHearTheRestOfTheStep) {
+    // e meets s, t and u, in that order; hearing s, it adds a hearer to itself and one to `second`,
+    // and either redirects t there or loads a scene, which at once ends the scene's receivers and s.
+    SceneManager::registerScene("Next", [] {});
+    struct Case {
+        const char* what;
+        bool load;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"redirected", false, {"e<s", "e+", "s<e", "e<t", "e+", "second", "second+", "e<u", "e+", "first"}},
+        // s gone, e hears no more of it; t falls back to its own object, which hears nothing, u to
+        // its own.
+        {"receivers ended", true, {"e<s", "e<t", "e+", "e<u", "e+", "u"}},
+    };
+    for (const Case& k : cases) {
+        Runtime::reset();
+        Collider2D* e = circle("e", {0, 0}, 1);
+        circle("s", {1, 0});
+        Handle<SceneObject> first = SceneObject::create("first");
+        first->addComponent<Notes>("first");
+        Handle<SceneObject> second = SceneObject::create("second");
+        second->addComponent<Notes>("second");
+        Collider2D* t = circle("t", {-1, 0});
+        Collider2D* u = circle("u", {0, 1});
+        for (Collider2D* c : {t, u}) {
+            c->owner()->getComponent<Hears>()->setEnabled(false);
+            c->setReportTo(first.get());
+        }
+        u->owner()->addComponent<Notes>("u");
+        for (Collider2D* c : {e, t, u}) c->owner()->markPersistent();
+        e->getComponent<Hears>()->then = [&](Collider2D& other) {
+            if (other.tag != "s") return;
+            e->owner()->addComponent<Notes>("e+");
+            second->addComponent<Notes>("second+");
+            if (k.load) SceneManager::load("Next");  // outside a frame: at once
+            else t->setReportTo(second.get());
+        };
+        take();
+        Physics2D::step();
+        EXPECT_EQ(take(), k.heard) << k.what;
+    }
 }
 
 TEST_F(Physics2DTest, AThrowingHandlerIsCountedAndTheOthersStillHear) {

@@ -163,7 +163,7 @@ TEST_F(ProjectileModelTest, ATriggerPulseHitsAnEnemyInsideOncePerPulse) {
     engine::Handle<engine::SceneObject> trigger = engine::SceneObject::create("Trigger", zone);
     auto* collider = trigger->addComponent<engine::Collider2D>();
     collider->setCircle(1);
-    collider->reportTo = zone;
+    collider->setReportTo(zone);
     trigger->setActive(false);
     TriggerPulse pulse;
     std::vector<float> pulses;
