@@ -452,7 +452,10 @@ void findPairs(TriggerWorld& w) {
     }
     makeRoom(w.bucketStart, keys + 1);
     makeRoom(w.cells, keys);
-    w.cells.assign(keys, CellKey{kNoCell, kNoCell});
+    w.cells.resize(keys);
+    for (const Group& g : groups)  // a dense grid's buckets have no cell keys
+        if (g.count && !g.dense)
+            std::fill_n(w.cells.begin() + static_cast<std::ptrdiff_t>(g.bucketBase), g.buckets, CellKey{kNoCell, kNoCell});
     makeRoom(w.bucketFill, keys);
     makeRoom(w.entries, n);
     makeRoom(w.candidates, n);
@@ -630,16 +633,16 @@ void settleFresh(TriggerWorld& w) {
         const std::uint64_t key = w.fresh[i];
         const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
         const std::uint32_t oa = w.oldOf[a], ob = w.oldOf[b];
-        bool fresh = true;
+        bool isNew = true;
         if (oa != kNew && ob != kNew) {
             const std::uint32_t ga = w.boxes[a].group, gb = w.boxes[b].group;
             const bool same = w.sameGroups && w.previousGroups[oa] == ga && w.previousGroups[ob] == gb &&
                               (w.asks[ga] >> gb & 1) == (w.previousAsks[ga] >> gb & 1) &&
                               (w.asks[gb] >> ga & 1) == (w.previousAsks[gb] >> ga & 1);
-            if (!same) fresh = !ranWith(w, oa, ob) && !ranWith(w, ob, oa);
+            if (!same) isNew = !ranWith(w, oa, ob) && !ranWith(w, ob, oa);
         }
         w.fresh[f] = key;
-        f += fresh;
+        f += isNew;
     }
     const std::uint64_t* const fresh = w.fresh.data();
     // By the first body, one counting sort; then each first body's by the second.

@@ -448,7 +448,6 @@ TEST_F(Physics2DTest, BroadPhaseTellsThePairsOfTheExhaustiveTestInOrder) {
     }
 }
 
-
 // Step after step, the sizes change sharply, some colliders switch off for good and new ones come:
 // what each step tells is what overlaps now among those on and did not overlap at the step before.
 TEST_F(Physics2DTest, StepAfterStepOnlyPairsNewSinceTheLastStepAreTold) {
