@@ -5,12 +5,15 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <memory>
+#include <thread>
 #include <utility>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
 
+#include "Engine/JobThreads.h"
 #include "Engine/Runtime.h"
 #include "Engine/SceneObject.h"
 
@@ -22,6 +25,9 @@ constexpr float kCellScale = 1.5f;           // a grid's cell side over its coll
 constexpr std::size_t kMaxClasses = 8;       // distinct layer settings sorted apart
 constexpr std::size_t kMaxGroups = 2 * kMaxClasses;
 constexpr float kCellLimit = 1073741824.0f;  // cell coordinates are clamped into ±2^30
+constexpr int kMaxLanes = 8;                 // threads a step shares out among
+constexpr int kDefaultThreads = 4;
+constexpr std::size_t kDefaultParallelFrom = 1024;  // bodies: below, waking the threads costs more
 
 struct Slot {
     Collider2D* collider = nullptr;
@@ -98,10 +104,12 @@ struct Pair {
     std::uint32_t first, second;
 };
 
-// An asker's partners in the step's list.
+// An asker's partners in its lane's list: the lane in the top bits of `begin`.
 struct Run {
     std::uint32_t begin = 0, count = 0;
 };
+constexpr unsigned kLaneShift = 28;
+constexpr std::uint32_t kInLane = (1u << kLaneShift) - 1;
 constexpr std::uint32_t kNew = 0xffffffffu;
 
 // A pair of a step by its bodies, the first in the high half: keys sort as their pairs do.
@@ -113,6 +121,20 @@ struct Switched {
     std::uint64_t serial;
 };
 
+// What one thread of a step finds, and what it found at the last step (`previous`). Each list only
+// grows; its count says how much of it the step holds, so that a query writes into room already made.
+struct Lane {
+    std::vector<std::uint32_t> partners, previous;
+    std::size_t partnerCount = 0, previousCount = 0;
+    std::vector<std::uint64_t> fresh;  // new pairs as found, before settleFresh()
+    std::size_t freshCount = 0;
+    std::vector<std::uint32_t> candidates;  // a query's entries that meet it in bounds
+    // Per body of the step (and one past them, for bodies gone): the asker whose last step's
+    // partners were last marked (findPairs()).
+    std::vector<std::uint32_t> marks;
+    std::uint32_t mark = 0;
+};
+
 struct TriggerWorld {
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;
@@ -122,9 +144,8 @@ struct TriggerWorld {
     std::uint64_t receiverChanges = 0;  // setReportTo() calls so far
     std::vector<Switched> order;  // every switch-on, oldest first
     // The last step's pairs, over the last step's bodies (whose switch-on numbers these are): each
-    // body's run of the partners it found as the asker, by their numbers of that step; each body's
-    // group, and the grids each group asked.
-    std::vector<std::uint32_t> previousPartners;
+    // body's run of the partners it found as the asker, by their numbers of that step (in the
+    // lanes' `previous` lists); each body's group, and the grids each group asked.
     std::size_t previousPartnerCount = 0;
     std::vector<Run> previousRuns;
     std::vector<std::uint8_t> previousGroups;
@@ -141,21 +162,15 @@ struct TriggerWorld {
     std::vector<std::uint32_t> bucketStart, bucketFill;
     std::vector<CellKey> cells;  // the hashed grids' cells, at their buckets
     std::vector<CellEntry> entries;
-    std::vector<std::uint32_t> candidates;  // a query's entries that meet it in bounds
-    // The step's partners and new pairs as found: the lists only grow, and their counts say how
-    // much of them the step holds, so that a query writes into room already made.
-    std::vector<std::uint32_t> partners;
-    std::size_t partnerCount = 0, freshCount = 0;
+    Lane lanes[kMaxLanes];
+    int laneCount = 1;  // those the step uses
+    std::vector<std::uint8_t> gathered;  // per switch-on of the step: gone, on without a body, a body
     std::vector<Run> runs;
-    std::vector<std::uint64_t> serials, fresh, keys;
+    std::vector<std::uint64_t> serials, keys;
     // A body of this step in the last step's numbers (kNew when it was none), and a last step's
     // body in this step's (the step's body count when gone).
     std::vector<std::uint32_t> oldOf, kept;
     std::vector<std::uint32_t> byFirst;  // the new pairs per first body
-    // Per body of the step (and one past them, for bodies gone): the asker whose last step's
-    // partners were last marked (findPairs()).
-    std::vector<std::uint32_t> marks;
-    std::uint32_t mark = 0;
 };
 
 // A list that must grow gets half again as much room: body and pair counts wander from step to step, and
@@ -176,6 +191,40 @@ T* writeRoom(std::vector<T>& v, std::size_t used, std::size_t n) {
 TriggerWorld& world() {
     static auto* w = new TriggerWorld();
     return *w;
+}
+
+struct Threads {
+    int count = 0;  // 0: the machine's cores, up to kDefaultThreads
+    std::size_t from = kDefaultParallelFrom;
+    std::unique_ptr<JobThreads> team;  // started at the first step that shares out
+};
+
+Threads& threads() {
+    static Threads t;
+    return t;
+}
+
+int threadCount() {
+    Threads& t = threads();
+    if (t.count <= 0) t.count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kDefaultThreads);
+    return t.count;
+}
+
+// The lanes of a step over `colliders` switch-ons; the team is started when first needed.
+int lanesFor(std::size_t colliders) {
+    Threads& t = threads();
+    if (colliders < t.from || threadCount() == 1) return 1;
+    if (!t.team) t.team = std::make_unique<JobThreads>(t.count);
+    return t.team->threads();
+}
+
+// Shares out `count` jobs among the step's threads.
+void share(int count, JobThreads::Job job, void* context) {
+    if (count <= 1 || !threads().team) {
+        for (int i = 0; i < count; ++i) job(context, i, 0);
+        return;
+    }
+    threads().team->run(count, job, context);
 }
 
 // Pairs the lists keep room for, per collider in existence.
@@ -224,7 +273,7 @@ std::uint32_t findCell(const CellKey* cells, const Group& g, int x, int y) {
 // The collider of entry `q` against the members of group `g`; with `after`, only those listed
 // after it (a group queried with its own members).
 template <bool after>
-void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers, std::uint32_t mark) {
+void query(TriggerWorld& w, Lane& lane, const Group& g, const CellEntry& q, bool testLayers, std::uint32_t mark) {
     // Widened a little further than the widest member: its width and the subtraction are rounded.
     const float lx = q.minX - g.spanX - (std::fabs(q.minX) + g.spanX) * 1e-6f;
     const float ly = q.minY - g.spanY - (std::fabs(q.minY) + g.spanY) * 1e-6f;
@@ -236,7 +285,7 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers,
     const std::uint32_t qi = q.body;
     // First the bounds, without a branch: most entries miss, on any side, and which ones is anyone's
     // guess. Every entry is written, the count only moves on a hit.
-    std::uint32_t* found = w.candidates.data();
+    std::uint32_t* found = lane.candidates.data();
     std::size_t n = 0;
 #if defined(__SSE2__)
     // The four sides in one comparison, the upper bounds negated: e.max >= q.min as -e.max <= -q.min.
@@ -272,9 +321,9 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers,
     // Then the shapes of those that met, again without a branch where both are circles, as most
     // are: every partner is written, the count only moves on an overlap; so is every pair, as new,
     // its count moving only on an overlap that the asker's partners of the last step lack.
-    std::uint32_t* out = writeRoom(w.partners, w.partnerCount, n);
-    std::uint64_t* fresh = writeRoom(w.fresh, w.freshCount, n);
-    const std::uint32_t* marks = w.marks.data();
+    std::uint32_t* out = writeRoom(lane.partners, lane.partnerCount, n);
+    std::uint64_t* fresh = writeRoom(lane.fresh, lane.freshCount, n);
+    const std::uint32_t* marks = lane.marks.data();
     std::size_t m = 0, f = 0;
     for (std::size_t c = 0; c < n; ++c) {
         const CellEntry& e = entries[found[c]];
@@ -295,19 +344,67 @@ void query(TriggerWorld& w, const Group& g, const CellEntry& q, bool testLayers,
         fresh[f] = qi < j ? keyOf(qi, j) : keyOf(j, qi);
         f += hit & (marks[j] != mark);
     }
-    w.partnerCount += m;
-    w.freshCount += f;
+    lane.partnerCount += m;
+    lane.freshCount += f;
+}
+
+// The first of a last step's run of partners.
+const std::uint32_t* previousOf(const TriggerWorld& w, Run run) {
+    return w.lanes[run.begin >> kLaneShift].previous.data() + (run.begin & kInLane);
 }
 
 // Marks the partners that body `b` found as the asker at the last step; returns the mark.
-std::uint32_t markPrevious(TriggerWorld& w, std::uint32_t b) {
-    const std::uint32_t mark = ++w.mark;
+std::uint32_t markPrevious(const TriggerWorld& w, Lane& lane, std::uint32_t b) {
+    const std::uint32_t mark = ++lane.mark;
     const std::uint32_t old = w.oldOf[b];
     if (old == kNew) return mark;
     const Run run = w.previousRuns[old];
-    const std::uint32_t* partner = w.previousPartners.data() + run.begin;
-    for (std::uint32_t k = 0; k < run.count; ++k) w.marks[w.kept[partner[k]]] = mark;
+    const std::uint32_t* partner = previousOf(w, run);
+    for (std::uint32_t k = 0; k < run.count; ++k) lane.marks[w.kept[partner[k]]] = mark;
     return mark;
+}
+
+// The step's askers: each asking group's members, in its grid's order (neighbours ask for
+// neighbouring cells), numbered one after the other across the groups.
+struct Askers {
+    TriggerWorld* w;
+    const Group* groups;
+    bool testLayers;
+    std::uint32_t group[kMaxGroups], first[kMaxGroups], count[kMaxGroups];  // entries of each asking group
+    std::size_t groupCount = 0, total = 0;
+    int jobs = 1;
+};
+
+// Asker `k` of group `gi` asks every grid of its group at once, so that its partners are one run,
+// after marking those of the last step.
+void ask(TriggerWorld& w, Lane& lane, std::uint32_t laneTag, const Group* groups, std::size_t gi, std::uint32_t k,
+         bool testLayers) {
+    const CellEntry& q = w.entries[k];
+    const std::uint32_t mark = markPrevious(w, lane, q.body);
+    const auto begin = static_cast<std::uint32_t>(lane.partnerCount);
+    const std::uint16_t asks = w.asks[gi];
+    for (std::size_t hi = 0; hi < kMaxGroups; ++hi) {
+        if (!(asks >> hi & 1)) continue;
+        if (hi == gi) query<true>(w, lane, groups[gi], q, testLayers, mark);
+        else query<false>(w, lane, groups[hi], q, testLayers, mark);
+    }
+    w.runs[q.body] = {laneTag | begin, static_cast<std::uint32_t>(lane.partnerCount) - begin};
+}
+
+// One job's share of the askers, into the lane of the thread that runs it.
+void askShare(void* context, int job, int thread) {
+    const Askers& a = *static_cast<const Askers*>(context);
+    TriggerWorld& w = *a.w;
+    Lane& lane = w.lanes[thread];
+    const std::uint32_t laneTag = static_cast<std::uint32_t>(thread) << kLaneShift;
+    std::size_t from = a.total * static_cast<std::size_t>(job) / static_cast<std::size_t>(a.jobs);
+    const std::size_t to = a.total * static_cast<std::size_t>(job + 1) / static_cast<std::size_t>(a.jobs);
+    for (std::size_t r = 0, at = 0; r < a.groupCount && from < to; at += a.count[r++]) {
+        if (from >= at + a.count[r]) continue;
+        const std::size_t end = std::min(to, at + a.count[r]);
+        for (; from < end; ++from)
+            ask(w, lane, laneTag, a.groups, a.group[r], a.first[r] + static_cast<std::uint32_t>(from - at), a.testLayers);
+    }
 }
 
 // What a query of group `q`'s members in group `g`'s grid costs, roughly: cells visited and
@@ -319,7 +416,7 @@ double queryCost(const Group& g, const Group& q) {
 }
 
 void findPairs(TriggerWorld& w) {
-    w.partnerCount = w.freshCount = 0;
+    for (int l = 0; l < w.laneCount; ++l) w.lanes[l].partnerCount = w.lanes[l].freshCount = 0;
     const std::size_t n = w.boxes.size();
     makeRoom(w.runs, n);
     w.runs.assign(n, Run{});
@@ -458,8 +555,6 @@ void findPairs(TriggerWorld& w) {
             std::fill_n(w.cells.begin() + static_cast<std::ptrdiff_t>(g.bucketBase), g.buckets, CellKey{kNoCell, kNoCell});
     makeRoom(w.bucketFill, keys);
     makeRoom(w.entries, n);
-    makeRoom(w.candidates, n);
-    w.candidates.resize(n);
     w.bucketStart.assign(keys + 1, 0);
     w.entries.resize(n);
     for (Box& b : w.boxes) {
@@ -493,30 +588,30 @@ void findPairs(TriggerWorld& w) {
             else asks[hi] |= 1u << gi;
         }
     }
-    // Each asker asks every grid at once, so that its partners are one run, after marking those of
-    // the last step. The askers in their own grid's order: neighbours ask for neighbouring cells.
-    makeRoom(w.marks, n + 1);
-    if (w.marks.size() < n + 1) w.marks.resize(n + 1, 0);
-    if (w.mark > 0xffffffffu - n) {  // a mark per asker: start again before the numbers run out
-        std::fill(w.marks.begin(), w.marks.end(), 0);
-        w.mark = 0;
+    for (int l = 0; l < w.laneCount; ++l) {
+        Lane& lane = w.lanes[l];
+        makeRoom(lane.candidates, n);
+        lane.candidates.resize(n);
+        makeRoom(lane.marks, n + 1);
+        if (lane.marks.size() < n + 1) lane.marks.resize(n + 1, 0);
+        if (lane.mark > 0xffffffffu - n) {  // a mark per asker: start again before the numbers run out
+            std::fill(lane.marks.begin(), lane.marks.end(), 0);
+            lane.mark = 0;
+        }
     }
-    const CellEntry* entries = w.entries.data();
+    Askers a{&w, groups, testLayers, {}, {}, {}};
     for (std::size_t gi = 0; gi < kMaxGroups; ++gi) {
         if (!asks[gi]) continue;
         const Group& g = groups[gi];
-        for (std::uint32_t k = w.bucketStart[g.bucketBase]; k < w.bucketStart[g.bucketBase + g.buckets]; ++k) {
-            const CellEntry& q = entries[k];
-            const std::uint32_t mark = markPrevious(w, q.body);
-            const auto begin = static_cast<std::uint32_t>(w.partnerCount);
-            for (std::size_t hi = 0; hi < kMaxGroups; ++hi) {
-                if (!(asks[gi] >> hi & 1)) continue;
-                if (hi == gi) query<true>(w, g, q, testLayers, mark);
-                else query<false>(w, groups[hi], q, testLayers, mark);
-            }
-            w.runs[q.body] = {begin, static_cast<std::uint32_t>(w.partnerCount) - begin};
-        }
+        const std::uint32_t first = w.bucketStart[g.bucketBase];
+        a.group[a.groupCount] = static_cast<std::uint32_t>(gi);
+        a.first[a.groupCount] = first;
+        a.count[a.groupCount] = w.bucketStart[g.bucketBase + g.buckets] - first;
+        a.total += a.count[a.groupCount++];
     }
+    // A few jobs a thread even out the askers' costs, which vary with the crowd around each.
+    a.jobs = w.laneCount > 1 ? 4 * w.laneCount : 1;
+    share(a.jobs, askShare, &a);
 }
 
 bool stillOn(const TriggerWorld& w, std::uint32_t slot, std::uint64_t serial) {
@@ -565,7 +660,7 @@ void Physics2D::countCollider(bool made) {
     if (++w.existing <= w.room) return;
     // A pool fills at once: room for half again as many.
     w.room = w.existing + w.existing / 2;
-    for (auto* v : {&w.freeSlots, &w.oldOf, &w.kept, &w.byFirst, &w.marks, &w.candidates}) v->reserve(w.room + 1);
+    for (auto* v : {&w.freeSlots, &w.oldOf, &w.kept, &w.byFirst}) v->reserve(w.room + 1);
     w.slots.reserve(w.room);
     w.order.reserve(2 * w.room);  // switch-ons since the last step, those switched off again included
     w.bodies.reserve(w.room);
@@ -574,10 +669,25 @@ void Physics2D::countCollider(bool made) {
     w.entries.reserve(w.room);
     w.serials.reserve(w.room);
     w.previousSerials.reserve(w.room);
+    w.gathered.reserve(2 * w.room);
     for (auto* v : {&w.runs, &w.previousRuns}) v->reserve(w.room);
     w.previousGroups.reserve(w.room);
-    for (auto* v : {&w.keys, &w.fresh}) makeRoom(*v, kPairRoomPerCollider * w.room);
-    for (auto* v : {&w.partners, &w.previousPartners}) makeRoom(*v, kPairRoomPerCollider * w.room);
+    makeRoom(w.keys, kPairRoomPerCollider * w.room);
+    // The lanes of the threads a step of this many would share out among.
+    const int lanes = w.room >= threads().from ? threadCount() : 1;
+    for (int l = 0; l < lanes; ++l) {
+        Lane& lane = w.lanes[l];
+        for (auto* v : {&lane.marks, &lane.candidates}) v->reserve(w.room + 1);
+        makeRoom(lane.fresh, kPairRoomPerCollider * w.room);
+        for (auto* v : {&lane.partners, &lane.previous}) makeRoom(*v, kPairRoomPerCollider * w.room);
+    }
+}
+
+void Physics2D::setThreads(int count, std::size_t fromColliders) {
+    Threads& t = threads();
+    t.team.reset();
+    t.count = std::min(count, kMaxLanes);
+    t.from = fromColliders;
 }
 
 void Physics2D::receiverChanged() { ++world().receiverChanges; }
@@ -609,7 +719,7 @@ void mapPrevious(TriggerWorld& w) {
 // Whether the last step's run of body `old` holds body `partner` (both numbered as then).
 bool ranWith(const TriggerWorld& w, std::uint32_t old, std::uint32_t partner) {
     const Run run = w.previousRuns[old];
-    const std::uint32_t* p = w.previousPartners.data() + run.begin;
+    const std::uint32_t* p = previousOf(w, run);
     return std::find(p, p + run.count, partner) != p + run.count;
 }
 
@@ -629,8 +739,11 @@ void sortGroup(std::uint64_t* from, std::uint64_t* to) {
 void settleFresh(TriggerWorld& w) {
     const std::size_t bodies = w.bodies.size();
     std::size_t f = 0;
-    for (std::size_t i = 0; i < w.freshCount; ++i) {
-        const std::uint64_t key = w.fresh[i];
+    for (int l = 0; l < w.laneCount; ++l) {
+        Lane& lane = w.lanes[l];
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < lane.freshCount; ++i) {
+            const std::uint64_t key = lane.fresh[i];
         const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
         const std::uint32_t oa = w.oldOf[a], ob = w.oldOf[b];
         bool isNew = true;
@@ -641,18 +754,26 @@ void settleFresh(TriggerWorld& w) {
                               (w.asks[gb] >> ga & 1) == (w.previousAsks[gb] >> ga & 1);
             if (!same) isNew = !ranWith(w, oa, ob) && !ranWith(w, ob, oa);
         }
-        w.fresh[f] = key;
-        f += isNew;
+        lane.fresh[kept] = key;
+        kept += isNew;
+        }
+        lane.freshCount = kept;
+        f += kept;
     }
-    const std::uint64_t* const fresh = w.fresh.data();
-    // By the first body, one counting sort; then each first body's by the second.
+    // By the first body, one counting sort; then each first body's by the second. The lanes' order
+    // is the threads' chance: the sort gives the one order.
     makeRoom(w.byFirst, bodies + 1);
     w.byFirst.assign(bodies + 1, 0);
-    for (std::size_t i = 0; i < f; ++i) ++w.byFirst[(fresh[i] >> 32) + 1];
+    for (int l = 0; l < w.laneCount; ++l)
+        for (std::size_t i = 0; i < w.lanes[l].freshCount; ++i) ++w.byFirst[(w.lanes[l].fresh[i] >> 32) + 1];
     for (std::size_t k = 1; k <= bodies; ++k) w.byFirst[k] += w.byFirst[k - 1];
     makeRoom(w.keys, f);
     w.keys.resize(f);
-    for (std::size_t i = 0; i < f; ++i) w.keys[w.byFirst[fresh[i] >> 32]++] = fresh[i];
+    for (int l = 0; l < w.laneCount; ++l)
+        for (std::size_t i = 0; i < w.lanes[l].freshCount; ++i) {
+            const std::uint64_t key = w.lanes[l].fresh[i];
+            w.keys[w.byFirst[key >> 32]++] = key;
+        }
     std::uint64_t* keys = w.keys.data();
     for (std::size_t i = 0; i < f;) {
         std::size_t end = i + 1;
@@ -664,8 +785,25 @@ void settleFresh(TriggerWorld& w) {
 
 // This step's pairs become the next step's last.
 void keepForNext(TriggerWorld& w) {
-    std::swap(w.previousPartners, w.partners);
-    w.previousPartnerCount = w.partnerCount;
+    std::size_t total = 0;
+    for (int l = 0; l < kMaxLanes; ++l) {
+        Lane& lane = w.lanes[l];
+        if (l >= w.laneCount) lane.partnerCount = 0;
+        std::swap(lane.previous, lane.partners);
+        lane.previousCount = lane.partnerCount;
+        total += lane.partnerCount;
+    }
+    w.previousPartnerCount = total;
+    // Threads take the askers as they come: each lane keeps room for what all found, so that a step
+    // with no more pairs than at an earlier peak writes into room already made, however shared.
+    if (w.laneCount > 1) {
+        const std::size_t room = total + w.bodies.size();
+        for (int l = 0; l < w.laneCount; ++l)
+            for (auto* v : {&w.lanes[l].partners, &w.lanes[l].previous})
+                if (v->size() < room) v->resize(room + room / 2);
+        for (int l = 0; l < w.laneCount; ++l)
+            if (w.lanes[l].fresh.size() < room) w.lanes[l].fresh.resize(room + room / 2);
+    }
     std::swap(w.previousRuns, w.runs);
     std::swap(w.previousSerials, w.serials);
     w.previousGroups.clear();
@@ -679,49 +817,108 @@ void Physics2D::reset() {
     TriggerWorld& w = world();
     std::erase_if(w.order, [&w](const Switched& on) { return w.slots[on.slot].serial != on.serial; });
     w.previousPartnerCount = 0;
+    for (Lane& lane : w.lanes) lane.previousCount = 0;
     w.previousRuns.clear();
     w.previousSerials.clear();
     w.keys.clear();
 }
 
-void Physics2D::step() {
+namespace {
+enum : std::uint8_t { kGone, kOnWithoutBody, kBody };
+}  // namespace
+
+// What the step reads of the switch-ons from `from` to `to`, each at its own place in the lists.
+// Shared out, the objects' world values are read without keeping them (peekWorldShape()), as
+// several threads may come to one object.
+template <bool shared>
+void Physics2D::gather(std::size_t from, std::size_t to) {
     TriggerWorld& w = world();
-    w.bodies.clear();
-    w.serials.clear();
-    w.shapes.clear();
-    w.boxes.clear();
-    makeRoom(w.bodies, w.order.size());
-    makeRoom(w.serials, w.order.size());
-    makeRoom(w.shapes, w.order.size());
-    makeRoom(w.boxes, w.order.size());
-    std::size_t kept = 0;
     // The colliders and their objects lie anywhere in memory: each is asked for ahead of its turn,
     // the collider a few turns before its object.
     constexpr std::size_t kColliderAhead = 16, kOwnerAhead = 8;
-    const std::size_t ordered = w.order.size();
-    for (std::size_t k = 0; k < ordered; ++k) {
-        if (k + kColliderAhead < ordered)
+    for (std::size_t k = from; k < to; ++k) {
+        if (k + kColliderAhead < to)
             if (const Collider2D* c = w.slots[w.order[k + kColliderAhead].slot].collider) {
                 __builtin_prefetch(&c->shape);
                 __builtin_prefetch(&c->layers);
             }
-        if (k + kOwnerAhead < ordered)
+        if (k + kOwnerAhead < to)
             if (const Collider2D* c = w.slots[w.order[k + kOwnerAhead].slot].collider)
                 if (const SceneObject* o = c->owner()) o->prefetchTransform();
         const Switched on = w.order[k];
         const Slot& s = w.slots[on.slot];
-        if (!s.collider || s.serial != on.serial) continue;
-        w.order[kept++] = on;
-        const WorldShape2D shape = s.collider->worldShape();
-        if (!shape.finite()) continue;
+        if (!s.collider || s.serial != on.serial) {
+            w.gathered[k] = kGone;
+            continue;
+        }
+        const WorldShape2D shape = shared ? s.collider->peekWorldShape() : s.collider->worldShape();
+        w.gathered[k] = shape.finite() ? kBody : kOnWithoutBody;
         SceneObject* receiver = s.collider->reportTo();
-        w.bodies.push_back({on.slot, s.serial, receiver ? receiver : s.collider->owner()});
-        w.serials.push_back(s.serial);
-        w.shapes.push_back(shape);
-        w.boxes.push_back({shape.min.x, shape.min.y, shape.max.x, shape.max.y, s.collider->owner(), s.collider->layers,
-                           s.collider->meetsLayers, 0, 0, 0, 0});
+        w.bodies[k] = {on.slot, s.serial, receiver ? receiver : s.collider->owner()};
+        w.serials[k] = s.serial;
+        w.shapes[k] = shape;
+        w.boxes[k] = {shape.min.x, shape.min.y, shape.max.x, shape.max.y, s.collider->owner(), s.collider->layers,
+                      s.collider->meetsLayers, 0, 0, 0, 0};
+    }
+}
+
+void Physics2D::gatherShare(void* jobs, int job, int) {
+    const std::size_t n = world().order.size(), count = static_cast<std::size_t>(*static_cast<const int*>(jobs));
+    gather<true>(n * static_cast<std::size_t>(job) / count, n * static_cast<std::size_t>(job + 1) / count);
+}
+
+namespace {
+
+// The switch-ons still on, and the bodies, closed up in order.
+void closeUp(TriggerWorld& w) {
+    const std::size_t ordered = w.order.size();
+    std::size_t kept = 0, bodies = 0;
+    for (std::size_t k = 0; k < ordered; ++k) {
+        const std::uint8_t g = w.gathered[k];
+        if (g == kGone) continue;
+        w.order[kept++] = w.order[k];
+        if (g != kBody) continue;
+        if (bodies != k) {
+            w.bodies[bodies] = w.bodies[k];
+            w.serials[bodies] = w.serials[k];
+            w.shapes[bodies] = w.shapes[k];
+            w.boxes[bodies] = w.boxes[k];
+        }
+        ++bodies;
     }
     w.order.resize(kept);
+    w.bodies.resize(bodies);
+    w.serials.resize(bodies);
+    w.shapes.resize(bodies);
+    w.boxes.resize(bodies);
+}
+
+}  // namespace
+
+void Physics2D::step() {
+    TriggerWorld& w = world();
+    // The lists are not cleared first: each switch-on is written in its place, and only what grows
+    // is made anew.
+    const std::size_t ordered = w.order.size();
+    makeRoom(w.bodies, ordered);
+    makeRoom(w.serials, ordered);
+    makeRoom(w.shapes, ordered);
+    makeRoom(w.boxes, ordered);
+    makeRoom(w.gathered, ordered);
+    w.bodies.resize(ordered);
+    w.serials.resize(ordered);
+    w.shapes.resize(ordered);
+    w.boxes.resize(ordered);
+    w.gathered.resize(ordered);
+    w.laneCount = lanesFor(ordered);
+    if (w.laneCount == 1) {
+        gather<false>(0, ordered);
+    } else {
+        // A few jobs a thread: a thread the system is slow to wake finds the rest taken.
+        int jobs = 4 * w.laneCount;
+        share(jobs, gatherShare, &jobs);
+    }
+    closeUp(w);
     // New pairs: those now overlapping that the last step did not have.
     mapPrevious(w);
     findPairs(w);

@@ -11,7 +11,7 @@
 #include "Engine/Camera.h"
 #include "Engine/CanvasGroup.h"
 #include "Engine/Canvas.h"
-#include "Engine/DrawThreads.h"
+#include "Engine/JobThreads.h"
 #include "Engine/Image.h"
 #include "Engine/LineRenderer.h"
 #include "Engine/MeshRenderer.h"
@@ -102,11 +102,11 @@ void SceneDrawer::draw() {
         recording_.playOnto(bands_.front());
         return;
     }
-    if (!threads_) threads_ = std::make_unique<DrawThreads>(threadCount_);
+    if (!threads_) threads_ = std::make_unique<JobThreads>(threadCount_);
     for (int i = 0; i < bands; ++i) bands_[static_cast<std::size_t>(i)].viewRows(canvas_, h * i / bands, h * (i + 1) / bands);
     threads_->run(
         bands,
-        [](void* self, int band) {
+        [](void* self, int band, int) {
             auto& d = *static_cast<SceneDrawer*>(self);
             d.recording_.playOnto(d.bands_[static_cast<std::size_t>(band)]);
         },

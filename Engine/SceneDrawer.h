@@ -12,7 +12,7 @@
 namespace engine {
 
 class Camera;
-class DrawThreads;
+class JobThreads;
 class Image;
 class Renderer;
 class SceneObject;
@@ -93,7 +93,7 @@ private:
     Turn turn_;
     TextRasterizer* text_;
     int threadCount_;
-    std::unique_ptr<DrawThreads> threads_;  // started at the first banded frame
+    std::unique_ptr<JobThreads> threads_;  // started at the first banded frame
     CanvasRecording recording_;
     bool banded_ = false;  // recording this frame for bands
     std::vector<PixelCanvas> bands_;

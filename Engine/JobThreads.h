@@ -9,34 +9,36 @@
 
 namespace engine {
 
-// A small fixed set of threads that share out numbered jobs (bands of a frame) with the thread
-// that asks. Started once, joined when it goes; running a batch allocates nothing. A batch ends
+// A small fixed set of threads that share out numbered jobs (bands of a frame, parts of a trigger
+// step) with the thread that asks. Started once, joined when it goes; running a batch allocates nothing. A batch ends
 // when its jobs are done, not when every worker has woken: a worker the system is slow to run
 // simply finds nothing left, so a busy machine slows a frame no more than drawing it alone.
-class DrawThreads {
+class JobThreads {
 public:
     // `threads` in all, the asking thread among them (at least 1).
-    explicit DrawThreads(int threads);
-    ~DrawThreads();
-    DrawThreads(const DrawThreads&) = delete;
-    DrawThreads& operator=(const DrawThreads&) = delete;
+    explicit JobThreads(int threads);
+    ~JobThreads();
+    JobThreads(const JobThreads&) = delete;
+    JobThreads& operator=(const JobThreads&) = delete;
 
     int threads() const { return static_cast<int>(workers_.size()) + 1; }
-    // Calls job(context, i) once for each i in 0 .. count-1, on whichever thread is free, and
-    // returns when every call has returned.
-    void run(int count, void (*job)(void*, int), void* context);
+    // Calls job(context, i, thread) once for each i in 0 .. count-1, on whichever thread is free,
+    // and returns when every call has returned. `thread` numbers the thread that runs the call, from
+    // 0 (the asking one) to threads() - 1: no two calls at once have the same.
+    using Job = void (*)(void* context, int index, int thread);
+    void run(int count, Job job, void* context);
 
 private:
     static constexpr int kYields = 20000;  // about a frame's worth of waiting without sleeping
     struct Batch {
         std::uint32_t number = 0;
         int count = 0;
-        void (*job)(void*, int) = nullptr;
+        Job job = nullptr;
         void* context = nullptr;
     };
-    void work();
-    // Runs jobs of `batch` while there are any left to claim in it.
-    void take(const Batch& batch);
+    void work(int thread);
+    // Runs jobs of `batch` on `thread` while there are any left to claim in it.
+    void take(const Batch& batch, int thread);
 
     std::mutex mutex_;
     std::condition_variable wake_, finished_;

@@ -1,16 +1,16 @@
-#include "Engine/DrawThreads.h"
+#include "Engine/JobThreads.h"
 
 #include <algorithm>
 
 namespace engine {
 
-DrawThreads::DrawThreads(int threads) {
+JobThreads::JobThreads(int threads) {
     const int extra = std::max(threads, 1) - 1;
     workers_.reserve(static_cast<std::size_t>(extra));
-    for (int i = 0; i < extra; ++i) workers_.emplace_back([this] { work(); });
+    for (int i = 0; i < extra; ++i) workers_.emplace_back([this, i] { work(i + 1); });
 }
 
-DrawThreads::~DrawThreads() {
+JobThreads::~JobThreads() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -19,13 +19,13 @@ DrawThreads::~DrawThreads() {
     for (std::thread& t : workers_) t.join();
 }
 
-void DrawThreads::take(const Batch& batch) {
+void JobThreads::take(const Batch& batch, int thread) {
     std::uint64_t claim = next_.load(std::memory_order_relaxed);
     for (;;) {
         const auto index = static_cast<std::uint32_t>(claim);
         if (static_cast<std::uint32_t>(claim >> 32) != batch.number || index >= static_cast<std::uint32_t>(batch.count)) return;
         if (!next_.compare_exchange_weak(claim, claim + 1, std::memory_order_relaxed)) continue;
-        batch.job(batch.context, static_cast<int>(index));
+        batch.job(batch.context, static_cast<int>(index), thread);
         if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == batch.count) {
             {
                 std::lock_guard lock(mutex_);
@@ -38,10 +38,10 @@ void DrawThreads::take(const Batch& batch) {
     }
 }
 
-void DrawThreads::run(int count, void (*job)(void*, int), void* context) {
+void JobThreads::run(int count, Job job, void* context) {
     if (count <= 0) return;
     if (workers_.empty() || count == 1) {
-        for (int i = 0; i < count; ++i) job(context, i);
+        for (int i = 0; i < count; ++i) job(context, i, 0);
         return;
     }
     Batch batch;
@@ -53,14 +53,14 @@ void DrawThreads::run(int count, void (*job)(void*, int), void* context) {
         next_.store(static_cast<std::uint64_t>(batch.number) << 32, std::memory_order_release);
     }
     wake_.notify_all();
-    take(batch);
+    take(batch, 0);
     // The last bands are moments away: sleeping now would add a wake-up to every frame.
     for (int i = 0; i < kYields && done_.load(std::memory_order_acquire) < count; ++i) std::this_thread::yield();
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [&] { return finishedBatch_ == batch.number; });
 }
 
-void DrawThreads::work() {
+void JobThreads::work(int thread) {
     std::uint32_t seen = 0;
     for (;;) {
         Batch batch;
@@ -71,7 +71,7 @@ void DrawThreads::work() {
             batch = batch_;
             seen = batch.number;
         }
-        take(batch);
+        take(batch, thread);
     }
 }
 
