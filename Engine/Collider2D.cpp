@@ -11,7 +11,14 @@ namespace engine {
 
 namespace {
 
-using WorldTransform = SceneObject::WorldTransform;
+struct WorldTransform {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale{1, 1, 1};
+};
+
+// The object's cached world values: the trigger step reads every collider's transform every frame.
+WorldTransform worldTransform(const SceneObject& o) { return {o.position(), o.rotation(), o.lossyScale()}; }
 
 Vector2 perpendicular(Vector2 v) { return {-v.y, v.x}; }
 
@@ -40,13 +47,34 @@ bool circleBoxOverlap(const WorldShape2D& c, const WorldShape2D& box) {
     return (closestOnBox(box, c.center) - c.center).sqrLength() <= c.radius * c.radius;
 }
 
-// The collider's shape in the world for its object's world values.
-WorldShape2D shapeIn(const Collider2D& collider, const WorldTransform& w) {
-    const ColliderShape2D shape = collider.shape;
-    const float radius = collider.radius, angle = collider.angle;
-    const Vector2 size = collider.size, offset = collider.offset;
+}  // namespace
+
+Collider2D::Collider2D() { Physics2D::countCollider(true); }
+
+Collider2D::Collider2D(const Collider2D& o)
+    : Component(o), shape(o.shape), offset(o.offset), radius(o.radius), size(o.size), angle(o.angle), tag(o.tag),
+      layers(o.layers), meetsLayers(o.meetsLayers), reportTo_(o.reportTo_) {
+    Physics2D::countCollider(true);
+}
+
+void Collider2D::setReportTo(SceneObject* receiver) {
+    reportTo_ = receiver;
+    Physics2D::receiverChanged();
+}
+
+Collider2D::~Collider2D() {
+    if (slot_ != kNoSlot) Physics2D::remove(*this);
+    Physics2D::countCollider(false);
+}
+
+void Collider2D::onEnable() { Physics2D::add(*this); }
+
+void Collider2D::onDisable() { Physics2D::remove(*this); }
+
+WorldShape2D Collider2D::worldShape() const {
     WorldShape2D s;
     s.shape = shape;
+    const WorldTransform w = owner() ? worldTransform(*owner()) : WorldTransform{};
     const Vector3 sc{std::fabs(w.scale.x), std::fabs(w.scale.y), 1};
     const Vector3 c = offset == Vector2{} ? w.position : w.position + w.rotation * Vector3::scale(w.scale, Vector3(offset));
     s.center = {c.x, c.y};
@@ -79,37 +107,6 @@ WorldShape2D shapeIn(const Collider2D& collider, const WorldTransform& w) {
     s.max = s.center + extent;
     return s;
 }
-
-}  // namespace
-
-Collider2D::Collider2D() { Physics2D::countCollider(true); }
-
-Collider2D::Collider2D(const Collider2D& o)
-    : Component(o), shape(o.shape), offset(o.offset), radius(o.radius), size(o.size), angle(o.angle), tag(o.tag),
-      layers(o.layers), meetsLayers(o.meetsLayers), reportTo_(o.reportTo_) {
-    Physics2D::countCollider(true);
-}
-
-void Collider2D::setReportTo(SceneObject* receiver) {
-    reportTo_ = receiver;
-    Physics2D::receiverChanged();
-}
-
-Collider2D::~Collider2D() {
-    if (slot_ != kNoSlot) Physics2D::remove(*this);
-    Physics2D::countCollider(false);
-}
-
-void Collider2D::onEnable() { Physics2D::add(*this); }
-
-void Collider2D::onDisable() { Physics2D::remove(*this); }
-
-WorldShape2D Collider2D::worldShape() const {
-    const SceneObject* o = owner();
-    return shapeIn(*this, o ? WorldTransform{o->position(), o->rotation(), o->lossyScale()} : WorldTransform{});
-}
-
-WorldShape2D Collider2D::peekWorldShape() const { return shapeIn(*this, owner() ? owner()->peekWorld() : WorldTransform{}); }
 
 bool Collider2D::overlaps(const WorldShape2D& a, const WorldShape2D& b) {
     if (!a.finite() || !b.finite()) return false;

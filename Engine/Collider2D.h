@@ -106,9 +106,6 @@ private:
     static constexpr std::uint32_t kNoSlot = 0xffffffffu;
     std::uint32_t slot_ = kNoSlot;
     Handle<SceneObject> reportTo_;
-
-    // As worldShape(), keeping nothing on the way: for the trigger step's gathering on several threads.
-    WorldShape2D peekWorldShape() const;
 };
 
 }  // namespace engine

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace engine {
 
-JobThreads::JobThreads(int threads) {
+JobThreads::JobThreads(int threads, std::chrono::microseconds linger) : linger_(linger) {
     const int extra = std::max(threads, 1) - 1;
     workers_.reserve(static_cast<std::size_t>(extra));
     for (int i = 0; i < extra; ++i) workers_.emplace_back([this, i] { work(i + 1); });
@@ -60,14 +64,34 @@ void JobThreads::run(int count, Job job, void* context) {
     finished_.wait(lock, [&] { return finishedBatch_ == batch.number; });
 }
 
+void JobThreads::wake() {
+    if (workers_.empty()) return;
+    {
+        std::lock_guard lock(mutex_);
+        ++wakes_;
+    }
+    wake_.notify_all();
+}
+
 void JobThreads::work(int thread) {
-    std::uint32_t seen = 0;
+    std::uint32_t seen = 0, woken = 0;
     for (;;) {
+        if (linger_.count() > 0) {
+            const auto until = std::chrono::steady_clock::now() + linger_;
+            while (static_cast<std::uint32_t>(next_.load(std::memory_order_acquire) >> 32) == seen &&
+                   std::chrono::steady_clock::now() < until) {
+#if defined(__SSE2__)
+                _mm_pause();
+#endif
+            }
+        }
         Batch batch;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || batch_.number != seen; });
+            wake_.wait(lock, [&] { return stopping_ || batch_.number != seen || wakes_ != woken; });
             if (stopping_) return;
+            woken = wakes_;
+            if (batch_.number == seen) continue;  // woken ahead: linger for the batch
             batch = batch_;
             seen = batch.number;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -15,8 +16,10 @@ namespace engine {
 // simply finds nothing left, so a busy machine slows a frame no more than drawing it alone.
 class JobThreads {
 public:
-    // `threads` in all, the asking thread among them (at least 1).
-    explicit JobThreads(int threads);
+    // `threads` in all, the asking thread among them (at least 1). After a batch, a worker watches
+    // for the next one for `linger` before it sleeps: batches that come close together then wake no
+    // one, at the cost of a busy core for that long.
+    explicit JobThreads(int threads, std::chrono::microseconds linger = {});
     ~JobThreads();
     JobThreads(const JobThreads&) = delete;
     JobThreads& operator=(const JobThreads&) = delete;
@@ -27,6 +30,8 @@ public:
     // 0 (the asking one) to threads() - 1: no two calls at once have the same.
     using Job = void (*)(void* context, int index, int thread);
     void run(int count, Job job, void* context);
+    // Wakes the workers for a batch soon to come: they linger for it rather than wake at run().
+    void wake();
 
 private:
     static constexpr int kYields = 20000;  // about a frame's worth of waiting without sleeping
@@ -44,11 +49,13 @@ private:
     std::condition_variable wake_, finished_;
     Batch batch_;                   // the latest, guarded by mutex_
     std::uint32_t finishedBatch_ = 0;  // guarded by mutex_
+    std::uint32_t wakes_ = 0;          // guarded by mutex_
     bool stopping_ = false;
     // The batch's number (high half) and its next unclaimed job (low half), so a worker late from
     // one batch can claim nothing of the next.
     std::atomic<std::uint64_t> next_{0};
     std::atomic<int> done_{0};  // jobs of the current batch finished
+    std::chrono::microseconds linger_;
     std::vector<std::thread> workers_;
 };
 

@@ -27,7 +27,7 @@ constexpr std::size_t kMaxGroups = 2 * kMaxClasses;
 constexpr float kCellLimit = 1073741824.0f;  // cell coordinates are clamped into ±2^30
 constexpr int kMaxLanes = 8;                 // threads a step shares out among
 constexpr int kDefaultThreads = 4;
-constexpr std::size_t kDefaultParallelFrom = 1024;  // bodies: below, waking the threads costs more
+constexpr int kLinger = 200;  // µs
 
 struct Slot {
     Collider2D* collider = nullptr;
@@ -164,7 +164,6 @@ struct TriggerWorld {
     std::vector<CellEntry> entries;
     Lane lanes[kMaxLanes];
     int laneCount = 1;  // those the step uses
-    std::vector<std::uint8_t> gathered;  // per switch-on of the step: gone, on without a body, a body
     std::vector<Run> runs;
     std::vector<std::uint64_t> serials, keys;
     // A body of this step in the last step's numbers (kNew when it was none), and a last step's
@@ -195,7 +194,7 @@ TriggerWorld& world() {
 
 struct Threads {
     int count = 0;  // 0: the machine's cores, up to kDefaultThreads
-    std::size_t from = kDefaultParallelFrom;
+    std::size_t from = Physics2D::kShareFrom;  // below, waking the threads costs more than it saves
     std::unique_ptr<JobThreads> team;  // started at the first step that shares out
 };
 
@@ -214,7 +213,8 @@ int threadCount() {
 int lanesFor(std::size_t colliders) {
     Threads& t = threads();
     if (colliders < t.from || threadCount() == 1) return 1;
-    if (!t.team) t.team = std::make_unique<JobThreads>(t.count);
+    // The threads linger past the asking that follows the gathering.
+    if (!t.team) t.team = std::make_unique<JobThreads>(t.count, std::chrono::microseconds(kLinger));
     return t.team->threads();
 }
 
@@ -669,7 +669,6 @@ void Physics2D::countCollider(bool made) {
     w.entries.reserve(w.room);
     w.serials.reserve(w.room);
     w.previousSerials.reserve(w.room);
-    w.gathered.reserve(2 * w.room);
     for (auto* v : {&w.runs, &w.previousRuns}) v->reserve(w.room);
     w.previousGroups.reserve(w.room);
     makeRoom(w.keys, kPairRoomPerCollider * w.room);
@@ -823,102 +822,47 @@ void Physics2D::reset() {
     w.keys.clear();
 }
 
-namespace {
-enum : std::uint8_t { kGone, kOnWithoutBody, kBody };
-}  // namespace
-
-// What the step reads of the switch-ons from `from` to `to`, each at its own place in the lists.
-// Shared out, the objects' world values are read without keeping them (peekWorldShape()), as
-// several threads may come to one object.
-template <bool shared>
-void Physics2D::gather(std::size_t from, std::size_t to) {
+void Physics2D::step() {
     TriggerWorld& w = world();
+    w.laneCount = lanesFor(w.order.size());
+    // The threads wake while the bodies are gathered, for the asking after.
+    if (w.laneCount > 1) threads().team->wake();
+    w.bodies.clear();
+    w.serials.clear();
+    w.shapes.clear();
+    w.boxes.clear();
+    makeRoom(w.bodies, w.order.size());
+    makeRoom(w.serials, w.order.size());
+    makeRoom(w.shapes, w.order.size());
+    makeRoom(w.boxes, w.order.size());
+    std::size_t kept = 0;
     // The colliders and their objects lie anywhere in memory: each is asked for ahead of its turn,
     // the collider a few turns before its object.
     constexpr std::size_t kColliderAhead = 16, kOwnerAhead = 8;
-    for (std::size_t k = from; k < to; ++k) {
-        if (k + kColliderAhead < to)
+    const std::size_t ordered = w.order.size();
+    for (std::size_t k = 0; k < ordered; ++k) {
+        if (k + kColliderAhead < ordered)
             if (const Collider2D* c = w.slots[w.order[k + kColliderAhead].slot].collider) {
                 __builtin_prefetch(&c->shape);
                 __builtin_prefetch(&c->layers);
             }
-        if (k + kOwnerAhead < to)
+        if (k + kOwnerAhead < ordered)
             if (const Collider2D* c = w.slots[w.order[k + kOwnerAhead].slot].collider)
                 if (const SceneObject* o = c->owner()) o->prefetchTransform();
         const Switched on = w.order[k];
         const Slot& s = w.slots[on.slot];
-        if (!s.collider || s.serial != on.serial) {
-            w.gathered[k] = kGone;
-            continue;
-        }
-        const WorldShape2D shape = shared ? s.collider->peekWorldShape() : s.collider->worldShape();
-        w.gathered[k] = shape.finite() ? kBody : kOnWithoutBody;
+        if (!s.collider || s.serial != on.serial) continue;
+        w.order[kept++] = on;
+        const WorldShape2D shape = s.collider->worldShape();
+        if (!shape.finite()) continue;
         SceneObject* receiver = s.collider->reportTo();
-        w.bodies[k] = {on.slot, s.serial, receiver ? receiver : s.collider->owner()};
-        w.serials[k] = s.serial;
-        w.shapes[k] = shape;
-        w.boxes[k] = {shape.min.x, shape.min.y, shape.max.x, shape.max.y, s.collider->owner(), s.collider->layers,
-                      s.collider->meetsLayers, 0, 0, 0, 0};
-    }
-}
-
-void Physics2D::gatherShare(void* jobs, int job, int) {
-    const std::size_t n = world().order.size(), count = static_cast<std::size_t>(*static_cast<const int*>(jobs));
-    gather<true>(n * static_cast<std::size_t>(job) / count, n * static_cast<std::size_t>(job + 1) / count);
-}
-
-namespace {
-
-// The switch-ons still on, and the bodies, closed up in order.
-void closeUp(TriggerWorld& w) {
-    const std::size_t ordered = w.order.size();
-    std::size_t kept = 0, bodies = 0;
-    for (std::size_t k = 0; k < ordered; ++k) {
-        const std::uint8_t g = w.gathered[k];
-        if (g == kGone) continue;
-        w.order[kept++] = w.order[k];
-        if (g != kBody) continue;
-        if (bodies != k) {
-            w.bodies[bodies] = w.bodies[k];
-            w.serials[bodies] = w.serials[k];
-            w.shapes[bodies] = w.shapes[k];
-            w.boxes[bodies] = w.boxes[k];
-        }
-        ++bodies;
+        w.bodies.push_back({on.slot, s.serial, receiver ? receiver : s.collider->owner()});
+        w.serials.push_back(s.serial);
+        w.shapes.push_back(shape);
+        w.boxes.push_back({shape.min.x, shape.min.y, shape.max.x, shape.max.y, s.collider->owner(), s.collider->layers,
+                           s.collider->meetsLayers, 0, 0, 0, 0});
     }
     w.order.resize(kept);
-    w.bodies.resize(bodies);
-    w.serials.resize(bodies);
-    w.shapes.resize(bodies);
-    w.boxes.resize(bodies);
-}
-
-}  // namespace
-
-void Physics2D::step() {
-    TriggerWorld& w = world();
-    // The lists are not cleared first: each switch-on is written in its place, and only what grows
-    // is made anew.
-    const std::size_t ordered = w.order.size();
-    makeRoom(w.bodies, ordered);
-    makeRoom(w.serials, ordered);
-    makeRoom(w.shapes, ordered);
-    makeRoom(w.boxes, ordered);
-    makeRoom(w.gathered, ordered);
-    w.bodies.resize(ordered);
-    w.serials.resize(ordered);
-    w.shapes.resize(ordered);
-    w.boxes.resize(ordered);
-    w.gathered.resize(ordered);
-    w.laneCount = lanesFor(ordered);
-    if (w.laneCount == 1) {
-        gather<false>(0, ordered);
-    } else {
-        // A few jobs a thread: a thread the system is slow to wake finds the rest taken.
-        int jobs = 4 * w.laneCount;
-        share(jobs, gatherShare, &jobs);
-    }
-    closeUp(w);
     // New pairs: those now overlapping that the last step did not have.
     mapPrevious(w);
     findPairs(w);

@@ -37,9 +37,8 @@ namespace engine {
 //   first enter: the base handler does nothing); a receiver with none is passed over.
 // - Each body's receiver is resolved once, as the bodies are gathered; resolved again at each
 //   enter only after an object went or a collider was given another receiver in the step.
-// - A step of many colliders (1024 unless set) gathers them and asks the grids on several threads
-//   (as many as the machine has cores, up to 4, unless set): what it finds and tells is the same on
-//   any number. The gathering then leaves the objects' world values to be kept by the next to ask.
+// - A step of many colliders (kShareFrom unless set) asks the grids on several threads (as many as the
+//   machine has cores, up to 4, unless set): what it finds and tells is the same on any number.
 // - A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
 // - The lists keep room for every collider in existence, switched on or not, and four pairs for
 //   each, so switching on pooled colliders allocates nothing.
@@ -53,6 +52,7 @@ public:
     // Steps of at least `fromColliders` switch-ons share out among `count` threads in all (0: the
     // machine's cores, up to 4; at most 8); 1 keeps every step on the calling thread.
     static void setThreads(int count, std::size_t fromColliders);
+    static constexpr std::size_t kShareFrom = 1024;  // unless set
 
 private:
     friend class Collider2D;
@@ -60,9 +60,6 @@ private:
     static void remove(Collider2D& c);
     static void countCollider(bool made);
     static void receiverChanged();  // a collider's reportTo() was set
-    template <bool shared>
-    static void gather(std::size_t from, std::size_t to);
-    static void gatherShare(void* jobs, int job, int thread);
 };
 
 }  // namespace engine

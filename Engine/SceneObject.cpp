@@ -201,19 +201,16 @@ const std::string& SceneObject::sceneName() const {
     }
 }
 
-SceneObject::WorldTransform SceneObject::under(const WorldTransform& p) const {
-    return {p.position + p.rotation * Vector3::scale(p.scale, localPosition_), p.rotation * localRotation_,
-            Vector3::scale(p.scale, localScale_)};
-}
-
 void SceneObject::refreshWorld() const {
-    world_ = parent_ ? under(parent_->world()) : WorldTransform{localPosition_, localRotation_, localScale_};
+    if (parent_) {
+        const WorldTransform& p = parent_->world();
+        world_.position = p.position + p.rotation * Vector3::scale(p.scale, localPosition_);
+        world_.rotation = p.rotation * localRotation_;
+        world_.scale = Vector3::scale(p.scale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
     worldDirty_ = false;
-}
-
-SceneObject::WorldTransform SceneObject::peekWorld() const {
-    if (!worldDirty_) return world_;
-    return parent_ ? under(parent_->peekWorld()) : WorldTransform{localPosition_, localRotation_, localScale_};
 }
 
 void SceneObject::markTreeDirty() {

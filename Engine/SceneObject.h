@@ -102,14 +102,6 @@ public:
     Quaternion rotation() const { return world().rotation; }
     void setRotation(Quaternion world);
     Vector3 lossyScale() const { return world().scale; }
-    struct WorldTransform {
-        Vector3 position{};
-        Quaternion rotation{};
-        Vector3 scale{1, 1, 1};
-    };
-    // The same values as position(), rotation() and lossyScale(), kept by no one: several threads
-    // may ask at once while nothing moves.
-    WorldTransform peekWorld() const;
     Vector3 transformPoint(Vector3 local) const;
     Vector3 inverseTransformPoint(Vector3 world) const;
 
@@ -160,6 +152,11 @@ private:
         return rest ? static_cast<std::size_t>(std::countr_zero(rest)) : kMaskedHearers;
     }
     static constexpr std::size_t kMaskedHearers = 64;
+    struct WorldTransform {
+        Vector3 position{};
+        Quaternion rotation{};
+        Vector3 scale{1, 1, 1};
+    };
     // Asks for the transform's memory ahead of a pass that reads many objects' transforms.
     void prefetchTransform() const {
         __builtin_prefetch(&parent_);
@@ -171,8 +168,6 @@ private:
         return world_;
     }
     void refreshWorld() const;
-    // This object's world values under its parent's.
-    WorldTransform under(const WorldTransform& parent) const;
     // A dirty object's descendants are all dirty, so marking stops at the first dirty one.
     void markWorldDirty() {
         if (!worldDirty_) markTreeDirty();

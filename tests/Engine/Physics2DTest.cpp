@@ -347,7 +347,24 @@ TEST_F(Physics2DTest, AThrowingHandlerIsCountedAndTheOthersStillHear) {
 // The broad phase tells exactly the pairs that testing every pair finds, in the same order, across
 // shapes, sizes (colliders far larger than the cells), rotations, parents' scales, far-away
 // coordinates, layer settings and a handler switching a collider off and on in the step.
-TEST_F(Physics2DTest, BroadPhaseTellsThePairsOfTheExhaustiveTestInOrder) {
+// The tests below run on one thread and shared out among several, from the smallest step up: what
+// a step tells is the same.
+class Physics2DThreadsTest : public Physics2DTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Physics2DTest::SetUp();
+        Physics2D::setThreads(GetParam(), 2);
+    }
+    void TearDown() override {
+        Physics2D::setThreads(0, Physics2D::kShareFrom);
+        Physics2DTest::TearDown();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Threads, Physics2DThreadsTest, testing::Values(1, 4),
+                         [](const testing::TestParamInfo<int>& info) { return "On" + std::to_string(info.param); });
+
+TEST_P(Physics2DThreadsTest, BroadPhaseTellsThePairsOfTheExhaustiveTestInOrder) {
     std::mt19937 rng(12345);
     std::uniform_real_distribution<float> pos(-10, 10), len(0.05f, 1.5f), ang(0, 360);
     Handle<SceneObject> scaled = SceneObject::create("scaled");
@@ -450,7 +467,7 @@ TEST_F(Physics2DTest, BroadPhaseTellsThePairsOfTheExhaustiveTestInOrder) {
 
 // Step after step, the sizes change sharply, some colliders switch off for good and new ones come:
 // what each step tells is what overlaps now among those on and did not overlap at the step before.
-TEST_F(Physics2DTest, StepAfterStepOnlyPairsNewSinceTheLastStepAreTold) {
+TEST_P(Physics2DThreadsTest, StepAfterStepOnlyPairsNewSinceTheLastStepAreTold) {
     std::mt19937 rng(99);
     std::uniform_real_distribution<float> pos(-6, 6), size(0.05f, 1.2f);
     std::vector<Collider2D*> on;  // in switch-on order
@@ -493,7 +510,7 @@ TEST_F(Physics2DTest, StepAfterStepOnlyPairsNewSinceTheLastStepAreTold) {
 
 // A lasting pair is found from either side as the colliders' sizes and numbers shift which of
 // them asks for the other; it is told once all the same.
-TEST_F(Physics2DTest, ALastingPairIsToldOnceWhicheverSideFindsIt) {
+TEST_P(Physics2DThreadsTest, ALastingPairIsToldOnceWhicheverSideFindsIt) {
     std::vector<Collider2D*> small;
     for (int i = 0; i < 40; ++i) small.push_back(circle("s" + std::to_string(i), {static_cast<float>(i), 0}, 0.4f));
     Collider2D* big = circle("big", {10, 0}, 3);
