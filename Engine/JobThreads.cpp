@@ -1,6 +1,7 @@
 #include "Engine/JobThreads.h"
 
 #include <algorithm>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -75,8 +76,9 @@ void JobThreads::wake() {
 
 void JobThreads::work(int thread) {
     std::uint32_t seen = 0, woken = 0;
+    bool ahead = false;  // woken for a batch still to come
     for (;;) {
-        if (linger_.count() > 0) {
+        if (std::exchange(ahead, false)) {
             const auto until = std::chrono::steady_clock::now() + linger_;
             while (static_cast<std::uint32_t>(next_.load(std::memory_order_acquire) >> 32) == seen &&
                    std::chrono::steady_clock::now() < until) {
@@ -91,7 +93,10 @@ void JobThreads::work(int thread) {
             wake_.wait(lock, [&] { return stopping_ || batch_.number != seen || wakes_ != woken; });
             if (stopping_) return;
             woken = wakes_;
-            if (batch_.number == seen) continue;  // woken ahead: linger for the batch
+            if (batch_.number == seen) {
+                ahead = true;
+                continue;
+            }
             batch = batch_;
             seen = batch.number;
         }

@@ -16,9 +16,8 @@ namespace engine {
 // simply finds nothing left, so a busy machine slows a frame no more than drawing it alone.
 class JobThreads {
 public:
-    // `threads` in all, the asking thread among them (at least 1). After a batch, a worker watches
-    // for the next one for `linger` before it sleeps: batches that come close together then wake no
-    // one, at the cost of a busy core for that long.
+    // `threads` in all, the asking thread among them (at least 1). Woken by wake(), a worker watches
+    // for the batch to come for up to `linger` before it sleeps again; after a batch it sleeps.
     explicit JobThreads(int threads, std::chrono::microseconds linger = {});
     ~JobThreads();
     JobThreads(const JobThreads&) = delete;
@@ -30,7 +29,7 @@ public:
     // 0 (the asking one) to threads() - 1: no two calls at once have the same.
     using Job = void (*)(void* context, int index, int thread);
     void run(int count, Job job, void* context);
-    // Wakes the workers for a batch soon to come: they linger for it rather than wake at run().
+    // Wakes the workers for a batch soon to come, so that run() finds them awake.
     void wake();
 
 private:

@@ -27,7 +27,7 @@ constexpr std::size_t kMaxGroups = 2 * kMaxClasses;
 constexpr float kCellLimit = 1073741824.0f;  // cell coordinates are clamped into ±2^30
 constexpr int kMaxLanes = 8;                 // threads a step shares out among
 constexpr int kDefaultThreads = 4;
-constexpr int kLinger = 200;  // µs
+constexpr int kLinger = 150;  // µs
 
 struct Slot {
     Collider2D* collider = nullptr;
@@ -194,7 +194,7 @@ TriggerWorld& world() {
 
 struct Threads {
     int count = 0;  // 0: the machine's cores, up to kDefaultThreads
-    std::size_t from = Physics2D::kShareFrom;  // below, waking the threads costs more than it saves
+    std::size_t from = Physics2D::kShareFrom;  // pairs: below, waking the threads costs more than it saves
     std::unique_ptr<JobThreads> team;  // started at the first step that shares out
 };
 
@@ -209,11 +209,11 @@ int threadCount() {
     return t.count;
 }
 
-// The lanes of a step over `colliders` switch-ons; the team is started when first needed.
-int lanesFor(std::size_t colliders) {
+// The lanes of a step after one that found `pairs`; the team is started when first needed.
+int lanesFor(std::size_t pairs) {
     Threads& t = threads();
-    if (colliders < t.from || threadCount() == 1) return 1;
-    // The threads linger past the asking that follows the gathering.
+    if (pairs < t.from || threadCount() == 1) return 1;
+    // The threads wake as the grids are filed, and linger past the asking that follows.
     if (!t.team) t.team = std::make_unique<JobThreads>(t.count, std::chrono::microseconds(kLinger));
     return t.team->threads();
 }
@@ -673,7 +673,7 @@ void Physics2D::countCollider(bool made) {
     w.previousGroups.reserve(w.room);
     makeRoom(w.keys, kPairRoomPerCollider * w.room);
     // The lanes of the threads a step of this many would share out among.
-    const int lanes = w.room >= threads().from ? threadCount() : 1;
+    const int lanes = kPairRoomPerCollider * w.room >= threads().from ? threadCount() : 1;
     for (int l = 0; l < lanes; ++l) {
         Lane& lane = w.lanes[l];
         for (auto* v : {&lane.marks, &lane.candidates}) v->reserve(w.room + 1);
@@ -682,11 +682,11 @@ void Physics2D::countCollider(bool made) {
     }
 }
 
-void Physics2D::setThreads(int count, std::size_t fromColliders) {
+void Physics2D::setThreads(int count, std::size_t fromPairs) {
     Threads& t = threads();
     t.team.reset();
     t.count = std::min(count, kMaxLanes);
-    t.from = fromColliders;
+    t.from = fromPairs;
 }
 
 void Physics2D::receiverChanged() { ++world().receiverChanges; }
@@ -824,9 +824,7 @@ void Physics2D::reset() {
 
 void Physics2D::step() {
     TriggerWorld& w = world();
-    w.laneCount = lanesFor(w.order.size());
-    // The threads wake while the bodies are gathered, for the asking after.
-    if (w.laneCount > 1) threads().team->wake();
+    w.laneCount = lanesFor(w.previousPartnerCount);
     w.bodies.clear();
     w.serials.clear();
     w.shapes.clear();
@@ -863,7 +861,9 @@ void Physics2D::step() {
                            s.collider->meetsLayers, 0, 0, 0, 0});
     }
     w.order.resize(kept);
-    // New pairs: those now overlapping that the last step did not have.
+    // New pairs: those now overlapping that the last step did not have. The threads wake as the
+    // grids are filed, for the asking after.
+    if (w.laneCount > 1) threads().team->wake();
     mapPrevious(w);
     findPairs(w);
     settleFresh(w);

@@ -37,8 +37,9 @@ namespace engine {
 //   first enter: the base handler does nothing); a receiver with none is passed over.
 // - Each body's receiver is resolved once, as the bodies are gathered; resolved again at each
 //   enter only after an object went or a collider was given another receiver in the step.
-// - A step of many colliders (kShareFrom unless set) asks the grids on several threads (as many as the
-//   machine has cores, up to 4, unless set): what it finds and tells is the same on any number.
+// - A step after one that found many pairs (kShareFrom unless set) asks the grids on several threads
+//   (as many as the machine has cores, up to 4, unless set): what it finds and tells is the same on
+//   any number of threads.
 // - A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
 // - The lists keep room for every collider in existence, switched on or not, and four pairs for
 //   each, so switching on pooled colliders allocates nothing.
@@ -49,10 +50,10 @@ public:
     static std::size_t overlapCount();   // pairs overlapping at the last step
     // Forgets every pair (the runtime's reset); switched-on colliders stay registered.
     static void reset();
-    // Steps of at least `fromColliders` switch-ons share out among `count` threads in all (0: the
+    // Steps after one that found at least `fromPairs` share out among `count` threads in all (0: the
     // machine's cores, up to 4; at most 8); 1 keeps every step on the calling thread.
-    static void setThreads(int count, std::size_t fromColliders);
-    static constexpr std::size_t kShareFrom = 1024;  // unless set
+    static void setThreads(int count, std::size_t fromPairs);
+    static constexpr std::size_t kShareFrom = 8000;  // unless set
 
 private:
     friend class Collider2D;

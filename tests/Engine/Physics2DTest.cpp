@@ -353,7 +353,7 @@ class Physics2DThreadsTest : public Physics2DTest, public testing::WithParamInte
 protected:
     void SetUp() override {
         Physics2DTest::SetUp();
-        Physics2D::setThreads(GetParam(), 2);
+        Physics2D::setThreads(GetParam(), 0);
     }
     void TearDown() override {
         Physics2D::setThreads(0, Physics2D::kShareFrom);
