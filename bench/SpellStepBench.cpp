@@ -252,6 +252,19 @@ void BM_SpellStepTravellers(benchmark::State& state) {
 }
 BENCHMARK(BM_SpellStepTravellers)->Iterations(kMeasuredSteps)->Args({500, 2000})->Unit(benchmark::kMicrosecond);
 
+// Both mixes with the trigger step kept on the calling thread, beside its own choice above.
+template <bool travellers>
+void BM_SpellStepOnOneThread(benchmark::State& state) {
+    engine::Physics2D::setThreads(1, engine::Physics2D::kShareFrom);
+    {
+        Battle battle(500, 1, travellers ? std::span<const SpellMix>(kTravellerMix) : std::span<const SpellMix>(kMix));
+        measureSteps(state, battle);
+    }
+    engine::Physics2D::setThreads(0, engine::Physics2D::kShareFrom);
+}
+BENCHMARK(BM_SpellStepOnOneThread<false>)->Name("BM_SpellStepOnOneThread/500/2000")->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpellStepOnOneThread<true>)->Name("BM_SpellStepTravellersOnOneThread/500/2000")->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+
 // The battle step alone, no engine frame: every enemy, director, shot and explosion stepped, with
 // no trigger step (so no hits).
 void BM_SpellBattleFrameOnly(benchmark::State& state) {
