@@ -273,7 +273,10 @@ std::uint32_t findCell(const CellKey* cells, const Group& g, int x, int y) {
 // The collider of entry `q` against the members of group `g`; with `after`, only those listed
 // after it (a group queried with its own members).
 template <bool after>
-void query(TriggerWorld& w, Lane& lane, const Group& g, const CellEntry& q, bool testLayers, std::uint32_t mark) {
+void query(TriggerWorld& w, Lane& lane, const Group& grid, const CellEntry& asker, bool testLayers, std::uint32_t mark) {
+    // Copies, which the lists written below cannot alias: the loops' bounds stay in registers.
+    const Group g = grid;
+    const CellEntry q = asker;
     // Widened a little further than the widest member: its width and the subtraction are rounded.
     const float lx = q.minX - g.spanX - (std::fabs(q.minX) + g.spanX) * 1e-6f;
     const float ly = q.minY - g.spanY - (std::fabs(q.minY) + g.spanY) * 1e-6f;
@@ -467,6 +470,10 @@ void findPairs(TriggerWorld& w) {
     bool carried = last.classes > 0;
     if (carried) {
         for (std::size_t gi = 0; gi < kMaxGroups; ++gi) groups[gi].inv = last.inv[gi];
+        // The group of the last box is worked on in a copy of its own: neighbours mostly share one,
+        // and the copy's sums stay out of memory.
+        std::uint32_t at = 0;
+        Group g = groups[0];
         for (Box& b : w.boxes) {
             const std::size_t k = classOf(b);
             const bool known = k < last.classes && last.cls[k].layers == b.layers && last.cls[k].meets == b.meets;
@@ -475,8 +482,21 @@ void findPairs(TriggerWorld& w) {
                 break;
             }
             const std::size_t c = last.testLayers ? 0 : k;
-            place(b, file(b, c, last.split[c]));
+            const float e = extentOf(b);
+            b.group = static_cast<std::uint32_t>(2 * c + (e > last.split[c] ? 1 : 0));
+            if (b.group != at) {
+                groups[at] = g;
+                at = b.group;
+                g = groups[at];
+            }
+            g.cls = static_cast<std::uint32_t>(c);
+            ++g.count;
+            g.extentSum += e;
+            g.spanX = std::max(g.spanX, b.maxX - b.minX);
+            g.spanY = std::max(g.spanY, b.maxY - b.minY);
+            place(b, g);
         }
+        groups[at] = g;
         carried = carried && (w.classes.size() > kMaxClasses) == last.testLayers;
     }
     if (!carried) {
@@ -538,7 +558,8 @@ void findPairs(TriggerWorld& w) {
         if (!g.count) continue;
         g.gw = std::int64_t{g.x1} - g.x0 + 1;
         const std::int64_t cells = g.gw * (std::int64_t{g.y1} - g.y0 + 1);
-        g.dense = cells <= std::max<std::int64_t>(64, 4 * static_cast<std::int64_t>(g.count));
+        // Up to 16 cells a member: a row of a query is then one range, not a probe per cell.
+        g.dense = cells <= std::max<std::int64_t>(64, 16 * static_cast<std::int64_t>(g.count));
         g.buckets = 16;
         if (g.dense) g.buckets = static_cast<std::uint32_t>(cells);
         else
