@@ -855,11 +855,12 @@ void Physics2D::step() {
     makeRoom(w.shapes, w.order.size());
     makeRoom(w.boxes, w.order.size());
     std::size_t kept = 0;
-    // The colliders and their objects lie anywhere in memory: each is asked for ahead of its turn,
-    // the collider a few turns before its object.
-    constexpr std::size_t kColliderAhead = 16, kOwnerAhead = 8;
+    // The slots, colliders and objects lie anywhere in memory: each is asked for ahead of its turn,
+    // the slot a few turns before its collider, the collider before its object.
+    constexpr std::size_t kSlotAhead = 32, kColliderAhead = 16, kOwnerAhead = 8;
     const std::size_t ordered = w.order.size();
     for (std::size_t k = 0; k < ordered; ++k) {
+        if (k + kSlotAhead < ordered) __builtin_prefetch(&w.slots[w.order[k + kSlotAhead].slot]);
         if (k + kColliderAhead < ordered)
             if (const Collider2D* c = w.slots[w.order[k + kColliderAhead].slot].collider) {
                 __builtin_prefetch(&c->shape);
