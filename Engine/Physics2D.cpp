@@ -123,7 +123,8 @@ struct Switched {
 
 // What one thread of a step finds, and what it found at the last step (`previous`). Each list only
 // grows; its count says how much of it the step holds, so that a query writes into room already made.
-struct Lane {
+// A line of its own: each query moves the counts.
+struct alignas(64) Lane {
     std::vector<std::uint32_t> partners, previous;
     std::size_t partnerCount = 0, previousCount = 0;
     std::vector<std::uint64_t> fresh;  // new pairs as found, before settleFresh()
