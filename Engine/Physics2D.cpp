@@ -818,12 +818,18 @@ void keepForNext(TriggerWorld& w) {
     // Threads take the askers as they come: each lane keeps room for what all found, so that a step
     // with no more pairs than at an earlier peak writes into room already made, however shared.
     if (w.laneCount > 1) {
+        // Within the room kept for the colliders in existence where it suffices (countCollider()).
         const std::size_t room = total + w.bodies.size();
-        for (int l = 0; l < w.laneCount; ++l)
-            for (auto* v : {&w.lanes[l].partners, &w.lanes[l].previous})
-                if (v->size() < room) v->resize(room + room / 2);
-        for (int l = 0; l < w.laneCount; ++l)
-            if (w.lanes[l].fresh.size() < room) w.lanes[l].fresh.resize(room + room / 2);
+        auto fit = [room](auto& v) {
+            if (v.size() >= room) return;
+            makeRoom(v, room);
+            v.resize(room);
+        };
+        for (int l = 0; l < w.laneCount; ++l) {
+            fit(w.lanes[l].partners);
+            fit(w.lanes[l].previous);
+            fit(w.lanes[l].fresh);
+        }
     }
     std::swap(w.previousRuns, w.runs);
     std::swap(w.previousSerials, w.serials);
