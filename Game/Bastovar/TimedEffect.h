@@ -47,6 +47,7 @@ class TimedEffect {
 
 public:
     static constexpr std::size_t kCount = enumCount<T>();
+    static_assert(kCount <= 32, "one bit per key in the running set");
     using OnChanged = std::function<void(T)>;
 
     explicit TimedEffect(OnChanged onChanged) : onChanged_(std::move(onChanged)) {}
@@ -62,7 +63,7 @@ public:
     void applyEffect(T type, float value, float duration) {
         const auto i = index(type);
         if (!i) return;
-        activation(*i).activateSkillValidatedLonger(value, BattleClock::timeWithOffset(duration));
+        noteRunning(*i, activation(*i).activateSkillValidatedLonger(value, BattleClock::timeWithOffset(duration)));
         refresh(*i);
     }
 
@@ -70,7 +71,7 @@ public:
     void applyEffectStackedValue(T type, float value, float duration) {
         const auto i = index(type);
         if (!i) return;
-        activation(*i).activateSkillStackedValue(value, BattleClock::timeWithOffset(duration));
+        noteRunning(*i, activation(*i).activateSkillStackedValue(value, BattleClock::timeWithOffset(duration)));
         refresh(*i);
     }
 
@@ -89,10 +90,16 @@ public:
         return i && mapActive_[*i];
     }
 
-    // One step of the battle clock: ends what is past its end time.
+    // One step of the battle clock: ends what is past its end time. Only the running ones are
+    // stepped (one with no strength has nothing to end, and no cooldown is ever set here); the set
+    // is read afresh at each key, as an end's callback may apply another effect.
     void onGameFrame() {
-        for (auto& a : mapActivation_)
-            if (a) a->onFrame();
+        if (!running_) return;
+        for (std::size_t i = 0; i < kCount; ++i) {
+            if (!(running_ >> i & 1u)) continue;
+            mapActivation_[i]->onFrame();
+            if (!(mapActivation_[i] && mapActivation_[i]->isActivating())) running_ &= ~(1u << i);
+        }
     }
 
     // Clears every effect without the activations' callbacks, then publishes every type as off
@@ -105,6 +112,7 @@ public:
             showVisual(i, false);
         }
         for (auto& a : mapActivation_) a.reset();
+        running_ = 0;
     }
 
 private:
@@ -128,6 +136,10 @@ private:
         return *slot;
     }
 
+    void noteRunning(std::size_t i, const TimedActivation& a) {
+        if (a.isActivating()) running_ |= 1u << i;
+    }
+
     void refresh(std::size_t i) {
         mapActive_[i] = mapActivation_[i] && mapActivation_[i]->isActivating();
         if (onChanged_) onChanged_(static_cast<T>(i));
@@ -141,6 +153,9 @@ private:
     std::array<std::optional<TimedActivation>, kCount> mapActivation_{};
     std::array<bool, kCount> mapActive_{};
     std::array<engine::Handle<engine::SceneObject>, kCount> mapEffectObject_{};
+    // Bit i: activation i has a strength. Last, beside an optional holder's flag that the step
+    // reads first.
+    std::uint32_t running_ = 0;
 };
 
 }  // namespace Quorin

@@ -139,6 +139,47 @@ TEST_F(TimedEffectTest, ResetClearsEverythingAndStartsFresh) {
     EXPECT_FLOAT_EQ(effects.getEffectValue(EffectType::Slow), 0.1f);
 }
 
+// Only the running effects are stepped: one that ended and is applied again ends again, and one
+// that an end applies is stepped in that same step when its key comes later, as every key is.
+TEST_F(TimedEffectTest, EffectsAppliedAgainOrByAnEndAreStepped) {
+    effects.applyEffect(EffectType::Slow, 0.5f, 1);
+    stepTo(1.5f);
+    EXPECT_FALSE(effects.isEffectActivating(EffectType::Slow));
+    effects.applyEffect(EffectType::Slow, 0.5f, 1);
+    stepTo(2);
+    EXPECT_TRUE(effects.isEffectActivating(EffectType::Slow));
+    stepTo(3);
+    EXPECT_FALSE(effects.isEffectActivating(EffectType::Slow));
+
+    std::vector<std::pair<EffectType, bool>> heard;
+    TimedEffect<EffectType>* chained = nullptr;
+    TimedEffect<EffectType> set{[&](EffectType t) {
+        heard.emplace_back(t, chained->isEffectActivating(t));
+        // The stun's end applies an already expired freeze (a later key) and a slow (an earlier one).
+        if (t == EffectType::Stun && !chained->isEffectActivating(t)) {
+            chained->applyEffect(EffectType::Freeze, 1, -0.5f);
+            chained->applyEffect(EffectType::Slow, 1, -0.5f);
+        }
+    }};
+    chained = &set;
+    set.applyEffect(EffectType::Stun, 1, 1);
+    heard.clear();
+    now = 4.5f;
+    set.onGameFrame();
+    const std::vector<std::pair<EffectType, bool>> expected{
+        {EffectType::Stun, false}, {EffectType::Freeze, true}, {EffectType::Slow, true}, {EffectType::Freeze, false}};
+    EXPECT_EQ(heard, expected);
+    EXPECT_TRUE(set.isEffectActivating(EffectType::Slow));  // its key was passed: it ends at the next step
+    set.onGameFrame();
+    EXPECT_FALSE(set.isEffectActivating(EffectType::Slow));
+    set.resetSkillEffect();
+    set.onGameFrame();  // nothing left to step after a reset
+    set.applyEffect(EffectType::Knockback, 1, 1);
+    now = 6;
+    set.onGameFrame();
+    EXPECT_FALSE(set.isEffectActivating(EffectType::Knockback));
+}
+
 TEST_F(TimedEffectTest, VisualShownWhileActive) {
     engine::Handle<engine::SceneObject> visual = engine::SceneObject::create("fx");
     visual->setActive(false);
