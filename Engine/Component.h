@@ -20,7 +20,9 @@ public:
     // A copy (made when a template is instantiated) takes the authored data only: it belongs to no
     // object yet and has run no handler.
     Component(const Component& o)
-        : Object(o), cloner_(o.cloner_), enabled_(o.enabled_), renderer_(o.renderer_), noTrigger_(o.noTrigger_) {}
+        : Object(o), cloner_(o.cloner_), enabled_(o.enabled_), renderer_(o.renderer_),
+          sortingGroup_(o.sortingGroup_),
+          noTrigger_(o.noTrigger_) {}
     ~Component() override {
         if (routines_) RoutineScheduler::detachHost(this);
     }
@@ -37,6 +39,8 @@ public:
     bool hasStarted() const { return started_; }
     // A Renderer: enabling and disabling it keeps the draw list (RenderList).
     bool isRenderer() const { return renderer_; }
+    // A SortingGroup: a renderer's key looks for one on every object above it, at each enable.
+    bool isSortingGroup() const { return sortingGroup_; }
 
     // Starts a routine hosted by this component; its body runs at once up to its first wait.
     // Refused (logged, returns an empty ref) when the object is not active in the hierarchy.
@@ -82,6 +86,7 @@ protected:
     virtual void onApplicationQuit() {}
 
     void markRenderer() { renderer_ = true; }
+    void markSortingGroup() { sortingGroup_ = true; }
 
 private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
@@ -99,6 +104,7 @@ private:
     bool noFrame_ = false;
     bool noLateFrame_ = false;
     bool renderer_ = false;
+    bool sortingGroup_ = false;
     bool noTrigger_ = false;  // its trigger handler is the base's
 };
 

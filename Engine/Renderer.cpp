@@ -132,7 +132,9 @@ SortKey Renderer::computeKey() const {
     SortKey key{layer, order_, layer, order_};
     for (const SceneObject* o = owner(); o; o = o->parent())
         for (std::size_t i = 0; i < o->componentCount(); ++i)
-            if (auto* group = dynamic_cast<const SortingGroup*>(o->componentAt(i)); group && !*group->gone_) {
+            if (const Component* c = o->componentAt(i); c->isSortingGroup()) {
+                const auto* group = static_cast<const SortingGroup*>(c);
+                if (*group->gone_) continue;
                 key.layer = SortingLayers::rankOf(group->layerId_);
                 key.order = group->order_;
                 return key;

@@ -41,6 +41,7 @@ public:
 // own. A group counts while it exists, enabled or not.
 class SortingGroup : public Component {
 public:
+    SortingGroup() { markSortingGroup(); }
     const std::string& sortingLayerName() const { return SortingLayers::nameOf(layerId_); }
     void setSortingLayerName(const std::string& name);
     int sortingLayerId() const { return layerId_; }

@@ -54,6 +54,11 @@ TEST_F(RendererTest, ASortingGroupPlacesItsWholeTreeAsOne) {
     EXPECT_TRUE(Renderer::drawsBefore(*shadowB, *fx));
     groupB->setSortingOrder(0);  // the enemy reordered as it turns a corner
     EXPECT_TRUE(Renderer::drawsBefore(*shadowB, *shadowA));
+    // A pooled copy's renderers take the copy's group.
+    auto copyA = SceneObject::instantiate(*enemyA);
+    const auto* copyShadow = copyA->findChild("shadow")->getComponent<Renderer>();
+    EXPECT_EQ(copyShadow->sortKey().layer, SortingLayers::indexOf("Units"));
+    EXPECT_EQ(copyShadow->sortKey().order, 1);
 }
 
 TEST_F(RendererTest, LayerListKeepsDefaultAndDropsDuplicates) {
