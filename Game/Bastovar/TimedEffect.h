@@ -90,15 +90,21 @@ public:
         return i && mapActive_[*i];
     }
 
-    // One step of the battle clock: ends what is past its end time. Only the running ones are
-    // stepped (one with no strength has nothing to end, and no cooldown is ever set here); the set
-    // is read afresh at each key, as an end's callback may apply another effect.
+    // One step of the battle clock: ends what is past its end time. A step only ends effects (no
+    // cooldown is ever set here), so only the running ones whose end has passed are stepped, known
+    // from the copies of their end times; the set is read afresh at each key, as an end's callback
+    // may apply another effect.
     void onGameFrame() {
         if (!running_) return;
         for (std::size_t i = 0; i < kCount; ++i) {
             if (!(running_ >> i & 1u)) continue;
+            const float end = runningEnd_[i];
+            if (!(end > 0 && BattleClock::timeWithOffset(0) > end)) continue;
             mapActivation_[i]->onFrame();
-            if (!(mapActivation_[i] && mapActivation_[i]->isActivating())) running_ &= ~(1u << i);
+            if (mapActivation_[i] && mapActivation_[i]->isActivating())
+                runningEnd_[i] = mapActivation_[i]->endTime;
+            else
+                running_ &= ~(1u << i);
         }
     }
 
@@ -137,7 +143,9 @@ private:
     }
 
     void noteRunning(std::size_t i, const TimedActivation& a) {
-        if (a.isActivating()) running_ |= 1u << i;
+        if (!a.isActivating()) return;
+        running_ |= 1u << i;
+        runningEnd_[i] = a.endTime;
     }
 
     void refresh(std::size_t i) {
@@ -153,8 +161,9 @@ private:
     std::array<std::optional<TimedActivation>, kCount> mapActivation_{};
     std::array<bool, kCount> mapActive_{};
     std::array<engine::Handle<engine::SceneObject>, kCount> mapEffectObject_{};
-    // Bit i: activation i has a strength. Last, beside an optional holder's flag that the step
-    // reads first.
+    // Bit i: activation i has a strength, ending at runningEnd_[i] (its end time as last set).
+    // Last, beside an optional holder's flag that the step reads first.
+    std::array<float, kCount> runningEnd_{};
     std::uint32_t running_ = 0;
 };
 

@@ -153,8 +153,14 @@ TEST_F(TimedEffectTest, EffectsAppliedAgainOrByAnEndAreStepped) {
 
     std::vector<std::pair<EffectType, bool>> heard;
     TimedEffect<EffectType>* chained = nullptr;
+    bool knockbackAgain = false;
     TimedEffect<EffectType> set{[&](EffectType t) {
         heard.emplace_back(t, chained->isEffectActivating(t));
+        // The knockback's end applies it once more, from its end's step.
+        if (t == EffectType::Knockback && knockbackAgain && !chained->isEffectActivating(t)) {
+            knockbackAgain = false;
+            chained->applyEffect(EffectType::Knockback, 1, 1);
+        }
         // The stun's end applies an already expired freeze (a later key) and a slow (an earlier one).
         if (t == EffectType::Stun && !chained->isEffectActivating(t)) {
             chained->applyEffect(EffectType::Freeze, 1, -0.5f);
@@ -175,9 +181,12 @@ TEST_F(TimedEffectTest, EffectsAppliedAgainOrByAnEndAreStepped) {
     set.resetSkillEffect();
     set.onGameFrame();  // nothing left to step after a reset
     set.applyEffect(EffectType::Knockback, 1, 1);
-    now = 6;
-    set.onGameFrame();
-    EXPECT_FALSE(set.isEffectActivating(EffectType::Knockback));
+    knockbackAgain = true;
+    for (const auto& [at, on] : std::vector<std::pair<float, bool>>{{5.5f, true}, {6, true}, {6.9f, true}, {7.1f, false}}) {
+        now = at;
+        set.onGameFrame();
+        EXPECT_EQ(set.isEffectActivating(EffectType::Knockback), on) << at;
+    }
 }
 
 TEST_F(TimedEffectTest, VisualShownWhileActive) {
