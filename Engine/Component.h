@@ -20,8 +20,7 @@ public:
     // A copy (made when a template is instantiated) takes the authored data only: it belongs to no
     // object yet and has run no handler.
     Component(const Component& o)
-        : Object(o), cloner_(o.cloner_), enabled_(o.enabled_), renderer_(o.renderer_),
-          sortingGroup_(o.sortingGroup_),
+        : Object(o), cloner_(o.cloner_), enabled_(o.enabled_), renderer_(o.renderer_), sortingGroup_(o.sortingGroup_),
           noTrigger_(o.noTrigger_) {}
     ~Component() override {
         if (routines_) RoutineScheduler::detachHost(this);

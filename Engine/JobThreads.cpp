@@ -59,7 +59,7 @@ void JobThreads::run(int count, Job job, void* context) {
     }
     wake_.notify_all();
     take(batch, 0);
-    // The last bands are moments away: sleeping now would add a wake-up to every frame.
+    // The last jobs are moments away: sleeping now would add a wake-up to every batch.
     for (int i = 0; i < kYields && done_.load(std::memory_order_acquire) < count; ++i) std::this_thread::yield();
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [&] { return finishedBatch_ == batch.number; });

@@ -11,9 +11,10 @@
 namespace engine {
 
 // A small fixed set of threads that share out numbered jobs (bands of a frame, parts of a trigger
-// step) with the thread that asks. Started once, joined when it goes; running a batch allocates nothing. A batch ends
-// when its jobs are done, not when every worker has woken: a worker the system is slow to run
-// simply finds nothing left, so a busy machine slows a frame no more than drawing it alone.
+// step) with the thread that asks. Started once, joined when it goes; running a batch allocates
+// nothing. A batch ends when its jobs are done, not when every worker has woken: a worker the system
+// is slow to run simply finds nothing left, so a busy machine slows a batch no more than running it
+// alone.
 class JobThreads {
 public:
     // `threads` in all, the asking thread among them (at least 1). Woken by wake(), a worker watches

@@ -126,7 +126,7 @@ struct Switched {
 // A line of its own: each query moves the counts.
 struct alignas(64) Lane {
     std::vector<std::uint32_t> partners, previous;
-    std::size_t partnerCount = 0, previousCount = 0;
+    std::size_t partnerCount = 0;
     std::vector<std::uint64_t> fresh;  // new pairs as found, before settleFresh()
     std::size_t freshCount = 0;
     std::vector<std::uint32_t> candidates;  // a query's entries that meet it in bounds
@@ -445,16 +445,21 @@ void findPairs(TriggerWorld& w) {
         return cls;
     };
     Group groups[kMaxGroups];
-    auto file = [&groups](Box& b, std::size_t c, float split) -> Group& {
-        const float e = extentOf(b);
-        b.group = static_cast<std::uint32_t>(2 * c + (e > split ? 1 : 0));
-        Group& g = groups[b.group];
+    // The group of a box of class `c` (its class's small or large part), and what a member adds to
+    // its group's sums.
+    auto sizeOf = [](const Box& b, std::size_t c, float split) {
+        return static_cast<std::uint32_t>(2 * c + (extentOf(b) > split ? 1 : 0));
+    };
+    auto add = [](Group& g, const Box& b, std::size_t c) {
         g.cls = static_cast<std::uint32_t>(c);
         ++g.count;
-        g.extentSum += e;
+        g.extentSum += extentOf(b);
         g.spanX = std::max(g.spanX, b.maxX - b.minX);
         g.spanY = std::max(g.spanY, b.maxY - b.minY);
-        return g;
+    };
+    auto file = [&](Box& b, std::size_t c, float split) {
+        b.group = sizeOf(b, c, split);
+        add(groups[b.group], b, c);
     };
     auto place = [](Box& b, Group& g) {
         b.x = cellOf(b.minX * g.inv);
@@ -483,18 +488,13 @@ void findPairs(TriggerWorld& w) {
                 break;
             }
             const std::size_t c = last.testLayers ? 0 : k;
-            const float e = extentOf(b);
-            b.group = static_cast<std::uint32_t>(2 * c + (e > last.split[c] ? 1 : 0));
+            b.group = sizeOf(b, c, last.split[c]);
             if (b.group != at) {
                 groups[at] = g;
                 at = b.group;
                 g = groups[at];
             }
-            g.cls = static_cast<std::uint32_t>(c);
-            ++g.count;
-            g.extentSum += e;
-            g.spanX = std::max(g.spanX, b.maxX - b.minX);
-            g.spanY = std::max(g.spanY, b.maxY - b.minY);
+            add(g, b, c);
             place(b, g);
         }
         groups[at] = g;
@@ -765,18 +765,18 @@ void settleFresh(TriggerWorld& w) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < lane.freshCount; ++i) {
             const std::uint64_t key = lane.fresh[i];
-        const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
-        const std::uint32_t oa = w.oldOf[a], ob = w.oldOf[b];
-        bool isNew = true;
-        if (oa != kNew && ob != kNew) {
-            const std::uint32_t ga = w.boxes[a].group, gb = w.boxes[b].group;
-            const bool same = w.sameGroups && w.previousGroups[oa] == ga && w.previousGroups[ob] == gb &&
-                              (w.asks[ga] >> gb & 1) == (w.previousAsks[ga] >> gb & 1) &&
-                              (w.asks[gb] >> ga & 1) == (w.previousAsks[gb] >> ga & 1);
-            if (!same) isNew = !ranWith(w, oa, ob) && !ranWith(w, ob, oa);
-        }
-        lane.fresh[kept] = key;
-        kept += isNew;
+            const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
+            const std::uint32_t oa = w.oldOf[a], ob = w.oldOf[b];
+            bool isNew = true;
+            if (oa != kNew && ob != kNew) {
+                const std::uint32_t ga = w.boxes[a].group, gb = w.boxes[b].group;
+                const bool same = w.sameGroups && w.previousGroups[oa] == ga && w.previousGroups[ob] == gb &&
+                                  (w.asks[ga] >> gb & 1) == (w.previousAsks[ga] >> gb & 1) &&
+                                  (w.asks[gb] >> ga & 1) == (w.previousAsks[gb] >> ga & 1);
+                if (!same) isNew = !ranWith(w, oa, ob) && !ranWith(w, ob, oa);
+            }
+            lane.fresh[kept] = key;
+            kept += isNew;
         }
         lane.freshCount = kept;
         f += kept;
@@ -811,7 +811,6 @@ void keepForNext(TriggerWorld& w) {
         Lane& lane = w.lanes[l];
         if (l >= w.laneCount) lane.partnerCount = 0;
         std::swap(lane.previous, lane.partners);
-        lane.previousCount = lane.partnerCount;
         total += lane.partnerCount;
     }
     w.previousPartnerCount = total;
@@ -844,7 +843,6 @@ void Physics2D::reset() {
     TriggerWorld& w = world();
     std::erase_if(w.order, [&w](const Switched& on) { return w.slots[on.slot].serial != on.serial; });
     w.previousPartnerCount = 0;
-    for (Lane& lane : w.lanes) lane.previousCount = 0;
     w.previousRuns.clear();
     w.previousSerials.clear();
     w.keys.clear();
