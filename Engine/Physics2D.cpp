@@ -219,6 +219,27 @@ int lanesFor(std::size_t pairs) {
     return t.team->threads();
 }
 
+// Pairs the lists keep room for, per collider in existence.
+constexpr std::size_t kPairRoomPerCollider = 4;
+// A grid is dense while it has no more cells than this many a member (or the least): a row of a
+// query is then one range, not a probe per cell. A hashed grid has at most four buckets a member.
+constexpr std::int64_t kDenseCellsPerMember = 16, kDenseMinCells = 64;
+
+// Once a step finds half as many pairs as share out, the threads start and their lanes get the room
+// the first lane has: the first shared step then allocates nothing.
+void prepareLanes(TriggerWorld& w) {
+    Threads& t = threads();
+    if (w.previousPartnerCount < t.from / 2) return;
+    const int lanes = lanesFor(t.from);
+    const Lane& first = w.lanes[0];
+    for (int l = 1; l < lanes; ++l) {
+        Lane& lane = w.lanes[l];
+        for (auto* v : {&lane.marks, &lane.candidates}) v->reserve(first.marks.capacity());
+        lane.fresh.reserve(first.fresh.capacity());
+        for (auto* v : {&lane.partners, &lane.previous}) v->reserve(first.partners.capacity());
+    }
+}
+
 // Shares out `count` jobs among the step's threads.
 void share(int count, JobThreads::Job job, void* context) {
     if (count <= 1 || !threads().team) {
@@ -227,9 +248,6 @@ void share(int count, JobThreads::Job job, void* context) {
     }
     threads().team->run(count, job, context);
 }
-
-// Pairs the lists keep room for, per collider in existence.
-constexpr std::size_t kPairRoomPerCollider = 4;
 
 // floor(), clamped; by hand, as the library's floor is a call on the machines we build for, and
 // without a branch, as the sign of a coordinate is anyone's guess.
@@ -559,8 +577,7 @@ void findPairs(TriggerWorld& w) {
         if (!g.count) continue;
         g.gw = std::int64_t{g.x1} - g.x0 + 1;
         const std::int64_t cells = g.gw * (std::int64_t{g.y1} - g.y0 + 1);
-        // Up to 16 cells a member: a row of a query is then one range, not a probe per cell.
-        g.dense = cells <= std::max<std::int64_t>(64, 16 * static_cast<std::int64_t>(g.count));
+        g.dense = cells <= std::max<std::int64_t>(kDenseMinCells, kDenseCellsPerMember * static_cast<std::int64_t>(g.count));
         g.buckets = 16;
         if (g.dense) g.buckets = static_cast<std::uint32_t>(cells);
         else
@@ -694,14 +711,14 @@ void Physics2D::countCollider(bool made) {
     for (auto* v : {&w.runs, &w.previousRuns}) v->reserve(w.room);
     w.previousGroups.reserve(w.room);
     makeRoom(w.keys, kPairRoomPerCollider * w.room);
-    // The lanes of the threads a step of this many would share out among.
-    const int lanes = kPairRoomPerCollider * w.room >= threads().from ? threadCount() : 1;
-    for (int l = 0; l < lanes; ++l) {
-        Lane& lane = w.lanes[l];
-        for (auto* v : {&lane.marks, &lane.candidates}) v->reserve(w.room + 1);
-        makeRoom(lane.fresh, kPairRoomPerCollider * w.room);
-        for (auto* v : {&lane.partners, &lane.previous}) makeRoom(*v, kPairRoomPerCollider * w.room);
-    }
+    // The buckets of every grid at their most.
+    const std::size_t buckets = kDenseCellsPerMember * w.room + kDenseMinCells * kMaxGroups + 1;
+    for (auto* v : {&w.bucketStart, &w.bucketFill}) v->reserve(buckets);
+    w.cells.reserve(buckets);
+    Lane& first = w.lanes[0];
+    for (auto* v : {&first.marks, &first.candidates}) v->reserve(w.room + 1);
+    makeRoom(first.fresh, kPairRoomPerCollider * w.room);
+    for (auto* v : {&first.partners, &first.previous}) makeRoom(*v, kPairRoomPerCollider * w.room);
 }
 
 void Physics2D::setThreads(int count, std::size_t fromPairs) {
@@ -850,6 +867,7 @@ void Physics2D::reset() {
 
 void Physics2D::step() {
     TriggerWorld& w = world();
+    prepareLanes(w);
     w.laneCount = lanesFor(w.previousPartnerCount);
     w.bodies.clear();
     w.serials.clear();

@@ -39,7 +39,8 @@ namespace engine {
 //   enter only after an object went or a collider was given another receiver in the step.
 // - A step after one that found many pairs (kShareFrom unless set) asks the grids on several threads
 //   (as many as the machine has cores, up to 4, unless set): what it finds and tells is the same on
-//   any number of threads.
+//   any number of threads. The threads start, with room for as many pairs as the first
+//   thread's, once a step finds half that many, so that the first shared step allocates nothing.
 // - A steady step (no more colliders or pairs than at earlier peaks) allocates nothing.
 // - The lists keep room for every collider in existence, switched on or not, and four pairs for
 //   each, so switching on pooled colliders allocates nothing.
